@@ -1,0 +1,129 @@
+#include "engine/Log.h"
+
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <typeinfo>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::recursive_mutex mutex;
+  LogCapture* capture = nullptr;
+  std::ofstream file;
+  bool echo = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Exception:
+      return "exception";
+  }
+  return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+
+void Log::Exception(const std::exception& e) {
+  std::string text = typeid(e).name();
+  text += ": ";
+  text += e.what();
+  Write(LogLevel::Exception, text);
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.file.is_open()) {
+    state.file << '[' << LogLevelName(level) << "] " << text << '\n';
+    state.file.flush();
+  }
+  if (state.capture != nullptr) {
+    state.capture->lines_.push_back({level, std::string(text)});
+    return;
+  }
+  if (state.echo) {
+    std::cerr << '[' << LogLevelName(level) << "] " << text << '\n';
+  }
+}
+
+void Log::SetFile(const std::filesystem::path& path) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.file.close();
+  if (path.empty()) {
+    return;
+  }
+  state.file.open(path, std::ios::app);
+  if (!state.file.is_open()) {
+    std::cerr << "[error] cannot open the engine log file " << path << "; lines go to standard error only\n";
+  }
+}
+
+void Log::SetEchoToStderr(bool echo) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.echo = echo;
+}
+
+LogCapture::LogCapture() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  outer_ = state.capture;
+  state.capture = this;
+}
+
+LogCapture::~LogCapture() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.capture = outer_;
+}
+
+std::vector<LogLine> LogCapture::Lines() const {
+  std::lock_guard lock(State().mutex);
+  return lines_;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+  std::lock_guard lock(State().mutex);
+  for (const LogLine& line : lines_) {
+    if (line.level == level && line.text.find(fragment) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  std::lock_guard lock(State().mutex);
+  for (const LogLine& line : lines_) {
+    if (line.text.find(fragment) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(State().mutex);
+  lines_.clear();
+}
+
+}  // namespace engine
