@@ -1,0 +1,103 @@
+// The generator's seeding and draws, in 32-bit signed arithmetic that wraps around as the platform's does.
+#include "lang/Random.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+namespace lang {
+namespace {
+
+constexpr int32_t kBig = 2147483647;
+constexpr int32_t kSeed = 161803398;
+
+// The low 32 bits as a signed value: well defined since C++20, unlike a signed overflow.
+int32_t Wrap(int64_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+int32_t NonReproducibleSeed() {
+  std::random_device device;
+  return static_cast<int32_t>(device());
+}
+
+}  // namespace
+
+Random::Random() : Random(NonReproducibleSeed()) {}
+
+Random::Random(int32_t seed) {
+  int32_t subtraction = seed == INT32_MIN ? kBig : std::abs(seed);
+  int32_t mj = kSeed - subtraction;
+  seedArray_[55] = mj;
+  int32_t mk = 1;
+  for (int i = 1; i < 55; ++i) {
+    int ii = (21 * i) % 55;
+    seedArray_[ii] = mk;
+    mk = Wrap(int64_t{mj} - mk);
+    if (mk < 0)
+      mk = Wrap(int64_t{mk} + kBig);
+    mj = seedArray_[ii];
+  }
+  for (int k = 1; k < 5; ++k) {
+    for (int i = 1; i < 56; ++i) {
+      int32_t value = Wrap(int64_t{seedArray_[i]} - seedArray_[1 + (i + 30) % 55]);
+      if (value < 0)
+        value = Wrap(int64_t{value} + kBig);
+      seedArray_[i] = value;
+    }
+  }
+}
+
+int32_t Random::InternalSample() {
+  if (++inext_ >= 56)
+    inext_ = 1;
+  if (++inextp_ >= 56)
+    inextp_ = 1;
+  int32_t result = Wrap(int64_t{seedArray_[inext_]} - seedArray_[inextp_]);
+  if (result == kBig)
+    --result;
+  if (result < 0)
+    result = Wrap(int64_t{result} + kBig);
+  seedArray_[inext_] = result;
+  return result;
+}
+
+double Random::Sample() {
+  return InternalSample() * (1.0 / kBig);
+}
+
+double Random::SampleForLargeRange() {
+  int32_t result = InternalSample();
+  bool negative = InternalSample() % 2 == 0;
+  if (negative)
+    result = -result;
+  double d = result;
+  d += kBig - 1;
+  d /= 2.0 * kBig - 1;
+  return d;
+}
+
+int32_t Random::Next() {
+  return InternalSample();
+}
+
+int32_t Random::Next(int32_t maxValue) {
+  if (maxValue < 0)
+    throw std::out_of_range("Random::Next: maxValue must not be negative");
+  return static_cast<int32_t>(Sample() * maxValue);
+}
+
+int32_t Random::Next(int32_t minValue, int32_t maxValue) {
+  if (minValue > maxValue)
+    throw std::out_of_range("Random::Next: minValue must not exceed maxValue");
+  int64_t range = int64_t{maxValue} - minValue;
+  if (range <= kBig)
+    return static_cast<int32_t>(Sample() * static_cast<double>(range)) + minValue;
+  return Wrap(static_cast<int64_t>(SampleForLargeRange() * static_cast<double>(range)) + minValue);
+}
+
+double Random::NextDouble() {
+  return Sample();
+}
+
+}  // namespace lang

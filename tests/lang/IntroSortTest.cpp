@@ -1,0 +1,89 @@
+#include "lang/IntroSort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace lang {
+namespace {
+
+struct Row {
+  int length;
+  int id;
+};
+
+// The row comparison of the board generator: a length of 3 counts as 10, but only as the first operand.
+int RowCompare(const Row& x, const Row& y) {
+  return (x.length == 3 ? 10 : x.length) - y.length;
+}
+
+std::vector<Row> Rows(const std::vector<int>& lengths) {
+  std::vector<Row> rows;
+  for (int i = 0; i < static_cast<int>(lengths.size()); ++i)
+    rows.push_back({lengths[i], i});
+  return rows;
+}
+
+std::vector<int> Ids(const std::vector<Row>& rows) {
+  std::vector<int> ids;
+  for (const Row& row : rows)
+    ids.push_back(row.id);
+  return ids;
+}
+
+// Expected permutations below were traced by hand through the documented steps.
+TEST(IntroSortTest, InconsistentComparisonOnThreeElements) {
+  auto rows = Rows({3, 2, 4});
+  IntroSort(rows, RowCompare);
+  EXPECT_EQ(Ids(rows), (std::vector<int>{1, 2, 0}));
+}
+
+TEST(IntroSortTest, InconsistentComparisonInInsertionSort) {
+  auto rows = Rows({4, 3, 2, 5, 3});
+  IntroSort(rows, RowCompare);
+  EXPECT_EQ(Ids(rows), (std::vector<int>{2, 0, 1, 3, 4}));
+}
+
+TEST(IntroSortTest, InconsistentComparisonThroughAPartition) {
+  auto rows = Rows({5, 2, 3, 4, 2, 5, 3, 2, 4, 3, 5, 2, 4, 3, 2, 5, 4});
+  IntroSort(rows, RowCompare);
+  EXPECT_EQ(Ids(rows), (std::vector<int>{1, 14, 4, 11, 7, 8, 13, 12, 9, 16, 10, 6, 3, 5, 2, 15, 0}));
+}
+
+TEST(IntroSortTest, ScanLeavingTheRangeThrows) {
+  std::vector<int> values(17, 1);
+  EXPECT_THROW(IntroSort(values, [](int, int) { return -1; }), std::invalid_argument);
+}
+
+TEST(IntroSortTest, SortsLargeInputsLikeAConsistentSort) {
+  std::mt19937 engine(7);
+  for (int size : {0, 1, 2, 3, 16, 17, 1000, 20000}) {
+    std::vector<int> values(size);
+    for (int& v : values)
+      v = static_cast<int>(engine() % 500);
+    std::vector<int> expected = values;
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> descending = values;
+    IntroSort(values);
+    EXPECT_EQ(values, expected) << size;
+    IntroSort(descending.begin(), descending.end(), [](int x, int y) { return y - x; });
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending, expected) << size;
+  }
+}
+
+TEST(IntroSortTest, OrganPipeInputIsSorted) {
+  std::vector<int> values;
+  for (int i = 0; i < 4096; ++i)
+    values.push_back(i < 2048 ? i : 4096 - i);
+  std::vector<int> expected = values;
+  std::sort(expected.begin(), expected.end());
+  IntroSort(values);
+  EXPECT_EQ(values, expected);
+}
+
+}  // namespace
+}  // namespace lang
