@@ -53,6 +53,7 @@ class Settings {
   // Makes the stored values safe against a power loss too (a set already survives the process dying).
   void Save();
 
+  // Made through Open or InMemory; `database` null keeps the values in memory only.
   explicit Settings(std::unique_ptr<detail::SettingsDatabase> database, detail::SettingsEntries entries = {});
   ~Settings();
   Settings(const Settings&) = delete;

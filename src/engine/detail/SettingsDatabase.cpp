@@ -39,8 +39,10 @@ SqliteStatement Prepare(sqlite3* db, const char* sql, int& code) {
   return SqliteStatement(statement);
 }
 
-// Runs a statement whose first result row must be the text `expected` (pragmas answer this way).
+// Runs a statement whose first result row must be the text `expected` (pragmas answer this way); another
+// answer is kept in `answer` and counts as a corrupt file.
 int ExpectRow(sqlite3* db, const char* sql, std::string_view expected, std::string& answer) {
+  answer.clear();
   int code = SQLITE_OK;
   SqliteStatement statement = Prepare(db, sql, code);
   if (code != SQLITE_OK) {
@@ -202,15 +204,21 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(const fs::path& file, Settin
   // the process being killed; only a power loss or OS crash can drop the last commits (Save checkpoints and
   // syncs to cover that). Full sync on every write would cost a disk flush per set.
   if (int code = ExpectRow(db, "PRAGMA journal_mode=WAL", "wal", answer); code != SQLITE_OK) {
-    return failed(code);
+    attempt = failed(answer.empty() ? code : SQLITE_ERROR);
+    if (!answer.empty()) {
+      attempt.error = "the file system cannot keep a write-ahead log (journal mode " + answer + ")";
+    }
+    return attempt;
   }
   if (int code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
       code != SQLITE_OK) {
     return failed(code);
   }
   if (int code = ExpectRow(db, "PRAGMA quick_check", "ok", answer); code != SQLITE_OK) {
-    attempt.code = SQLITE_CORRUPT;
-    attempt.error = answer.empty() ? ErrorText(db, code) : "integrity check: " + OneLine(answer);
+    attempt = failed(code);
+    if (!answer.empty()) {
+      attempt.error = "integrity check: " + OneLine(answer);
+    }
     return attempt;
   }
   const char* schema =
