@@ -56,8 +56,8 @@ int32_t Random::InternalSample() {
   int32_t result = Wrap(int64_t{seedArray_[inext_]} - seedArray_[inextp_]);
   if (result == kBig)
     --result;
-  if (result < 0)
-    result = Wrap(int64_t{result} + kBig);
+  // Branch-free: half the draws are negative here, so a branch would be mispredicted half the time.
+  result += (result >> 31) & kBig;
   seedArray_[inext_] = result;
   return result;
 }
