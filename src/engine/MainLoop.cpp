@@ -1,0 +1,47 @@
+// The program's frame loop on the process clock.
+#include "engine/MainLoop.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Process.h"
+#include "engine/Time.h"
+#include "engine/detail/FrameLoop.h"
+
+namespace engine {
+namespace {
+
+// As the engine caps it, so that a stall does not make one huge step.
+constexpr double kMaximumDelta = 1.0 / 3.0;
+
+double FrameInterval() {
+  if (Application::TargetFrameRate() > 0) {
+    return 1.0 / Application::TargetFrameRate();
+  }
+  if (Application::VSyncCount() > 0) {
+    return Application::VSyncCount() / 60.0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int MainLoop::Run(const MainLoopOptions& options) {
+  Clock& clock = Time::GetClock();
+  double last = clock.RealSeconds();
+  int frames = 0;
+  while (!Application::IsQuitRequested() && (options.maxFrames == 0 || frames < options.maxFrames)) {
+    if (const double interval = FrameInterval(); interval > 0) {
+      clock.SleepUntil(last + interval);
+    }
+    const double now = clock.RealSeconds();
+    detail::RunFrame(std::min(now - last, kMaximumDelta));
+    last = now;
+    ++frames;
+  }
+  detail::SendApplicationQuit();
+  Process::Reset();
+  return frames;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// The current run, its reset into a new one, and the type-keyed statics.
+#include "engine/Process.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/detail/ProcessCore.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Process>& CurrentSlot() {
+  static std::unique_ptr<Process> current;
+  return current;
+}
+
+}  // namespace
+
+Process::Process() : core_(std::make_unique<detail::ProcessCore>()) {
+  core_->time.clock = std::make_shared<SystemClock>();
+  core_->time.startReal = core_->time.clock->RealSeconds();
+  detail::SetCurrentActionQueue(core_->queue);
+}
+
+// Freed without callbacks: the program's exit is no place for game code to run.
+Process::~Process() = default;
+
+Process& Process::Current() {
+  std::unique_ptr<Process>& current = CurrentSlot();
+  if (!current) {
+    current.reset(new Process());
+  }
+  return *current;
+}
+
+void Process::Reset() {
+  Process& old = Current();
+  if (old.core_->inFrame) {
+    Log::Error("Process::Reset called inside a frame; reset between frames");
+    return;
+  }
+  old.Teardown();
+  std::shared_ptr<Clock> clock = old.core_->time.clock;
+  std::unique_ptr<Process> fresh(new Process());
+  fresh->core_->time.clock = clock;
+  fresh->core_->time.startReal = clock->RealSeconds();
+  std::unique_ptr<Process> ended = std::exchange(CurrentSlot(), std::move(fresh));
+  ended.reset();
+  // A new run draws anew, as a new program would; tests seed after the reset.
+  Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
+}
+
+void Process::Teardown() {
+  core_->world.Clear();
+  core_->scheduler.Clear();
+  core_->queue->Clear();
+  // A static's destructor may make another static; keep going until none is left.
+  while (!states_.empty()) {
+    StateSlot slot = states_.back();
+    states_.pop_back();
+    slot.destroy(slot.state);
+  }
+}
+
+void* Process::FindState(std::type_index type) const {
+  auto it =
+      std::find_if(states_.begin(), states_.end(), [&](const StateSlot& slot) { return slot.type == type; });
+  return it == states_.end() ? nullptr : it->state;
+}
+
+void* Process::AddState(std::type_index type, void* state, void (*destroy)(void*)) {
+  states_.push_back(StateSlot{type, state, destroy});
+  return state;
+}
+
+namespace detail {
+
+ProcessCore& Core() {
+  return *Process::Current().core_;
+}
+
+}  // namespace detail
+}  // namespace engine
