@@ -53,6 +53,19 @@ TEST(IntroSortTest, InconsistentComparisonThroughAPartition) {
   EXPECT_EQ(Ids(rows), (std::vector<int>{1, 14, 4, 11, 7, 8, 13, 12, 9, 16, 10, 6, 3, 5, 2, 15, 0}));
 }
 
+// An input built against median-of-three pivots, so the depth limit runs out and heap sort finishes the
+// job; the equal keys expose the exact permutation, taken from an independent model of the steps.
+TEST(IntroSortTest, DeepPartitionsFallBackToHeapSort) {
+  auto rows = Rows({1,  29, 2,  29, 3,  28, 4,  28, 5,  27, 6,  27, 7,  26, 8,  26, 9,  25, 10, 25, 11, 24,
+                    12, 24, 13, 23, 14, 14, 31, 30, 31, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                    13, 23, 22, 22, 21, 21, 20, 20, 19, 19, 18, 18, 17, 17, 16, 16, 15, 15, 30, 0});
+  IntroSort(rows, [](const Row& x, const Row& y) { return x.length - y.length; });
+  EXPECT_EQ(Ids(rows), (std::vector<int>{31, 63, 32, 0,  33, 2,  34, 4,  35, 6,  36, 8,  37, 10, 38, 12,
+                                         39, 14, 40, 16, 41, 18, 42, 20, 43, 22, 44, 24, 26, 27, 60, 61,
+                                         58, 59, 56, 57, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 25,
+                                         21, 23, 19, 17, 15, 13, 11, 9,  5,  7,  3,  1,  62, 29, 30, 28}));
+}
+
 TEST(IntroSortTest, ScanLeavingTheRangeThrows) {
   std::vector<int> values(17, 1);
   EXPECT_THROW(IntroSort(values, [](int, int) { return -1; }), std::invalid_argument);
