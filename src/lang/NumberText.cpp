@@ -335,44 +335,43 @@ template <typename Real>
 std::optional<Real> ParseReal(std::string_view text) {
   text = TrimWhite(text);
   bool negative = false;
-  std::string_view unsigned_ = text;
-  if (!unsigned_.empty() && (unsigned_.front() == '-' || unsigned_.front() == '+')) {
-    negative = unsigned_.front() == '-';
-    unsigned_.remove_prefix(1);
+  std::string_view body = text;
+  if (!body.empty() && (body.front() == '-' || body.front() == '+')) {
+    negative = body.front() == '-';
+    body.remove_prefix(1);
   }
-  if (EqualsIgnoringCase(unsigned_, "infinity")) {
+  if (EqualsIgnoringCase(body, "infinity")) {
     return negative ? -std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::infinity();
   }
-  if (EqualsIgnoringCase(unsigned_, "nan"))
+  if (EqualsIgnoringCase(body, "nan"))
     return std::numeric_limits<Real>::quiet_NaN();
 
   // A clean copy for std::from_chars: no sign, no group separators.
   std::string clean;
   size_t i = 0;
-  const size_t n = unsigned_.size();
+  const size_t n = body.size();
   int mantissaDigits = 0;
   int significantPosition = 0;
   bool seenNonZero = false;
-  while (i < n &&
-         ((unsigned_[i] >= '0' && unsigned_[i] <= '9') || (unsigned_[i] == ',' && mantissaDigits > 0))) {
-    if (unsigned_[i] != ',') {
-      clean.push_back(unsigned_[i]);
+  while (i < n && ((body[i] >= '0' && body[i] <= '9') || (body[i] == ',' && mantissaDigits > 0))) {
+    if (body[i] != ',') {
+      clean.push_back(body[i]);
       ++mantissaDigits;
-      if (unsigned_[i] != '0')
+      if (body[i] != '0')
         seenNonZero = true;
       if (seenNonZero)
         ++significantPosition;
     }
     ++i;
   }
-  if (i < n && unsigned_[i] == '.') {
+  if (i < n && body[i] == '.') {
     clean.push_back('.');
     ++i;
-    while (i < n && unsigned_[i] >= '0' && unsigned_[i] <= '9') {
-      clean.push_back(unsigned_[i]);
+    while (i < n && body[i] >= '0' && body[i] <= '9') {
+      clean.push_back(body[i]);
       ++mantissaDigits;
       if (!seenNonZero) {
-        if (unsigned_[i] != '0')
+        if (body[i] != '0')
           seenNonZero = true;
         if (!seenNonZero)
           --significantPosition;
@@ -383,19 +382,19 @@ std::optional<Real> ParseReal(std::string_view text) {
   if (mantissaDigits == 0)
     return std::nullopt;
   int64_t exponent = 0;
-  if (i < n && (unsigned_[i] == 'e' || unsigned_[i] == 'E')) {
+  if (i < n && (body[i] == 'e' || body[i] == 'E')) {
     size_t j = i + 1;
     bool exponentNegative = false;
-    if (j < n && (unsigned_[j] == '+' || unsigned_[j] == '-'))
-      exponentNegative = unsigned_[j++] == '-';
-    if (j < n && unsigned_[j] >= '0' && unsigned_[j] <= '9') {
+    if (j < n && (body[j] == '+' || body[j] == '-'))
+      exponentNegative = body[j++] == '-';
+    if (j < n && body[j] >= '0' && body[j] <= '9') {
       clean.push_back('e');
       if (exponentNegative)
         clean.push_back('-');
-      while (j < n && unsigned_[j] >= '0' && unsigned_[j] <= '9') {
-        clean.push_back(unsigned_[j]);
+      while (j < n && body[j] >= '0' && body[j] <= '9') {
+        clean.push_back(body[j]);
         if (exponent < 100000)
-          exponent = exponent * 10 + (unsigned_[j] - '0');
+          exponent = exponent * 10 + (body[j] - '0');
         ++j;
       }
       if (exponentNegative)

@@ -12,8 +12,6 @@ class Utf {
   static std::u16string ToUtf16(std::string_view utf8);
   // An unpaired surrogate becomes U+FFFD.
   static std::string ToUtf8(std::u16string_view utf16);
-  // One code point, U+FFFD for a surrogate or a value beyond U+10FFFF.
-  static void AppendUtf8(std::string& out, char32_t codePoint);
 };
 
 }  // namespace lang
