@@ -14,6 +14,10 @@ Scenario::Scenario() : clock_(std::make_shared<VirtualClock>()) {
   Time::SetClock(clock_);
 }
 
+Scenario::~Scenario() {
+  Process::Reset();
+}
+
 void Scenario::Boot(std::string_view firstScene) {
   StartupHooks::Run(firstScene);
 }

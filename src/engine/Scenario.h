@@ -15,6 +15,11 @@ class Scenario {
 
   // Begins a new run: resets the process and installs a fresh virtual clock.
   Scenario();
+  // Ends the run (Process::Reset), so that no object outlives the test; declare what the run's objects refer
+  // to before the scenario.
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
 
   VirtualClock& Clock() { return *clock_; }
   // Runs the start-up hooks around the first scene, as the program starts.
