@@ -1,7 +1,136 @@
-// The game's entry point: reads the command line and runs the program.
+// The game's entry point: reads the command line, sets up the folders and stores, and runs the frame loop.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
-int main() {
-  std::cout << "tamberlyn\n";
+#include "app/Startup.h"
+#include "engine/Application.h"
+#include "engine/FrameHooks.h"
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
+#include "engine/StartupHooks.h"
+#include "lang/NumberText.h"
+#include "services/ServiceCallLog.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tamberlyn [options]\n"
+    "\n"
+    "  --headless        run without a window or audio device\n"
+    "  --frames N        stop after N frames (default: run until quit)\n"
+    "  --data-dir DIR    the read-only game data folder (default: the installed or source data/)\n"
+    "  --user-dir DIR    the player's data folder (default: $XDG_DATA_HOME/tamberlyn,\n"
+    "                    else ~/.local/share/tamberlyn)\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n";
+
+struct Options {
+  bool headless = false;
+  int frames = 0;
+  std::filesystem::path dataDir;
+  std::filesystem::path userDir;
+  bool help = false;
+  bool version = false;
+};
+
+// The options, or empty after printing what is wrong.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+      if (i + 1 >= argc) {
+        std::cerr << "tamberlyn: " << name << " needs a value\n";
+        return std::nullopt;
+      }
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--frames") {
+      auto text = value(arg);
+      if (!text) {
+        return std::nullopt;
+      }
+      auto frames = lang::NumberText::TryParseInt32(*text);
+      if (!frames || *frames <= 0) {
+        std::cerr << "tamberlyn: --frames takes a whole number above 0, not \"" << *text << "\"\n";
+        return std::nullopt;
+      }
+      options.frames = *frames;
+    } else if (arg == "--data-dir" || arg == "--user-dir") {
+      auto dir = value(arg);
+      if (!dir) {
+        return std::nullopt;
+      }
+      (arg == "--data-dir" ? options.dataDir : options.userDir) = std::filesystem::path(*dir);
+    } else {
+      std::cerr << "tamberlyn: unknown option \"" << arg << "\"; see tamberlyn --help\n";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int) {
+  quitSignal = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    return 2;
+  }
+  if (options->help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "tamberlyn " << TAMBERLYN_VERSION << '\n';
+    return 0;
+  }
+
+  if (!options->dataDir.empty()) {
+    if (!std::filesystem::is_directory(options->dataDir)) {
+      std::cerr << "tamberlyn: the data folder " << options->dataDir << " does not exist\n";
+      return 2;
+    }
+    engine::Paths::SetDataDir(options->dataDir);
+  }
+  engine::Paths::SetUserDir(options->userDir);
+  const std::filesystem::path userDir = engine::Paths::UserDir();
+  engine::Log::SetFile(userDir / "engine.log");
+  engine::Settings::Use(engine::Settings::Open(userDir / engine::Settings::kFileName));
+  services::ServiceCallLog::Instance().SetFile(userDir / "service_calls.jsonl");
+  if (!options->headless) {
+    engine::Log::Info("No window is available in this build; running headless");
+  }
+
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+  engine::Subscription quitOnSignal = engine::FrameHooks::Add(engine::FrameStage::SampleInput, [] {
+    if (quitSignal != 0) {
+      engine::Application::Quit();
+    }
+  });
+
+  app::RegisterStartup();
+  engine::StartupHooks::Run(app::kFirstScene);
+  engine::MainLoop::Run({.maxFrames = options->frames});
   return 0;
 }

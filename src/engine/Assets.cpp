@@ -80,17 +80,6 @@ AssetsLoader& AssetsLoader::Instance() {
 }
 
 AssetsLoader::AssetsLoader() {
-  // The log sink must outlive this loader, whose thread may log until the destructor stops it; statics go in
-  // the reverse order of their making, so make sure the sink exists first. A line another thread writes in
-  // this instant is passed on, not lost.
-  std::vector<LogLine> passedOn;
-  {
-    LogCapture touch;
-    passedOn = touch.Lines();
-  }
-  for (const LogLine& line : passedOn) {
-    Log::Write(line.level, line.text);
-  }
   thread_ = std::thread([this] { Run(); });
 }
 

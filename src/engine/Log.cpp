@@ -15,9 +15,10 @@ struct LogState {
   bool echo = true;
 };
 
+// Never destroyed: threads and other statics may still log while the program's statics are torn down.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* state = new LogState();
+  return *state;
 }
 
 }  // namespace
@@ -36,10 +37,18 @@ std::string_view LogLevelName(LogLevel level) {
   return "info";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+void Log::Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
+void Log::Exception(std::string_view text) {
+  Write(LogLevel::Exception, text);
+}
 
 void Log::Exception(const std::exception& e) {
   std::string text = typeid(e).name();

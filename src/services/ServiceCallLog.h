@@ -1,0 +1,60 @@
+// One log of every call the game makes to an outside service, so tests and people can see what was sent.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace services {
+
+// Integers, reals, texts and booleans stay apart, as the services' client libraries keep them apart.
+using CallValue = std::variant<int64_t, double, std::string, bool>;
+
+struct CallArgument {
+  std::string name;
+  CallValue value;
+};
+
+// No wall-clock time, so the logs of two runs compare line by line.
+struct ServiceCall {
+  int64_t sequence = 0;
+  int64_t frame = 0;
+  std::string service;
+  std::string operation;
+  std::vector<CallArgument> arguments;
+  std::string payload;  // the exact text sent, where the call carries one (JSON, form body)
+
+  // The argument's value, or nullptr when the call has no argument of that name.
+  const CallValue* Argument(std::string_view name) const;
+};
+
+class ServiceCallLog {
+ public:
+  // The log of this run; a new run (process reset) starts an empty one. Main thread only: the stand-ins
+  // record where the game calls them and where their answers reach the main thread.
+  static ServiceCallLog& Instance();
+
+  // Appends a call, numbered and stamped with the current frame.
+  void Record(std::string_view service, std::string_view operation, std::vector<CallArgument> arguments = {},
+              std::string payload = {});
+
+  // Every call of this run, in order; valid until the next Record.
+  const std::vector<ServiceCall>& Calls() const { return calls_; }
+  std::vector<ServiceCall> CallsOf(std::string_view service, std::string_view operation = {}) const;
+
+  // Also appends each call as one JSON line to this file (the program's log); an empty path stops it.
+  void SetFile(const std::filesystem::path& path);
+
+  // {"seq":1,"frame":0,"service":"…","op":"…","args":[{"name":"…","int":5}],"payload":"…"}
+  static std::string ToJsonLine(const ServiceCall& call);
+
+ private:
+  std::vector<ServiceCall> calls_;
+  std::ofstream file_;
+};
+
+}  // namespace services
