@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Scene.h"
 #include "engine/SourceLocation.h"
 #include "engine/Task.h"
 
 namespace engine {
 
 class GameObject;
-class Scene;
 
 enum class LoadSceneMode { Single, Additive };
 

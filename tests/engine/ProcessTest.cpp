@@ -1,0 +1,153 @@
+// Process resets: a new run in the same program, with objects, work and statics gone and the clock kept.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Recorder.h"
+#include "engine/Application.h"
+#include "engine/FrameHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/Process.h"
+#include "engine/Scenario.h"
+#include "engine/SceneManager.h"
+#include "engine/StartupHooks.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+using testing::Calls;
+using testing::Recorder;
+
+std::vector<std::string>* statesGone = nullptr;
+
+// A game class's statics, as kept in the process.
+struct Statics {
+  int counter = 0;
+  ~Statics() { statesGone->push_back("Statics"); }
+};
+struct OtherStatics {
+  ~OtherStatics() { statesGone->push_back("OtherStatics"); }
+};
+
+class Resetter : public Component {
+ protected:
+  void Update() override { Process::Reset(); }
+};
+
+TEST(ProcessTest, AResetDestroysObjectsWithCallbacksAndClearsStaticsInReverseOrder) {
+  std::vector<std::string> gone;
+  statesGone = &gone;
+  Calls calls;
+  Scenario run;
+  GameObject& persistent = GameObject::Create("Persistent");
+  persistent.AddComponent<Recorder>(calls, "P");
+  DontDestroyOnLoad(persistent);
+  GameObject::Create("Plain").AddComponent<Recorder>(calls, "S");
+  Process::Current().State<Statics>().counter = 5;
+  Process::Current().State<OtherStatics>();
+  Templates::Register("T", [](GameObject&) {});
+  calls.clear();
+
+  Process::Reset();
+
+  EXPECT_EQ(calls, (Calls{"OnDisable:S", "OnDestroy:S", "OnDisable:P", "OnDestroy:P"}));
+  EXPECT_EQ(gone, (std::vector<std::string>{"OtherStatics", "Statics"}));
+  EXPECT_EQ(Process::Current().FindState<Statics>(), nullptr);
+  EXPECT_EQ(Process::Current().State<Statics>().counter, 0);
+  EXPECT_FALSE(Templates::Contains("T"));
+  EXPECT_EQ(GameObject::Find("Persistent"), nullptr);
+}
+
+TEST(ProcessTest, AResetRestartsTimeButKeepsTheClock) {
+  Scenario run;
+  run.Step(10);
+  Time::SetTimeScale(2);
+  Application::SetTargetFrameRate(60);
+
+  Process::Reset();
+
+  EXPECT_EQ(&Time::GetClock(), &run.Clock());
+  EXPECT_EQ(Time::FrameCount(), 0);
+  EXPECT_EQ(Time::GameTime(), 0);
+  EXPECT_EQ(Time::RealtimeSinceStartup(), 0);
+  EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_EQ(Application::TargetFrameRate(), -1);
+}
+
+TEST(ProcessTest, AResetInsideAFrameIsRefused) {
+  Scenario run;
+  GameObject::Create("R").AddComponent<Resetter>();
+  LogCapture capture;
+
+  run.Step(2);
+
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Process::Reset called inside a frame"));
+  EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST(StartupTest, GroupsRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
+  std::vector<std::string> order;
+  Scenario run;
+  SceneManager::Register("Loading", [&](Scene&) { order.push_back("scene builder"); });
+  StartupHooks::Register(StartupGroup::AfterSceneLoad, "after", [&] { order.push_back("after"); });
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "before", [&] {
+    order.push_back("before scene");
+    GameObject::Create("Early");
+  });
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "failing",
+                         [] { throw std::runtime_error("hook failed"); });
+  StartupHooks::Register(StartupGroup::BeforeSplashScreen, "splash", [&] { order.push_back("splash"); });
+  LogCapture capture;
+
+  run.Boot("Loading");
+
+  EXPECT_EQ(order, (std::vector<std::string>{"splash", "before scene", "scene builder", "after"}));
+  EXPECT_TRUE(capture.Contains(LogLevel::Exception, "hook failed"));
+  GameObject* early = GameObject::Find("Early");
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->GetScene()->Name(), "Loading");
+  EXPECT_EQ(SceneManager::ActiveScene().Name(), "Loading");
+}
+
+TEST(StartupTest, AnUnregisteredFirstSceneIsReported) {
+  Scenario run;
+  LogCapture capture;
+  run.Boot("Nowhere");
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "the first scene 'Nowhere' is not registered"));
+}
+
+TEST(MainLoopTest, RunsUntilQuitThenSendsOnApplicationQuitAndEndsTheRun) {
+  Calls calls;
+  Scenario run;
+  Application::SetTargetFrameRate(60);
+  Application::SetVSyncCount(0);
+  GameObject::Create("R").AddComponent<Recorder>(calls, "R");
+  int frames = 0;
+  Subscription quitter = FrameHooks::Add(FrameStage::Present, [&] {
+    if (++frames == 3) {
+      Application::Quit();
+    }
+  });
+
+  const int ran = MainLoop::Run();
+
+  EXPECT_EQ(ran, 3);
+  EXPECT_NEAR(run.Clock().RealSeconds(), 3.0 / 60, 1e-9);
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ((Calls{calls.end() - 3, calls.end()}), (Calls{"Quit:R", "OnDisable:R", "OnDestroy:R"}));
+  EXPECT_EQ(GameObject::Find("R"), nullptr);
+}
+
+TEST(MainLoopTest, StopsAfterTheFrameLimit) {
+  Scenario run;
+  EXPECT_EQ(MainLoop::Run({.maxFrames = 5}), 5);
+}
+
+}  // namespace
+}  // namespace engine
