@@ -28,10 +28,10 @@ class Handle {
  public:
   Handle() = default;
   Handle(T* target)
-      : id_(target != nullptr ? target->Id() : ObjectId{}) {}  // NOLINT: a pointer reads as a handle
-  Handle(T& target) : id_(target.Id()) {}                      // NOLINT
+      : id_(target != nullptr ? target->Id() : ObjectId{}) {}  // implicit: a pointer reads as a handle
+  Handle(T& target) : id_(target.Id()) {}
   template <class U>
-  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : id_(other.Id()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : id_(other.Id()) {}
 
   // The target, or nullptr once it has been destroyed; valid until the end of this frame.
   T* Get() const { return static_cast<T*>(detail::LookupObject(id_)); }

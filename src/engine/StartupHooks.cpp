@@ -1,8 +1,10 @@
 // The start-up hook groups and the program's start around the first scene.
 #include "engine/StartupHooks.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/Log.h"
-#include "engine/detail/Guard.h"
 #include "engine/detail/ProcessCore.h"
 
 namespace engine {
@@ -12,7 +14,14 @@ void RunGroup(StartupGroup group) {
   // A copy, since a hook may register more hooks; those wait for the next run.
   const std::vector<detail::StartupHook> hooks = detail::Core().startupHooks[static_cast<std::size_t>(group)];
   for (const detail::StartupHook& hook : hooks) {
-    detail::CallLogged(hook.hook);
+    try {
+      hook.hook();
+    } catch (const std::exception& e) {
+      Log::Exception("start-up hook '" + hook.name + "' (" + hook.where.file + ":" +
+                     std::to_string(hook.where.line) + ") failed: " + e.what());
+    } catch (...) {
+      Log::Exception("start-up hook '" + hook.name + "' failed with a non-standard exception");
+    }
   }
 }
 

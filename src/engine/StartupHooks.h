@@ -13,7 +13,8 @@ enum class StartupGroup { BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad };
 
 class StartupHooks {
  public:
-  // Registered explicitly by the program's wiring; hooks of a group run in order of registration.
+  // Registered explicitly by the program's wiring; hooks of a group run in order of registration. The name
+  // and place show in the log line of a hook that throws.
   static void Register(StartupGroup group, std::string name, std::function<void()> hook,
                        SourceLocation where = SourceLocation::Current());
   // The program's start: BeforeSplashScreen hooks, BeforeSceneLoad hooks (whose objects go into the first

@@ -108,6 +108,8 @@ TEST(StartupTest, GroupsRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
   run.Boot("Loading");
 
   EXPECT_EQ(order, (std::vector<std::string>{"splash", "before scene", "scene builder", "after"}));
+  EXPECT_TRUE(capture.Contains(LogLevel::Exception, "start-up hook 'failing' ("));
+  EXPECT_TRUE(capture.Contains(LogLevel::Exception, "ProcessTest.cpp:"));
   EXPECT_TRUE(capture.Contains(LogLevel::Exception, "hook failed"));
   GameObject* early = GameObject::Find("Early");
   ASSERT_NE(early, nullptr);

@@ -14,7 +14,6 @@ class ObjectRegistry {
   // Idempotent: removing a gone id does nothing.
   void Remove(ObjectId id);
   Object* Find(ObjectId id) const;
-  std::size_t Count() const { return slots_.size() - free_.size(); }
 
  private:
   struct Slot {
