@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/detail/ProcessCore.h"
 
 namespace engine {
@@ -49,8 +50,9 @@ void Process::Reset() {
   fresh->core_->time.startReal = clock->RealSeconds();
   std::unique_ptr<Process> ended = std::exchange(CurrentSlot(), std::move(fresh));
   ended.reset();
-  // A new run draws anew, as a new program would; tests seed after the reset.
+  // A new run draws anew and reads its resources anew, as a new program would; tests seed after the reset.
   Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
+  Resources::ClearCache();
 }
 
 void Process::Teardown() {
