@@ -11,7 +11,8 @@
 //
 // Members are written in declared order. On reading, a missing member keeps its current value, an unknown one
 // is skipped, and one of an unfitting type keeps its current value with a warning. Floats and doubles are
-// written as their shortest round-trip text, so every value reads back exactly.
+// written as their shortest round-trip text, so every value reads back exactly. A char16_t is its code unit
+// as a number; an empty std::optional is null and reads back empty.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -132,6 +133,34 @@ TEST(JsonFieldsTest, FloatsAndDoublesRoundTripExactly) {
     EXPECT_EQ(in.D, d) << ToJsonText(Reals{f, d});
   }
   EXPECT_EQ(ToJsonText(Reals{0.3f, 0.3}), R"({"F":0.3,"D":0.3})");
+}
+
+TEST(JsonFieldsTest, CharactersAreCodeUnitsAndAbsentValuesAreNull) {
+  struct Cell {
+    char16_t Char = u'?';
+    std::optional<std::string> Word = "kept";
+    std::optional<int> Count;
+    static constexpr auto Fields() {
+      return std::tuple{Field("Char", &Cell::Char), Field("Word", &Cell::Word), Field("Count", &Cell::Count)};
+    }
+  };
+  EXPECT_EQ(ToJsonText(Cell{u'\u0436', std::nullopt, 3}), R"({"Char":1078,"Word":null,"Count":3})");
+  EXPECT_EQ(ToJsonText(Cell{u'\xD83D', "", std::nullopt}), R"({"Char":55357,"Word":"","Count":null})")
+      << "half of a surrogate pair survives; an empty text is not absent";
+
+  Cell in;
+  ASSERT_TRUE(FromJsonText(ToJsonText(Cell{u'\xD83D', std::nullopt, 0}), in));
+  EXPECT_EQ(in.Char, u'\xD83D');
+  EXPECT_EQ(in.Word, std::nullopt);
+  EXPECT_EQ(in.Count, 0);
+
+  Cell wrong;
+  LogCapture capture;
+  ASSERT_TRUE(FromJsonText(R"({"Char": 65536, "Word": 5, "Count": "3"})", wrong));
+  EXPECT_EQ(wrong.Char, u'?') << "beyond 16 bits";
+  EXPECT_EQ(wrong.Word, "kept");
+  EXPECT_EQ(wrong.Count, std::nullopt);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Char, Word, Count"));
 }
 
 TEST(JsonFieldsTest, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped) {

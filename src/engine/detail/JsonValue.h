@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,6 +25,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 inline constexpr bool kUnsupported = false;
@@ -63,6 +69,15 @@ Json WriteJsonValue(const T& value) {
       out.push_back(WriteJsonValue<Json, typename T::value_type>(item));
     }
     return out;
+  } else if constexpr (IsOptional<T>::value) {
+    // An absent value is null, so that it reads back as absent rather than as an empty value.
+    if (!value) {
+      return Json(nullptr);
+    }
+    return WriteJsonValue<Json, typename T::value_type>(*value);
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    // The code unit as a number: lossless even for half of a surrogate pair, which UTF-8 text is not.
+    return Json(static_cast<std::uint16_t>(value));
   } else if constexpr (std::is_same_v<T, float>) {
     return Json(FloatAsShortestDouble(value));
   } else if constexpr (std::is_enum_v<T>) {
@@ -71,8 +86,8 @@ Json WriteJsonValue(const T& value) {
     return Json(value);
   } else {
     static_assert(kUnsupported<T>,
-                  "the plain field serializer takes bool, numbers, enums, std::string, "
-                  "records with Fields() and std::vector of those");
+                  "the plain field serializer takes bool, numbers, char16_t, enums, std::string, "
+                  "records with Fields(), std::optional and std::vector of those");
   }
 }
 
@@ -156,6 +171,24 @@ bool ReadJsonValue(const Json& in, T& out, JsonMismatches* mismatches, std::stri
     }
     out = std::move(items);
     return true;
+  } else if constexpr (IsOptional<T>::value) {
+    if (in.is_null()) {
+      out.reset();
+      return true;
+    }
+    typename T::value_type value{};
+    if (!ReadJsonValue(in, value, mismatches, path)) {
+      return false;
+    }
+    out = std::move(value);
+    return true;
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    std::uint16_t unit = 0;
+    if (!ReadJsonInteger(in, unit)) {
+      return false;
+    }
+    out = static_cast<char16_t>(unit);
+    return true;
   } else if constexpr (std::is_same_v<T, bool>) {
     if (!in.is_boolean()) {
       return false;
@@ -191,8 +224,8 @@ bool ReadJsonValue(const Json& in, T& out, JsonMismatches* mismatches, std::stri
     return true;
   } else {
     static_assert(kUnsupported<T>,
-                  "the plain field serializer takes bool, numbers, enums, std::string, "
-                  "records with Fields() and std::vector of those");
+                  "the plain field serializer takes bool, numbers, char16_t, enums, std::string, "
+                  "records with Fields(), std::optional and std::vector of those");
   }
 }
 
