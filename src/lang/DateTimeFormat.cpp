@@ -1,5 +1,6 @@
 // The invariant texts of DateTime: writing standard and custom patterns and reading them back.
 #include <stdexcept>
+#include <vector>
 
 #include "lang/DateTime.h"
 #include "lang/TimeZone.h"
@@ -59,15 +60,84 @@ size_t RunLength(std::string_view pattern, size_t i) {
   return run;
 }
 
-std::string FormatCustom(const DateTime& value, std::string_view pattern, const TimeZone& zone) {
-  std::string out;
-  const int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond;
+// One piece of a custom pattern: a field with its letter and run length, or literal text.
+struct PatternToken {
+  char field = 0;  // a field letter or '.', or 0 for literal text
+  int length = 0;
+  char literal = 0;
+};
+
+// The pattern cut into fields and literal characters; std::invalid_argument for an unclosed quote, a dangling
+// escape or a letter this class does not support.
+std::vector<PatternToken> Tokenize(std::string_view pattern) {
+  std::vector<PatternToken> tokens;
   bool single = false;
   for (size_t i = 0; i < pattern.size();) {
     char c = pattern[i];
-    size_t run = single ? 1 : RunLength(pattern, i);
+    switch (c) {
+      case 'y':
+      case 'M':
+      case 'd':
+      case 'H':
+      case 'h':
+      case 'm':
+      case 's':
+      case 'f':
+      case 'F':
+      case 't': {
+        size_t run = single ? 1 : RunLength(pattern, i);
+        tokens.push_back({c, static_cast<int>(run), 0});
+        i += run;
+        break;
+      }
+      case 'K':
+      case '.':
+        tokens.push_back({c, 1, 0});
+        ++i;
+        break;
+      case '\'':
+      case '"': {
+        size_t j = i + 1;
+        while (j < pattern.size() && pattern[j] != c) {
+          if (pattern[j] == '\\' && j + 1 < pattern.size())
+            ++j;
+          tokens.push_back({0, 0, pattern[j++]});
+        }
+        if (j >= pattern.size())
+          BadFormat(pattern);
+        i = j + 1;
+        break;
+      }
+      case '%':
+        if (i + 1 >= pattern.size() || pattern[i + 1] == '%')
+          BadFormat(pattern);
+        single = true;
+        ++i;
+        continue;
+      case '\\':
+        if (i + 1 >= pattern.size())
+          BadFormat(pattern);
+        tokens.push_back({0, 0, pattern[i + 1]});
+        i += 2;
+        break;
+      case 'g':
+      case 'z':
+        BadFormat(pattern);
+      default:
+        tokens.push_back({0, 0, c});
+        ++i;
+    }
     single = false;
-    int length = static_cast<int>(run);
+  }
+  return tokens;
+}
+
+std::string FormatCustom(const DateTime& value, std::string_view pattern, const TimeZone& zone) {
+  std::string out;
+  const int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond;
+  for (const PatternToken& token : Tokenize(pattern)) {
+    const char c = token.field;
+    const int length = token.length;
     switch (c) {
       case 'y':
         AppendPadded(out, length <= 2 ? value.Year() % 100 : value.Year(), length);
@@ -121,46 +191,18 @@ std::string FormatCustom(const DateTime& value, std::string_view pattern, const 
         out += value.Hour() < 12 ? (length == 1 ? "A" : "AM") : (length == 1 ? "P" : "PM");
         break;
       case 'K':
-        run = 1;
         if (value.Kind() == DateTimeKind::Utc) {
           out.push_back('Z');
         } else if (value.Kind() == DateTimeKind::Local) {
           AppendOffset(out, zone.OffsetAtLocal(value.Ticks()));
         }
         break;
-      case '\'':
-      case '"': {
-        size_t j = i + 1;
-        while (j < pattern.size() && pattern[j] != c) {
-          if (pattern[j] == '\\' && j + 1 < pattern.size())
-            ++j;
-          out.push_back(pattern[j++]);
-        }
-        if (j >= pattern.size())
-          BadFormat(pattern);
-        run = j - i + 1;
+      case '.':
+        out.push_back('.');
         break;
-      }
-      case '%':
-        if (i + 1 >= pattern.size() || pattern[i + 1] == '%')
-          BadFormat(pattern);
-        single = true;
-        run = 1;
-        break;
-      case '\\':
-        if (i + 1 >= pattern.size())
-          BadFormat(pattern);
-        out.push_back(pattern[i + 1]);
-        run = 2;
-        break;
-      case 'g':
-      case 'z':
-        BadFormat(pattern);
       default:
-        out.push_back(c);
-        run = 1;
+        out.push_back(token.literal);
     }
-    i += run;
   }
   return out;
 }
@@ -226,12 +268,10 @@ bool ReadOffset(Reader& in, Fields& f) {
 
 bool ParseCustom(std::string_view text, std::string_view pattern, Fields& f) {
   Reader in(text);
-  bool single = false;
-  for (size_t i = 0; i < pattern.size();) {
-    char c = pattern[i];
-    size_t run = single ? 1 : RunLength(pattern, i);
-    single = false;
-    int length = static_cast<int>(run);
+  const std::vector<PatternToken> tokens = Tokenize(pattern);
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const char c = tokens[i].field;
+    int length = tokens[i].length;
     int value = 0;
     switch (c) {
       case 'y':
@@ -286,57 +326,23 @@ bool ParseCustom(std::string_view text, std::string_view pattern, Fields& f) {
           return false;
         break;
       case 'K':
-        run = 1;
         if (!ReadOffset(in, f))
           return false;
         break;
       case '.':
-        run = 1;
         // A '.' before optional fraction digits may be missing along with them.
         if (!in.Match('.')) {
-          if (i + 1 < pattern.size() && pattern[i + 1] == 'F') {
-            run += RunLength(pattern, i + 1);
+          if (i + 1 < tokens.size() && tokens[i + 1].field == 'F') {
+            ++i;
           } else {
             return false;
           }
         }
         break;
-      case '\'':
-      case '"': {
-        size_t j = i + 1;
-        while (j < pattern.size() && pattern[j] != c) {
-          if (pattern[j] == '\\' && j + 1 < pattern.size())
-            ++j;
-          if (!in.Match(pattern[j++]))
-            return false;
-        }
-        if (j >= pattern.size())
-          BadFormat(pattern);
-        run = j - i + 1;
-        break;
-      }
-      case '%':
-        if (i + 1 >= pattern.size() || pattern[i + 1] == '%')
-          BadFormat(pattern);
-        single = true;
-        run = 1;
-        break;
-      case '\\':
-        if (i + 1 >= pattern.size())
-          BadFormat(pattern);
-        if (!in.Match(pattern[i + 1]))
-          return false;
-        run = 2;
-        break;
-      case 'g':
-      case 'z':
-        BadFormat(pattern);
       default:
-        run = 1;
-        if (!in.Match(c))
+        if (!in.Match(tokens[i].literal))
           return false;
     }
-    i += run;
   }
   return in.AtEnd();
 }
