@@ -1,0 +1,33 @@
+#include "services/local/LocalEndpoints.h"
+
+#include <utility>
+
+#include "engine/Process.h"
+
+namespace services {
+namespace {
+
+struct LocalEndpointsState {
+  std::string baseUrl;
+};
+
+LocalEndpointsState& State() {
+  return engine::Process::Current().State<LocalEndpointsState>();
+}
+
+}  // namespace
+
+void LocalEndpoints::SetBaseUrl(std::string url) {
+  State().baseUrl = std::move(url);
+}
+
+std::string LocalEndpoints::BaseUrl() {
+  return State().baseUrl;
+}
+
+std::string LocalEndpoints::CustomSettingsUrl() {
+  const std::string& base = State().baseUrl;
+  return base.empty() ? std::string() : base + std::string(kCustomSettingsPath);
+}
+
+}  // namespace services
