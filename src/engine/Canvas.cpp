@@ -1,0 +1,45 @@
+// Canvases join the run's list of layers while enabled; a root canvas covers the screen.
+#include "engine/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/detail/InterfaceState.h"
+
+namespace engine {
+
+bool Canvas::IsRootCanvas() const {
+  const GameObject* parent = gameObject().Parent();
+  return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
+}
+
+Canvas& Canvas::RootCanvas() {
+  Canvas* root = this;
+  for (GameObject* object = gameObject().Parent(); object != nullptr; object = object->Parent()) {
+    if (auto* canvas = object->GetComponent<Canvas>()) {
+      root = canvas;
+    }
+  }
+  return *root;
+}
+
+float Canvas::ScaleFactor() const {
+  return Screen::ScaleFactor();
+}
+
+void Canvas::Awake() {
+  RectTransform::Of(gameObject());
+}
+
+void Canvas::OnEnable() {
+  detail::Interface().canvases.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+  auto& canvases = detail::Interface().canvases;
+  std::erase_if(canvases, [this](const Handle<Canvas>& canvas) { return canvas.Get() == this || !canvas; });
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Internal: one frame of the interface as flat draw commands in canvas space, built without touching any
+// backend and drawn by one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace engine::detail {
+
+// uv: 0..1 across the source (sprite file or rendered text), v growing downwards as in the file.
+struct DrawVertex {
+  Vector2 position;
+  Vector2 uv;
+};
+
+enum class DrawSource : std::uint8_t {
+  Solid,   // the colour alone
+  Sprite,  // the sprite's pixels times the colour
+  Text,    // a run of text in the colour
+};
+
+// A line of text as the backend rasterises it; fontSize is in canvas units after the element's scale.
+struct TextRun {
+  std::string text;
+  float fontSize = 0;
+  bool bold = false;
+};
+
+struct DrawCommand {
+  DrawSource source = DrawSource::Solid;
+  const Sprite* sprite = nullptr;  // for DrawSource::Sprite
+  std::uint32_t text = 0;          // index into DrawList::texts, for DrawSource::Text
+  Color color;                     // already multiplied by the state tint and the groups' alpha
+  int clip = -1;                   // index into DrawList::clips, -1 for none
+  std::uint32_t firstVertex = 0;
+  std::uint32_t vertexCount = 0;
+  // True: four vertices, lower-left, upper-left, upper-right, lower-right of a quad; else a triangle list.
+  bool quad = true;
+};
+
+struct DrawList {
+  std::vector<DrawCommand> commands;
+  std::vector<DrawVertex> vertices;
+  std::vector<TextRun> texts;
+  std::vector<Rect> clips;  // canvas space
+
+  void Clear() {
+    commands.clear();
+    vertices.clear();
+    texts.clear();
+    clips.clear();
+  }
+};
+
+}  // namespace engine::detail
