@@ -13,9 +13,19 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+struct Vector2;
+
 namespace detail {
 struct TweenState;
 }
+
+// Fast: the short way round (at most half a turn). FastBeyond360: straight to the angle as given, turning
+// as many times as it says.
+enum class RotateMode { Fast, FastBeyond360 };
 
 // Restart: every loop runs from the start value again. Yoyo: every second loop runs back. Incremental: every
 // loop adds the whole change once more.
@@ -51,6 +61,7 @@ inline Color TweenLerp(const Color& from, const Color& to, float progress) {
   return {TweenLerp(from.r, to.r, progress), TweenLerp(from.g, to.g, progress),
           TweenLerp(from.b, to.b, progress), TweenLerp(from.a, to.a, progress)};
 }
+Vector2 TweenLerp(Vector2 from, Vector2 to, float progress);
 
 // Tweens advance in the interface-events stage of each frame (after the input hooks made before the first
 // tween, before Update), by that frame's scaled or unscaled delta. A tween whose owner has been destroyed
@@ -79,6 +90,22 @@ class Tweens {
   // (eased; n + p in loop n of an incremental tween). The typed tweens are built on it.
   static Tween Make(Handle<Object> owner, double duration, std::function<void()> start,
                     std::function<void(float)> apply);
+
+  // The typed tweens of interface elements, each owned by its target (Kill(target) stops it; it ends with
+  // the target).
+  // The anchored position, or the position of the pivot in canvas space.
+  static Tween AnchorPos(RectTransform& target, Vector2 end, double duration);
+  static Tween Move(RectTransform& target, Vector2 end, double duration);
+  static Tween Scale(RectTransform& target, Vector2 end, double duration);
+  static Tween Scale(RectTransform& target, float end, double duration);
+  static Tween SizeDelta(RectTransform& target, Vector2 end, double duration);
+  // The rotation in degrees.
+  static Tween Rotate(RectTransform& target, float end, double duration, RotateMode mode = RotateMode::Fast);
+  // The colour (alpha included) of an image or text; Fade moves the alpha alone.
+  static Tween ColorTo(Graphic& target, Color end, double duration);
+  static Tween Fade(Graphic& target, float end, double duration);
+  static Tween Fade(CanvasGroup& target, float end, double duration);
+  static Tween FillAmount(Image& target, float end, double duration);
 
   // Kills every tween owned by `owner`; returns how many were running.
   static int Kill(const Object& owner);

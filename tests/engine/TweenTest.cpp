@@ -5,9 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -243,6 +246,76 @@ TEST(TweenTest, AThrowingSetterIsLoggedAndEndsOnlyItsTween) {
   EXPECT_EQ(capture.Lines().size(), 1u);
   EXPECT_FALSE(broken.IsActive());
   EXPECT_TRUE(fine.IsActive());
+}
+
+TEST(TweenShortcutTest, InterfaceTweensReachTheirEndValues) {
+  Scenario run;
+  GameObject& object = GameObject::Create("Icon");
+  Image& image = object.AddComponent<Image>();
+  CanvasGroup& group = object.AddComponent<CanvasGroup>();
+  RectTransform& rect = RectTransform::Of(object);
+  image.SetFillAmount(0);
+  Tweens::AnchorPos(rect, {100, -50}, 0.5);
+  Tweens::Scale(rect, 2, 0.5);
+  Tweens::SizeDelta(rect, {40, 30}, 0.5);
+  Tweens::ColorTo(image, {1, 0, 0, 0.5f}, 0.5);
+  Tweens::FillAmount(image, 1, 0.5).SetEase(Ease::Linear);
+  Tweens::Fade(group, 0, 0.5).SetEase(Ease::Linear);
+
+  run.Step(15);
+  EXPECT_NEAR(group.Alpha(), 0.5f, 1e-4f);
+  EXPECT_NEAR(image.FillAmount(), 0.5f, 1e-4f);
+  run.Step(15);
+  EXPECT_EQ(rect.AnchoredPosition(), (Vector2{100, -50}));
+  EXPECT_EQ(rect.LocalScale(), (Vector2{2, 2}));
+  EXPECT_EQ(rect.SizeDelta(), (Vector2{40, 30}));
+  EXPECT_EQ(image.Color(), (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(group.Alpha(), 0);
+  EXPECT_EQ(image.FillAmount(), 1);
+}
+
+TEST(TweenShortcutTest, MoveTakesTheElementsPivotToACanvasPoint) {
+  Scenario run;
+  GameObject& parent = GameObject::Create("Panel");
+  RectTransform::Of(parent).SetAnchoredPosition({300, 200});
+  RectTransform& rect = RectTransform::Of(GameObject::Create("Icon", &parent));
+  Tweens::Move(rect, {540, 960}, 0.25);
+  run.Step(15);
+
+  EXPECT_NEAR(rect.Position().x, 540, 1e-3f);
+  EXPECT_NEAR(rect.Position().y, 960, 1e-3f);
+}
+
+TEST(TweenShortcutTest, RotationTakesTheShortWayUnlessToldToTurnFurther) {
+  struct Case {
+    float start;
+    float end;
+    RotateMode mode;
+    float halfway;
+  };
+  for (const Case& c : {Case{350, 10, RotateMode::Fast, 360}, Case{10, 350, RotateMode::Fast, 0},
+                        Case{0, 720, RotateMode::FastBeyond360, 360}, Case{0, 720, RotateMode::Fast, 0}}) {
+    Scenario run;
+    RectTransform& rect = RectTransform::Of(GameObject::Create("Glow"));
+    rect.SetRotation(c.start);
+    Tweens::Rotate(rect, c.end, 1.0, c.mode).SetEase(Ease::Linear);
+    run.Step(30);
+    EXPECT_NEAR(rect.Rotation(), c.halfway, 1e-3f) << c.start << " to " << c.end;
+  }
+}
+
+TEST(TweenShortcutTest, KillingATargetsTweensStopsEveryShortcutOnIt) {
+  Scenario run;
+  Image& image = GameObject::Create("Icon").AddComponent<Image>();
+  Tweens::Fade(image, 0, 1.0);
+  Tween scale = Tweens::Scale(image.rectTransform(), 3, 1.0);
+  run.Step(10);
+  const float alpha = image.Alpha();
+
+  EXPECT_EQ(Tweens::Kill(image), 1) << "the scale tween belongs to the rectangle";
+  run.Step(10);
+  EXPECT_EQ(image.Alpha(), alpha);
+  EXPECT_TRUE(scale.IsActive());
 }
 
 }  // namespace
