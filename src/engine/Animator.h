@@ -16,8 +16,9 @@ namespace engine {
 // Each Update (in the component order of the frame) the playing state moves on by the frame time × Speed,
 // the events it passes are called and its curves set their values; then the first transition whose
 // conditions hold is taken (one per frame), consuming its triggers, and the new state starts at time 0
-// (events at 0 included). The default state is entered at the first Update or Play. Disabling the animator
-// (or its object) returns it to the default state and the parameters to their defaults.
+// (events at 0 included). The default state is entered at the first Update (which then adds no time) or
+// Play. Disabling the animator (or its object) returns it to the default state and the parameters to their
+// defaults.
 class Animator : public Component {
  public:
   // Replaces the state machine; the animator starts again from its default state. Null stops it.
