@@ -190,6 +190,25 @@ TEST(TweenTest, KillDuringOnCompleteStopsLaterCallbacks) {
   EXPECT_LT(late.value, 1) << "the killed tween does not even set its end value";
 }
 
+TEST(TweenTest, ATweenMadeInACompletionStartsInTheNextFrame) {
+  Scenario run;
+  Box& box = MakeBox();
+  std::vector<Tween> chain;
+  TweenValue(box, 1, 0.5).SetEase(Ease::Linear).OnComplete([&] {
+    for (int i = 0; i < 64; ++i) {  // enough to move the runner's storage while it walks it
+      chain.push_back(
+          Tweens::Float(box, 1, 2, 0.5, [&box](float v) { box.value = v; }).SetEase(Ease::Linear));
+    }
+  });
+  run.Step(30);
+  EXPECT_FLOAT_EQ(box.value, 1);
+  run.Step();
+  EXPECT_NEAR(box.value, 1 + 1.0f / 30, 1e-4f);
+  run.Step(29);
+  EXPECT_FLOAT_EQ(box.value, 2);
+  EXPECT_FALSE(chain.back().IsActive());
+}
+
 TEST(TweenTest, AnOwnerDestroyedMidTweenStopsItQuietly) {
   Scenario run;
   Box& box = MakeBox();
