@@ -1,0 +1,49 @@
+// Stand-in for the AppMetrica client: activation, profile id, events with their JSON text, user profile
+// attributes and ad revenue, each recorded in the service-call log.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace services {
+
+class AppMetrica {
+ public:
+  struct Config {
+    std::string ApiKey;
+    bool CrashReporting = false;
+    int SessionTimeout = 10;  // seconds
+    bool DataSendingEnabled = true;
+  };
+
+  enum class AdType { Native, Banner, Rewarded, Interstitial, Mrec, Other };
+
+  struct AdRevenue {
+    double AdRevenueAmount = 0;  // in Currency
+    std::string Currency;
+    std::string AdNetwork;
+    std::string AdUnitId;
+    std::string AdPlacementName;
+    AdType Type = AdType::Other;
+  };
+
+  // "Activate" {apiKey, crashReporting, sessionTimeout, dataSendingEnabled}.
+  static void Activate(const Config& config);
+  // "SetUserProfileID" {id}.
+  static void SetUserProfileID(std::string_view id);
+  // "ReportEvent" {event}: a plain event without attributes.
+  static void ReportEvent(std::string_view name);
+  // "ReportEvent" {event} with the attributes' JSON text as the payload.
+  static void ReportEvent(std::string_view name, std::string_view json);
+  // "ReportUserProfile": one text argument per attribute, in order.
+  static void ReportUserProfile(const std::vector<std::pair<std::string, std::string>>& textAttributes);
+  // "ReportAdRevenue" {amount, currency, adNetwork, adUnitId, adPlacementName, adType}.
+  static void ReportAdRevenue(const AdRevenue& revenue);
+};
+
+// The client's name of the ad type ("Interstitial", ...).
+std::string_view AdTypeName(AppMetrica::AdType type);
+
+}  // namespace services
