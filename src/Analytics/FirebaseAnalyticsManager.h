@@ -1,9 +1,6 @@
-// The Firebase part for analytics on the persistent "FirebaseManagers" object.
+// The analytics component that start-up places on the persistent "FirebaseManagers" object.
 #pragma once
 
-#include "core/FirebasePart.h"
+#include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 
-class FirebaseAnalyticsManager : public FirebasePart {
- public:
-  void Initialize(services::DependencyStatus status) override;
-};
+class FirebaseAnalyticsManager : public AndroidIosFirebaseAnalyticsManager {};

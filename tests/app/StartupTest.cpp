@@ -35,6 +35,8 @@ TEST_F(StartupTest, TheDependencyCheckRunsAndEveryFirebasePartStartsInCreationOr
     auto end = line.text.find(". Initialize");
     if (end != std::string::npos) {
       started.push_back(line.text.substr(0, end));
+    } else if (line.text == "Enabling data collection.") {
+      started.push_back("FirebaseAnalyticsManager");
     }
   }
   EXPECT_EQ(started, (std::vector<std::string>{"FCMManager", "FirebaseDBManager", "FirebaseAnalyticsManager",

@@ -1,0 +1,14 @@
+#include "Analytics/AnalyticsSources.h"
+
+#include "engine/Process.h"
+#include "engine/Time.h"
+
+AnalyticsSources::AnalyticsSources()
+    : SecondsSinceSceneLoad([] { return engine::Time::GameTime(); }),
+      LastAvailableGlobalLevelNumberOfPack([](std::string_view) { return 0; }),
+      BannerShowedTimes([](std::string_view, std::string_view) { return 0; }),
+      MediationConfiguration([]() -> const services::MaxSdkConfiguration* { return nullptr; }) {}
+
+AnalyticsSources& AnalyticsSources::Current() {
+  return engine::Process::Current().State<AnalyticsSources>();
+}
