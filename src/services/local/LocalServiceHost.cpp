@@ -1,0 +1,146 @@
+#include "services/local/LocalServiceHost.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Paths.h"
+#include "services/ServiceCallLog.h"
+#include "services/local/LocalEndpoints.h"
+
+namespace services {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::string_view kService = "local_host";
+
+// The configured overrides; none when the file is missing, and none with a warning when it is broken.
+nlohmann::json ReadCustomSettings() {
+  const std::filesystem::path dir = engine::Paths::UserDir();
+  std::error_code error;
+  if (!std::filesystem::exists(dir / LocalServiceHost::kCustomSettingsFile, error)) {
+    return nlohmann::json::object();
+  }
+  std::optional<std::string> text = engine::Paths::ReadText(dir, LocalServiceHost::kCustomSettingsFile);
+  std::string reason;
+  std::optional<nlohmann::json> json = text ? engine::ParseJson(*text, &reason) : std::nullopt;
+  if (!json || !json->is_object()) {
+    engine::Log::Warning(std::string(LocalServiceHost::kCustomSettingsFile) + " is not a JSON object" +
+                         (reason.empty() ? "" : " (" + reason + ")") +
+                         "; the custom settings answer is empty");
+    return nlohmann::json::object();
+  }
+  return *json;
+}
+
+// The service-call log belongs to the main thread, so the record travels there.
+void RecordOnMainThread(std::string operation, std::vector<CallArgument> arguments, std::string payload) {
+  engine::MainThreadQueue::Post(
+      [operation = std::move(operation), arguments = std::move(arguments), payload = std::move(payload)] {
+        ServiceCallLog::Instance().Record(kService, operation, arguments, payload);
+      });
+}
+
+void AnswerCustomSettings(const httplib::Request& request, httplib::Response& response) {
+  std::optional<nlohmann::json> body = engine::ParseJson(request.body);
+  std::vector<CallArgument> arguments;
+  bool wellFormed = body && body->is_object();
+  for (const char* member : {"user_id", "country", "language"}) {
+    if (!wellFormed) {
+      break;
+    }
+    auto it = body->find(member);
+    wellFormed = it != body->end() && it->is_string();
+    if (wellFormed) {
+      arguments.push_back({member, it->get<std::string>()});
+    }
+  }
+  if (wellFormed) {
+    response.status = 200;
+    nlohmann::ordered_json answer = {{"msg", "ok"}, {"config", ReadCustomSettings()}};
+    response.set_content(answer.dump(), "application/json");
+  } else {
+    response.status = 400;
+    response.set_content(R"({"msg":"the body must be a JSON object of user_id, country and language texts"})",
+                         "application/json");
+  }
+  arguments.push_back({"status", static_cast<std::int64_t>(response.status)});
+  RecordOnMainThread("CustomSettingsRequest", std::move(arguments), request.body);
+}
+
+}  // namespace
+
+struct LocalServiceHost::Server {
+  httplib::Server http;
+  std::thread thread;
+  std::atomic<bool> ended{false};
+  int port = 0;
+};
+
+LocalServiceHost::LocalServiceHost() = default;
+
+LocalServiceHost::~LocalServiceHost() {
+  Stop();
+}
+
+bool LocalServiceHost::Start() {
+  if (server_) {
+    engine::Log::Error("The local service host already runs on port " + std::to_string(server_->port));
+    return false;
+  }
+  auto server = std::make_unique<Server>();
+  server->http.Post(std::string(LocalEndpoints::kCustomSettingsPath), AnswerCustomSettings);
+  server->port = server->http.bind_to_any_port(kLoopback);
+  if (server->port <= 0) {
+    engine::Log::Error(
+        "The local service host found no free port on 127.0.0.1; the game's HTTP services are "
+        "unreachable in this run");
+    return false;
+  }
+  httplib::Server& http = server->http;
+  std::atomic<bool>& ended = server->ended;
+  server->thread = std::thread([&http, &ended] {
+    http.listen_after_bind();
+    ended = true;
+  });
+  // A stop before the loop runs would be lost and leave the thread listening, so Start returns once it runs.
+  while (!http.is_running() && !ended) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (ended) {
+    server->thread.join();
+    engine::Log::Error("The local service host could not serve on port " + std::to_string(server->port));
+    return false;
+  }
+  server_ = std::move(server);
+  engine::Log::Info("The local service host serves " + BaseUrl());
+  return true;
+}
+
+void LocalServiceHost::Stop() {
+  if (!server_) {
+    return;
+  }
+  server_->http.stop();
+  server_->thread.join();
+  server_.reset();
+}
+
+int LocalServiceHost::Port() const {
+  return server_ ? server_->port : 0;
+}
+
+std::string LocalServiceHost::BaseUrl() const {
+  return server_ ? "http://" + std::string(kLoopback) + ":" + std::to_string(server_->port) : std::string();
+}
+
+}  // namespace services

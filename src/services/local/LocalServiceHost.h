@@ -1,0 +1,36 @@
+// The embedded stand-in for the game's HTTP services: a plain-HTTP server on 127.0.0.1 at a free port,
+// serving on its own thread. It answers the custom settings request from the optional custom_settings.json of
+// the user data folder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+class LocalServiceHost {
+ public:
+  // The custom settings file: a JSON object of key → value that every answer carries as its "config".
+  static constexpr std::string_view kCustomSettingsFile = "custom_settings.json";
+
+  LocalServiceHost();
+  // Stops serving and waits for the server thread.
+  ~LocalServiceHost();
+  LocalServiceHost(const LocalServiceHost&) = delete;
+  LocalServiceHost& operator=(const LocalServiceHost&) = delete;
+
+  // Listens on a free loopback port; false, with a log line, when no port can be had or it already runs.
+  bool Start();
+  void Stop();
+  // The port while it runs, else 0.
+  int Port() const;
+  // "http://127.0.0.1:<port>" while it runs, else "".
+  std::string BaseUrl() const;
+
+ private:
+  struct Server;
+  std::unique_ptr<Server> server_;
+};
+
+}  // namespace services

@@ -1,0 +1,105 @@
+#include "services/local/LocalServiceHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/PathsTestFolder.h"
+#include "engine/RealTimeWait.h"
+#include "engine/Scenario.h"
+#include "services/ServiceCallLog.h"
+#include "services/local/LocalEndpoints.h"
+
+namespace services {
+namespace {
+
+constexpr const char* kRequest = R"({"user_id":"U1","country":"Default","language":"en"})";
+
+class LocalServiceHostTest : public ::testing::Test {
+ protected:
+  LocalServiceHostTest() {
+    engine::Paths::SetUserDir(folder_.Path());
+    engine::Http::UseTransport(nullptr);
+    EXPECT_TRUE(host_.Start());
+  }
+  ~LocalServiceHostTest() override { engine::Paths::SetUserDir({}); }
+
+  engine::HttpResponse Post(const std::string& url, const std::string& body) {
+    engine::Task<engine::HttpResponse> task =
+        engine::Http::PostRaw(url, body, {{"Content-Type", "application/json"}}, 5);
+    EXPECT_TRUE(engine::testing::StepUntilReal(scenario_, [&task] { return task.IsCompleted(); }));
+    return task.IsCompleted() ? task.Result() : engine::HttpResponse{};
+  }
+  std::string CustomSettingsUrl() const {
+    return host_.BaseUrl() + std::string(LocalEndpoints::kCustomSettingsPath);
+  }
+
+  engine::testing::TestFolder folder_;
+  engine::Scenario scenario_;
+  LocalServiceHost host_;
+};
+
+TEST_F(LocalServiceHostTest, ItServesOnLoopbackAtAFreePort) {
+  EXPECT_GT(host_.Port(), 0);
+  EXPECT_EQ(host_.BaseUrl(), "http://127.0.0.1:" + std::to_string(host_.Port()));
+  LocalServiceHost second;
+  ASSERT_TRUE(second.Start());
+  EXPECT_NE(second.Port(), host_.Port());
+}
+
+TEST_F(LocalServiceHostTest, TheCustomSettingsAnswerCarriesTheFileAsItsConfig) {
+  folder_.Write("custom_settings.json", R"({"level_manager_id":"lm2","pig_show_interval":5})");
+  const engine::HttpResponse response = Post(CustomSettingsUrl(), kRequest);
+
+  EXPECT_EQ(response.responseCode, 200);
+  EXPECT_EQ(engine::ParseJson(response.body),
+            engine::ParseJson(R"({"msg":"ok","config":{"level_manager_id":"lm2","pig_show_interval":5}})"));
+
+  scenario_.Step();
+  std::vector<ServiceCall> calls = ServiceCallLog::Instance().CallsOf("local_host", "CustomSettingsRequest");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(*calls[0].Argument("user_id")), "U1");
+  EXPECT_EQ(std::get<std::string>(*calls[0].Argument("language")), "en");
+  EXPECT_EQ(std::get<int64_t>(*calls[0].Argument("status")), 200);
+  EXPECT_EQ(calls[0].payload, kRequest);
+}
+
+TEST_F(LocalServiceHostTest, WithoutAUsableFileTheConfigIsEmpty) {
+  EXPECT_EQ(engine::ParseJson(Post(CustomSettingsUrl(), kRequest).body),
+            engine::ParseJson(R"({"msg":"ok","config":{}})"));
+
+  folder_.Write("custom_settings.json", "[1, 2");
+  engine::LogCapture capture;
+  EXPECT_EQ(engine::ParseJson(Post(CustomSettingsUrl(), kRequest).body),
+            engine::ParseJson(R"({"msg":"ok","config":{}})"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "custom_settings.json"));
+}
+
+TEST_F(LocalServiceHostTest, ARequestWithoutTheThreeTextMembersIsABadRequest) {
+  for (const char* body : {"", "not json", "[]", R"({"user_id":"U1","country":"Default"})",
+                           R"({"user_id":1,"country":"Default","language":"en"})"}) {
+    const engine::HttpResponse response = Post(CustomSettingsUrl(), body);
+    EXPECT_EQ(response.responseCode, 400) << body;
+    EXPECT_FALSE(response.isNetworkError) << body;
+  }
+}
+
+TEST_F(LocalServiceHostTest, AnUnknownPathIsAnHttpErrorAndAStoppedHostRefusesConnections) {
+  const engine::HttpResponse missing = Post(host_.BaseUrl() + "/nothing", kRequest);
+  EXPECT_EQ(missing.responseCode, 404);
+  EXPECT_FALSE(missing.isNetworkError);
+  EXPECT_EQ(missing.error, "HTTP 404");
+
+  const std::string url = CustomSettingsUrl();
+  host_.Stop();
+  EXPECT_EQ(host_.Port(), 0);
+  const engine::HttpResponse refused = Post(url, kRequest);
+  EXPECT_TRUE(refused.isNetworkError);
+}
+
+}  // namespace
+}  // namespace services
