@@ -84,7 +84,10 @@ def in_alphabet(word, lang):
 # --- sources --------------------------------------------------------------------------------------
 
 def read_ranks(lang):
-    """Maps each normalised word of the subtitle list to its rank (1 = most common)."""
+    """Maps each normalised word of the rank list to its rank (1 = most common).
+
+    Also returns the list's length and the ranks of the words as written (German nouns are told from
+    verbs by their capital)."""
     path = os.path.join(RANKS_DIR, lang.rank_file)
     try:
         with open(path, encoding="utf-8") as f:
@@ -92,13 +95,16 @@ def read_ranks(lang):
     except OSError as error:
         raise BuildError(f"cannot read {path} (run tools/wordlists/install-sources): {error}") from error
     ranks = {}
-    for rank, word in enumerate((w for w in raw if w), start=1):
+    cased = {}
+    words = [w for w in raw if w]
+    for rank, word in enumerate(words, start=1):
+        cased.setdefault(unicodedata.normalize("NFC", word), rank)
         word = normalize(word, lang)
         if in_alphabet(word, lang):
             ranks.setdefault(word, rank)
     if not ranks:
         raise BuildError(f"{path} holds no usable words")
-    return ranks, len([w for w in raw if w])
+    return ranks, len(words), cased
 
 
 def expand_hunspell(lang):
@@ -121,27 +127,29 @@ def expand_hunspell(lang):
 
 
 def read_wordnet():
-    """Returns per-POS tag counts of single-word lemmas: {lemma: {pos: count}} and the noun lemmas."""
-    counts = collections.defaultdict(lambda: collections.Counter())
+    """Returns WordNet's sense tag counts {lemma: {pos: count}}, its noun lemmas, its lemmas of other
+    parts of speech, and the inflected forms its exception lists name ("men", "are", "better")."""
+    counts = collections.defaultdict(collections.Counter)
     pos_of = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+
+    def first_words(name):
+        with open(os.path.join(WORDNET_DIR, name), encoding="utf-8") as f:
+            return {line.split(" ", 1)[0] for line in f if line.strip() and not line.startswith(" ")}
+
     try:
         with open(os.path.join(WORDNET_DIR, "cntlist.rev"), encoding="utf-8") as f:
             for line in f:
                 key, _sense, count = line.split()
                 lemma, _, lex = key.partition("%")
                 counts[lemma][pos_of[lex[0]]] += int(count)
-        nouns = set()
-        with open(os.path.join(WORDNET_DIR, "index.noun"), encoding="utf-8") as f:
-            for line in f:
-                if not line.startswith(" "):
-                    nouns.add(line.split(" ", 1)[0])
-        other = set()
-        for pos in ("verb", "adj", "adv"):
-            with open(os.path.join(WORDNET_DIR, "index." + pos), encoding="utf-8") as f:
-                other.update(line.split(" ", 1)[0] for line in f if not line.startswith(" "))
+        nouns = first_words("index.noun")
+        other = first_words("index.verb") | first_words("index.adj") | first_words("index.adv")
+        inflected = set()
+        for pos in ("noun", "verb", "adj", "adv"):
+            inflected |= first_words(pos + ".exc")
     except OSError as error:
         raise BuildError(f"cannot read WordNet (run tools/wordlists/install-sources): {error}") from error
-    return counts, nouns, other
+    return counts, nouns, other, inflected
 
 
 # --- build ----------------------------------------------------------------------------------------
@@ -151,15 +159,18 @@ class Build:
 
     def __init__(self, lang):
         self.lang = lang
-        self.ranks, self.rank_count = read_ranks(lang)
+        self.ranks, self.rank_count, self.cased_ranks = read_ranks(lang)
         self.entries, forbidden = expand_hunspell(lang)
         forms = set()
+        self.owners = collections.Counter()
         for _word, _flags, entry_forms in self.entries:
             forms |= entry_forms
+            self.owners.update(entry_forms)
         forms -= forbidden
         if lang.max_dictionary_length:
             forms = {f for f in forms if len(f) <= lang.max_dictionary_length}
         self.dictionary = forms
+        self._families = None
 
     def lang_normalize(self, word):
         return normalize(word, self.lang)
@@ -168,9 +179,32 @@ class Build:
         rank = self.ranks.get(word)
         return 0 if rank is None else self.rank_count - rank + 1
 
-    def weight(self, words):
-        """Zipf-style commonness of a lemma: its forms' inverse ranks, added up."""
-        return sum(1.0 / self.ranks[w] for w in set(words) if w in self.ranks)
+    def weight(self, words, base=None, ranks=None):
+        """Zipf-style commonness of a lemma: its forms' inverse ranks, added up.
+
+        A form that another dictionary entry also yields counts only as the lemma's own base form,
+        so that "были" does not make "быль" common.
+        """
+        ranks = self.ranks if ranks is None else ranks
+        total = 0.0
+        for word in set(words):
+            rank = ranks.get(word)
+            if rank is None:
+                continue
+            key = word.lower()
+            if key == base or self.owners.get(key, 0) <= 1:
+                total += 1.0 / rank
+        return total
+
+    def family(self, word):
+        """Commonness of the ranked words that share the word's stem (its first 60 %, at least 4
+        letters): a rough guide to how familiar an unranked derived word is."""
+        if self._families is None:
+            self._families = collections.Counter()
+            for ranked, rank in self.ranks.items():
+                for cut in range(4, len(ranked) + 1):
+                    self._families[ranked[:cut]] += 1.0 / rank
+        return self._families.get(word[:max(4, (len(word) * 3 + 4) // 5)], 0.0)
 
 
 def select_game_words(build, nouns):
@@ -193,7 +227,8 @@ def select_game_words(build, nouns):
         items.sort()
         ranked = [w for neg, _s, w in items if neg < 0]
         unranked = [w for neg, _s, w in items if neg == 0]
-        cap = max(lang.min_list_length, int(len(ranked) * lang.tail_factor)) - len(ranked)
+        floor = lang.min_short_long_length if length == 3 or length >= 10 else lang.min_list_length
+        cap = max(floor, int(len(ranked) * lang.tail_factor)) - len(ranked)
         result[length] = ranked + unranked[:max(cap, 0)]
     return result
 
