@@ -137,6 +137,11 @@ std::string Localization::CurrentLanguageCode() {
                                                  : std::string(kFallbackLanguage);
 }
 
+std::string Localization::CurrentLanguageName() {
+  std::string name = Translate(kLanguageNameTerm);
+  return name.empty() || name == kLanguageNameTerm ? CurrentLanguageCode() : name;
+}
+
 bool Localization::SetCurrentLanguageCode(std::string_view code) {
   LocalizationState& state = State();
   auto column = state.table.Column(code);

@@ -27,6 +27,10 @@ class Localization {
   // The language translations are taken from: the one last chosen (kept in the settings store), else the
   // device's language when the table has it, else "en".
   static std::string CurrentLanguageCode();
+  // The term whose translation in each language is that language's own name ("Русский", "English").
+  static constexpr std::string_view kLanguageNameTerm = "LanguageName";
+  // The current language's own name (its translation of kLanguageNameTerm); its code when the table lacks it.
+  static std::string CurrentLanguageName();
   // Switches the language and stores the choice; a code the table lacks is refused with an error (false).
   static bool SetCurrentLanguageCode(std::string_view code);
 

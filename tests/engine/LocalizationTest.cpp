@@ -43,6 +43,7 @@ class LocalizationTest : public ::testing::Test {
 
 constexpr std::string_view kTable =
     "Term,ru,en,de\n"
+    "LanguageName,Русский,English,\n"
     "play,Играть,Play,Spielen\n"
     "Level N,Уровень {0},Level {0},Level {0}\n"
     "empty,,,\n"
@@ -56,11 +57,13 @@ TEST_F(LocalizationTest, TranslatesInTheCurrentLanguageAndFollowsASwitch) {
   ASSERT_TRUE(Localization::SetCurrentLanguageCode("ru"));
   EXPECT_EQ(Localization::CurrentLanguageCode(), "ru");
   EXPECT_EQ(Localization::Translate("play"), "Играть");
+  EXPECT_EQ(Localization::CurrentLanguageName(), "Русский");
 
   ASSERT_TRUE(Localization::SetCurrentLanguageCode("de"));
   EXPECT_EQ(Localization::Translate("play"), "Spielen");
   EXPECT_EQ(Localization::Translate("empty"), "") << "an empty translation stays empty";
   EXPECT_EQ(Localization::LanguageCodes(), (std::vector<std::string>{"ru", "en", "de"}));
+  EXPECT_EQ(Localization::CurrentLanguageName(), "de") << "without a name the code stands in";
 }
 
 TEST_F(LocalizationTest, TheChosenLanguageSurvivesANewRunAndAnUnknownOneIsRefused) {
@@ -175,6 +178,7 @@ TEST(LocalizationTableTest, TheShippedTableTranslatesEveryTermIntoEveryLanguage)
   EXPECT_EQ(Localization::LanguageCodes(), (std::vector<std::string>{"ru", "en", "de", "id", "pt-BR"}));
   for (const std::string& code : Localization::LanguageCodes()) {
     ASSERT_TRUE(Localization::SetCurrentLanguageCode(code));
+    EXPECT_NE(Localization::CurrentLanguageName(), code);
     for (const char* term : {"kvx_game_title", "kvxc_game_title", "play", "yes", "no", "Loading circle"}) {
       EXPECT_FALSE(Localization::Translate(term).empty()) << term << " in " << code;
     }
