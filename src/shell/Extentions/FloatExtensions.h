@@ -1,0 +1,16 @@
+// Invariant texts of single-precision reals.
+#pragma once
+
+#include <string>
+
+#include "lang/NumberText.h"
+
+namespace Extentions {
+
+class FloatExtensions {
+ public:
+  // The shortest invariant text that reads back to the same value ("0.6", not "0,6").
+  static std::string ToInvariantString(float value) { return lang::NumberText::ToString(value); }
+};
+
+}  // namespace Extentions
