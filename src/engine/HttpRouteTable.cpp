@@ -27,30 +27,22 @@ void HttpRouteTable::Add(std::string url, Route route) {
 void HttpRouteTable::Start(HttpRequest request, TaskCompletionSource<HttpResponse> answer) {
   requests_.push_back(request);
   auto found = routes_.find(request.url);
-  if (found == routes_.end() || found->second.refuseConnection) {
-    answer.TrySetResult(NetworkError("Could not connect to server"));
-    return;
-  }
-  if (request.timeoutSeconds <= 0) {
-    answer.TrySetResult(NetworkError("a request needs a time-out above 0 seconds"));
-    return;
-  }
-  const Route& route = found->second;
   HttpResponse response;
-  double delay = route.delaySeconds;
-  if (delay >= request.timeoutSeconds) {
+  double delay = 0;
+  if (found == routes_.end() || found->second.refuseConnection) {
+    response = NetworkError("Could not connect to server");
+  } else if (request.timeoutSeconds <= 0) {
+    response = NetworkError("a request needs a time-out above 0 seconds");
+  } else if (const Route& route = found->second; route.delaySeconds >= request.timeoutSeconds) {
     response = NetworkError("Timeout was reached");
     delay = request.timeoutSeconds;
   } else {
+    delay = route.delaySeconds;
     response.responseCode = route.responseCode;
     response.body = route.body;
     if (!response.IsSuccess()) {
       response.error = "HTTP " + std::to_string(route.responseCode);
     }
-  }
-  if (delay <= 0) {
-    answer.TrySetResult(std::move(response));
-    return;
   }
   pending_.push_back({std::move(answer), std::move(response), Time::RealtimeSinceStartupAsDouble() + delay});
   if (!frameHook_.Active()) {

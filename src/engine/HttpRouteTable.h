@@ -1,5 +1,6 @@
 // The test transport: answers from a table of routes by address, on the virtual clock, and records every
-// request. What it leaves out of a real transfer: headers of the answer, redirects, partial bodies.
+// request. Like a real transfer it never answers within the call, at the earliest in the next frame. What it
+// leaves out: headers of the answer, redirects, partial bodies.
 #pragma once
 
 #include <map>
@@ -17,8 +18,8 @@ class HttpRouteTable : public HttpTransport {
     long responseCode = 200;
     std::string body;
     bool refuseConnection = false;
-    // Real seconds before the answer; at or past the request's time-out the request times out instead, at
-    // its time-out.
+    // Real seconds before the answer (0: the next frame); at or past the request's time-out the request
+    // times out instead, at its time-out.
     double delaySeconds = 0;
   };
 
