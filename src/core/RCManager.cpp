@@ -9,8 +9,12 @@
 
 #include "core/Console.h"
 #include "core/Crashlytics.h"
+#include "core/CustomSettingsRequest.h"
+#include "core/QV/DataManager.h"
 #include "core/RCManagerDependents.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Json.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -222,7 +226,61 @@ void RCManager::ScheduleFetchRetry() {
 }
 
 void RCManager::StartCustomSettingsDataUpdating() {
+  const std::string url = GetString(CUSTOM_SETTINGS_SERVER_ADDRESS);
+  const std::int64_t now = engine::Time::UtcNow().ToUnixSeconds();
+  const std::int32_t last = Store().GetInt(LastCustomConfigRequestTimeKey, 0);
+  // Single precision, as the throttle always compared; at today's times it rounds to 128 s steps.
+  if (url.empty() || url.size() <= 4 ||
+      !(static_cast<float>(last) + DelayBetweenCustomConfigUpdateRequests <= static_cast<float>(now))) {
+    SetIsFetchedCustomServer();
+    return;
+  }
+  Store().SetInt(LastCustomConfigRequestTimeKey, static_cast<std::int32_t>(now));
+  engine::GameObject& object = engine::GameObject::Create("CustomSettingsRequest");
+  CustomSettingsRequest& request = object.AddComponent<CustomSettingsRequest>();
+  request.Fill(url, QV::DataManager::UserID(), GetString(COUNTRY_CODE),
+               RCManagerDependents::Current().LanguageCode());
+  engine::Handle<RCManager> self(this);
+  engine::Handle<CustomSettingsRequest> sent(&request);
+  request.AddErrorReaction([self] {
+    if (RCManager* manager = self.Get()) {
+      manager->OnErrorServerRequest();
+    }
+  });
+  request.AddSuccessReaction([self, sent] {
+    RCManager* manager = self.Get();
+    CustomSettingsRequest* answered = sent.Get();
+    if (manager != nullptr && answered != nullptr) {
+      manager->ApplyCustomSettings(*answered);
+    }
+  });
+  request.Send();
+}
+
+void RCManager::ApplyCustomSettings(const CustomSettingsRequest& request) {
+  const std::string& config = request.ConfigStringData();
+  std::optional<nlohmann::json> members = config.empty() ? std::nullopt : engine::ParseJson(config);
+  if (!members || !members->is_object()) {
+    Debugging::Console::LogWarning("The custom settings answer carried no usable config; the defaults stay");
+    SetIsFetchedCustomServer();
+    return;
+  }
+  Store().SetString(LastCustomConfigStringDataKey, config);
+  DefaultsTable& defaults = Statics().defaults;
+  for (const auto& [key, value] : members->items()) {
+    if (value.is_string()) {
+      defaults[key] = value.get<std::string>();
+    } else if (value.is_number() || value.is_boolean()) {
+      defaults[key] = value.dump();
+    } else {
+      Debugging::Console::LogWarning("Custom settings: the value of " + key +
+                                     " is neither text, number nor boolean; the key keeps its default");
+    }
+  }
+  services::FirebaseRemoteConfig::SetDefaultsAsync(defaults);
+  Statics().isCustomServerFetchedCorrectly = true;
   SetIsFetchedCustomServer();
+  RCManagerDependents::Current().UpdateFilters();
 }
 
 void RCManager::OnErrorServerRequest() {
