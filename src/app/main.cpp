@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/Startup.h"
+#include "core/QVSettings.h"
 #include "engine/Application.h"
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
@@ -16,7 +17,10 @@
 #include "engine/Settings.h"
 #include "engine/StartupHooks.h"
 #include "lang/NumberText.h"
+#include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
+#include "services/local/LocalEndpoints.h"
+#include "services/local/LocalServiceHost.h"
 
 namespace {
 
@@ -128,6 +132,14 @@ int main(int argc, char** argv) {
       engine::Application::Quit();
     }
   });
+
+  // Remote values come from the user folder's optional remote_config.json; without it the defaults stand.
+  services::FirebaseRemoteConfig::UseLocal();
+  // Without a configured custom settings address, the game's HTTP services are those of the local host.
+  services::LocalServiceHost localHost;
+  if (QVSettings::InstanceOrDefaults().CustomSettingsServerAddress.empty() && localHost.Start()) {
+    services::LocalEndpoints::SetBaseUrl(localHost.BaseUrl());
+  }
 
   app::RegisterStartup();
   engine::StartupHooks::Run(app::kFirstScene);
