@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/detail/InterfaceState.h"
+#include "engine/detail/LayoutPass.h"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   detail::Interface().canvases.emplace_back(this);
+  // Sized at once, so that a screen built this frame measures against the screen.
+  if (IsRootCanvas()) {
+    detail::SizeRootCanvas(RectTransform::Of(gameObject()));
+  }
 }
 
 void Canvas::OnDisable() {

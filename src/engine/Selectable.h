@@ -7,6 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Handle.h"
 #include "engine/PointerHandlers.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ class Selectable : public Component,
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   // Its own switch and every CanvasGroup above it allow interaction, and it is active and enabled.
   bool IsInteractable() const;
+
+  // The control's rectangle; valid while the object lives.
+  RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
 
   // The graphic tinted by the state (the control's own Image when added by the widget builders).
   Graphic* TargetGraphic() const { return target_.Get(); }

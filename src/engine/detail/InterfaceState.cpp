@@ -1,14 +1,47 @@
 // Internal: the run's interface state and the frame hooks it adds.
 #include "engine/detail/InterfaceState.h"
 
+#include <algorithm>
+
+#include "engine/FrameHooks.h"
 #include "engine/Process.h"
+#include "engine/detail/LayoutPass.h"
+#include "engine/detail/Painter.h"
 
 namespace engine::detail {
 
-InterfaceState::InterfaceState() = default;
+InterfaceState::InterfaceState() {
+  hooks.push_back(FrameHooks::Add(FrameStage::SampleInput, [this] { SampleInput(input); }));
+  hooks.push_back(FrameHooks::Add(FrameStage::DispatchInput, [this] {
+    RunLayout();
+    DispatchPointer(routing, input);
+  }));
+  hooks.push_back(FrameHooks::Add(FrameStage::Present, [this] {
+    RefreshInterface();
+    if (presenter) {
+      TakeSnapshot(snapshot);
+      Painter::Paint(snapshot, drawList);
+      presenter->Present(drawList);
+    }
+  }));
+}
 
 InterfaceState& Interface() {
   return Process::Current().State<InterfaceState>();
+}
+
+void ForgetLayoutController(const Component& controller) {
+  std::erase_if(Interface().layoutControllers,
+                [&](const Handle<Component>& handle) { return handle.Get() == &controller || !handle; });
+}
+
+void RefreshInterface() {
+  RunLayout();
+  for (const Handle<Selectable>& selectable : Interface().selectables) {
+    if (Selectable* live = selectable.Get()) {
+      live->ApplyStateTint();
+    }
+  }
 }
 
 }  // namespace engine::detail

@@ -1,14 +1,20 @@
-// Internal: the interface's share of a run: its canvases and controls, the screen, and what the frame
-// stages work on.
+// Internal: the interface's share of a run: its canvases, controls and layout components, the screen, input,
+// pointer routing and presenter, and the frame hooks that drive them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/Handle.h"
+#include "engine/Presenter.h"
 #include "engine/Selectable.h"
 #include "engine/Subscription.h"
 #include "engine/Vector2.h"
+#include "engine/detail/DrawList.h"
+#include "engine/detail/InputState.h"
+#include "engine/detail/InterfaceTree.h"
+#include "engine/detail/PointerRouting.h"
 
 namespace engine::detail {
 
@@ -20,16 +26,28 @@ struct ScreenState {
 };
 
 struct InterfaceState {
-  // Adds the interface's frame hooks for the run.
+  // Adds the interface's frame hooks for the run: input sampling; layout and pointer routing; layout,
+  // control looks and presenting.
   InterfaceState();
 
   std::vector<Handle<Canvas>> canvases;  // enabled canvases in order of enabling
   std::vector<Handle<Selectable>> selectables;
+  std::vector<Handle<Component>> layoutControllers;  // enabled layout groups and fitters
   ScreenState screen;
+  InputState input;
+  PointerRouting routing;
+  std::shared_ptr<PresenterBackend> presenter;
+  InterfaceSnapshot snapshot;  // scratch of the present stage
+  DrawList drawList;
   std::vector<Subscription> hooks;
 };
 
 // The run's interface state, made (with its frame hooks) on first use.
 InterfaceState& Interface();
+
+void ForgetLayoutController(const Component& controller);
+
+// The present stage's work short of drawing: layout and the controls' state tints.
+void RefreshInterface();
 
 }  // namespace engine::detail

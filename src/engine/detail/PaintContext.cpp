@@ -18,7 +18,7 @@ DrawCommand& PaintContext::Begin(DrawSource source, const Sprite* sprite, Color 
 
 void PaintContext::AddQuad(DrawSource source, const Sprite* sprite, const Rect& local, const Rect& uv,
                            Color color) {
-  if (local.width <= 0 || local.height <= 0) {
+  if (local.width <= 0 || local.height <= 0 || color.a <= 0) {
     return;
   }
   DrawCommand& command = Begin(source, sprite, color, true);
@@ -35,7 +35,7 @@ void PaintContext::AddQuad(DrawSource source, const Sprite* sprite, const Rect& 
 
 void PaintContext::AddTriangles(DrawSource source, const Sprite* sprite, const DrawVertex* local,
                                 std::size_t count, Color color) {
-  if (count < 3) {
+  if (count < 3 || color.a <= 0) {
     return;
   }
   DrawCommand& command = Begin(source, sprite, color, false);
@@ -46,7 +46,7 @@ void PaintContext::AddTriangles(DrawSource source, const Sprite* sprite, const D
 }
 
 void PaintContext::AddText(std::string text, float fontSize, bool bold, const Rect& local, Color color) {
-  if (text.empty() || local.width <= 0 || local.height <= 0) {
+  if (text.empty() || local.width <= 0 || local.height <= 0 || color.a <= 0) {
     return;
   }
   const auto index = static_cast<std::uint32_t>(list_.texts.size());

@@ -1,0 +1,19 @@
+// The SDL input backend: the window's mouse, keys, text, focus, minimising, resizing and closing, as input
+// events.
+#pragma once
+
+#include "engine/InputEvent.h"
+
+namespace engine {
+
+// Implements: the left mouse button and its moves (touches arrive as SDL's mouse events), Escape and the
+// Android back key as KeyCode::Escape, Backspace, Return, typed text, focus, minimise and restore as pause,
+// size changes, closing as quit. Missing: multi-touch, the other buttons, the wheel. Needs SDL's video
+// started (a window open, SdlPresenter::OpenWindow).
+class SdlInput final : public InputBackend {
+ public:
+  void Poll() override;
+  bool MousePresent() const override { return true; }
+};
+
+}  // namespace engine

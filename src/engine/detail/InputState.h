@@ -1,0 +1,39 @@
+// Internal: the input queue and what the sampling stage made of it for this frame.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/InputEvent.h"
+#include "engine/Vector2.h"
+
+namespace engine::detail {
+
+// One pointer transition or move of this frame, in order, for the interface's event dispatch.
+struct PointerSample {
+  InputEventType type = InputEventType::PointerMove;  // PointerDown, PointerMove or PointerUp
+  Vector2 position;
+};
+
+struct InputState {
+  std::deque<InputEvent> queue;
+  std::shared_ptr<InputBackend> backend;
+  bool mousePresent = false;  // scripted; a backend's answer replaces it at each poll
+
+  // This frame, as sampled.
+  bool down = false;
+  bool up = false;
+  bool held = false;
+  Vector2 position;
+  std::vector<PointerSample> samples;
+  std::vector<KeyCode> keys;
+  std::string typed;
+};
+
+// The input-sampling stage: polls the backend, then takes this frame's events from the queue (Input.h
+// states the rule) and applies the window's events (pause, focus, size, quit).
+void SampleInput(InputState& input);
+
+}  // namespace engine::detail
