@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "shell/DataManager.h"
+#include "shell/PlayerDataFixture.h"
+#include "shell/PlayerDataSources.h"
+#include "shell/pack/PacksDataManager.h"
+
+namespace {
+
+class DataManagerProfileTest : public shelltest::PlayerDataFixture {
+ protected:
+  DataManagerProfileTest() { UseLanguage("ru"); }
+  // A player whose next level is the global index `level` (below 32: the first five packs).
+  void PlayerAtLevel(int level) {
+    std::string progress;
+    for (int pack = 1, start = 0; level > start; ++pack) {
+      const int size = PacksDataManager::LevelsAmountOfPack(pack);
+      progress += (progress.empty() ? "" : "$") +
+                  lang::Format("ru_{0:D6}|{1}|{2}", pack, pack - 1, std::min(size, level - start));
+      start += size;
+    }
+    Store().SetString("CURRENT_PACK_ru", progress);
+    PacksDataManager::InitPacks();
+    ASSERT_EQ(PacksDataManager::LastAvailableGlobalLevelNumber(), level);
+  }
+};
+
+TEST_F(DataManagerProfileTest, ProfileIsCreatedOnceFromTheSharedGenerator) {
+  PlayerDataSources::Current().AvatarSymbolsCount = [] { return 12; };
+  PlayerDataSources::Current().AvatarBackgroundsCount = [] { return 5; };
+  int changes = 0;
+  engine::Subscription counting = DataManager::PlayerInfoChanged().Subscribe([&] { ++changes; });
+  engine::Random::InitState(3);
+  const int number = engine::Random::Range(1234, 9876);
+  const int symbol = engine::Random::Range(0, 12);
+  const int background = engine::Random::Range(0, 5);
+  engine::Random::InitState(3);
+
+  const PlayerInfo created = DataManager::GetPlayerInfo();
+  EXPECT_EQ(created, PlayerInfo("Игрок-" + std::to_string(number), symbol, background));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Store().GetString("playerInfo"), R"({"Name":"Игрок-)" + std::to_string(number) +
+                                                 R"(","Background":)" + std::to_string(background) +
+                                                 R"(,"Symbol":)" + std::to_string(symbol) + "}");
+
+  NewRun();
+  EXPECT_EQ(DataManager::GetPlayerInfo(), created);
+}
+
+TEST_F(DataManagerProfileTest, NameNumbersStayWithinTheirRange) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Store().DeleteKey("playerInfo");
+    engine::Random::InitState(seed);
+    const std::string name = DataManager::GetPlayerInfo().Name;
+    const int number = std::stoi(name.substr(name.find('-') + 1));
+    ASSERT_GE(number, 1234) << name;
+    ASSERT_LE(number, 9875) << name;
+  }
+}
+
+TEST_F(DataManagerProfileTest, WritingTheProfileStoresItAndRaisesTheEvent) {
+  int changes = 0;
+  engine::Subscription counting = DataManager::PlayerInfoChanged().Subscribe([&] { ++changes; });
+  DataManager::SetPlayerInfo(PlayerInfo("Ann", 4, 2));
+  DataManager::SetPlayerInfo(PlayerInfo("Ann", 4, 2));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(DataManager::GetPlayerInfo(), PlayerInfo("Ann", 4, 2));
+}
+
+TEST_F(DataManagerProfileTest, UnreadableProfileIsKeptAsideAndReplaced) {
+  Store().SetString("playerInfo", "{\"Name\": \"Ann\", ");
+  engine::LogCapture log;
+  const PlayerInfo replaced = DataManager::GetPlayerInfo();
+  EXPECT_EQ(replaced.Name.rfind("Игрок-", 0), 0u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "playerInfo"));
+  EXPECT_EQ(Store().GetString("playerInfo_unreadable"), "{\"Name\": \"Ann\", ");
+  EXPECT_EQ(DataManager::GetPlayerInfo(), replaced);
+}
+
+TEST_F(DataManagerProfileTest, NewPlayerTakesTheRemoteStartMusicVolume) {
+  PacksDataManager::InitPacks();
+  EXPECT_EQ(DataManager::MusicVolume(), 0.0f);
+  EXPECT_TRUE(Store().HasKey("MusicVolume"));
+}
+
+TEST_F(DataManagerProfileTest, ReturningPlayerKeepsTheDefaultMusicVolume) {
+  PlayerAtLevel(5);
+  EXPECT_EQ(DataManager::MusicVolume(), 0.6f);
+  EXPECT_FALSE(Store().HasKey("MusicVolume"));
+}
+
+TEST_F(DataManagerProfileTest, MusicVolumeEventFollowsEveryWrite) {
+  std::vector<float> volumes;
+  engine::Subscription listening =
+      DataManager::MusicVolumeChangedEvent().Subscribe([&](float v) { volumes.push_back(v); });
+  DataManager::SetMusicVolume(0.3f);
+  DataManager::SetMusicVolume(0.3f);
+  EXPECT_EQ(volumes, (std::vector<float>{0.3f, 0.3f}));
+}
+
+TEST_F(DataManagerProfileTest, FeatureStartLevelsAreFixedOnTheFirstRead) {
+  // Remote defaults: plants 10 (offset 0), tournament 30 (offset 10), bee race 20 (offset 5).
+  PlayerAtLevel(3);
+  EXPECT_EQ(DataManager::PlantsStartLevel(), 10);
+  EXPECT_EQ(DataManager::TournamentStartLevel(), 30);
+  EXPECT_EQ(DataManager::BeeRaceStartLevel(), 20);
+
+  Store().DeleteAll();
+  PlayerAtLevel(25);
+  EXPECT_EQ(DataManager::PlantsStartLevel(), 25);
+  EXPECT_EQ(DataManager::TournamentStartLevel(), 30);
+  EXPECT_EQ(DataManager::BeeRaceStartLevel(), 30);
+  EXPECT_EQ(Store().GetInt("BeeRaceStartLevel"), 30);
+
+  PlayerAtLevel(31);
+  EXPECT_EQ(DataManager::PlantsStartLevel(), 25);
+  EXPECT_EQ(DataManager::TournamentStartLevel(), 30);
+}
+
+}  // namespace
