@@ -7,6 +7,8 @@
 #include "core/FirebaseDBManager.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/PreloadSystem.h"
+#include "core/QV/DataManager.h"
+#include "core/QV/QVPrefsHandler.h"
 #include "core/RCManager.h"
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
@@ -25,6 +27,9 @@ void RegisterStartup() {
   using engine::StartupGroup;
   using engine::StartupHooks;
 
+  StartupHooks::Register(StartupGroup::BeforeSplashScreen, "QVPrefsHandler.StartRegister",
+                         [] { QVPrefsHandler::StartRegister(); });
+
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "PreloadSystem.InitializeFirebaseManagersSet", [] {
     PreloadSystem::InitializeFirebaseManagersSet({Add<FCMManager>(), Add<FirebaseDBManager>(),
                                                   Add<FirebaseAnalyticsManager>(), Add<RCManager>(),
@@ -32,6 +37,8 @@ void RegisterStartup() {
   });
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "FirebaseCrashlytics.CreateBootstrapObject",
                          [] { FirebaseCrashlytics::CreateBootstrapObject(); });
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "QV.DataManager.InitFirstOpen",
+                         [] { QV::DataManager::InitFirstOpen(); });
 
   // The loading sequence fills the first scene; until then it opens empty.
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {});
