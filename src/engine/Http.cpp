@@ -86,15 +86,16 @@ Task<HttpResponse> Http::Get(std::string url, double timeoutSeconds, HttpHeaders
 }
 
 Task<HttpResponse> Http::PostForm(std::string url, const std::vector<HttpFormField>& fields,
-                                  double timeoutSeconds) {
+                                  double timeoutSeconds, HttpHeaders headers) {
   std::string body;
   for (const HttpFormField& field : fields) {
     body += body.empty() ? "" : "&";
     body += FormEncode(field.name) + "=" + FormEncode(field.value);
   }
+  headers.insert(headers.begin(), {"Content-Type", "application/x-www-form-urlencoded"});
   return Send({.method = HttpMethod::Post,
                .url = std::move(url),
-               .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+               .headers = std::move(headers),
                .body = std::move(body),
                .timeoutSeconds = timeoutSeconds});
 }
@@ -109,7 +110,7 @@ Task<HttpResponse> Http::PostRaw(std::string url, std::string body, HttpHeaders 
 }
 
 Task<HttpResponse> Http::PostMultipart(std::string url, const std::vector<HttpFormPart>& parts,
-                                       double timeoutSeconds) {
+                                       double timeoutSeconds, HttpHeaders headers) {
   const std::string boundary = Boundary(parts);
   std::string body;
   for (const HttpFormPart& part : parts) {
@@ -124,9 +125,10 @@ Task<HttpResponse> Http::PostMultipart(std::string url, const std::vector<HttpFo
     body += "\r\n" + part.data + "\r\n";
   }
   body += "--" + boundary + "--\r\n";
+  headers.insert(headers.begin(), {"Content-Type", "multipart/form-data; boundary=" + boundary});
   return Send({.method = HttpMethod::Post,
                .url = std::move(url),
-               .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}},
+               .headers = std::move(headers),
                .body = std::move(body),
                .timeoutSeconds = timeoutSeconds});
 }

@@ -59,16 +59,18 @@ struct HttpFormPart {
 // awaiting routines) run on the main thread. A process reset drops answers still on their way.
 class Http {
  public:
+  // A GET with the caller's headers.
   static Task<HttpResponse> Get(std::string url, double timeoutSeconds, HttpHeaders headers = {});
-  // Fields sent as application/x-www-form-urlencoded.
+  // Fields sent as application/x-www-form-urlencoded, with the caller's further headers.
   static Task<HttpResponse> PostForm(std::string url, const std::vector<HttpFormField>& fields,
-                                     double timeoutSeconds);
+                                     double timeoutSeconds, HttpHeaders headers = {});
   // The body exactly as given, with the caller's headers (Content-Type among them).
   static Task<HttpResponse> PostRaw(std::string url, std::string body, HttpHeaders headers,
                                     double timeoutSeconds);
-  // multipart/form-data with a boundary that occurs in no part.
+  // multipart/form-data with a boundary that occurs in no part, with the caller's further headers.
   static Task<HttpResponse> PostMultipart(std::string url, const std::vector<HttpFormPart>& parts,
-                                          double timeoutSeconds);
+                                          double timeoutSeconds, HttpHeaders headers = {});
+  // Any request as built by the caller.
   static Task<HttpResponse> Send(HttpRequest request);
 
   // The transport of this run; libcurl unless a test installs another. Null returns to libcurl.

@@ -62,7 +62,8 @@ TEST_F(HttpRouteTest, EveryKindOfRequestIsRecordedWithItsEncodedBodyAndHeaders) 
   Http::PostForm("http://127.0.0.1/x", {{"user id", "a&b=c"}, {"lang", "pt-BR"}}, 4);
   Http::PostRaw("http://127.0.0.1/x", R"({"a":1})", {{"Content-Type", "application/json"}}, 5);
   Http::PostMultipart("http://127.0.0.1/x",
-                      {{"note", "hello", "", ""}, {"shot", "PNGDATA", "screen \"1\".png", "image/png"}}, 6);
+                      {{"note", "hello", "", ""}, {"shot", "PNGDATA", "screen \"1\".png", "image/png"}}, 6,
+                      {{"X-Upload", "1"}});
 
   const std::vector<HttpRequest>& sent = routes_->Requests();
   ASSERT_EQ(sent.size(), 4u);
@@ -81,6 +82,7 @@ TEST_F(HttpRouteTest, EveryKindOfRequestIsRecordedWithItsEncodedBodyAndHeaders) 
             "filename=\"screen %221%22.png\"\r\nContent-Type: image/png\r\n\r\nPNGDATA\r\n"
             "--tamberlyn-form-boundary-0--\r\n");
   EXPECT_EQ(sent[3].timeoutSeconds, 6);
+  EXPECT_EQ(sent[3].Header("X-Upload"), "1");
 }
 
 TEST_F(HttpRouteTest, TheMultipartBoundaryNeverOccursInsideAPart) {
