@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Json.h"
+#include "engine/Localization.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -239,7 +240,7 @@ void RCManager::StartCustomSettingsDataUpdating() {
   engine::GameObject& object = engine::GameObject::Create("CustomSettingsRequest");
   CustomSettingsRequest& request = object.AddComponent<CustomSettingsRequest>();
   request.Fill(url, QV::DataManager::UserID(), GetString(COUNTRY_CODE),
-               RCManagerDependents::Current().LanguageCode());
+               engine::Localization::CurrentLanguageCode());
   engine::Handle<RCManager> self(this);
   engine::Handle<CustomSettingsRequest> sent(&request);
   request.AddErrorReaction([self] {

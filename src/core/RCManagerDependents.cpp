@@ -7,8 +7,7 @@ RCManagerDependents::RCManagerDependents()
       SendEvent([](std::string_view, std::string_view, int) {}),
       LogAbSegmentEvent([](std::string_view) {}),
       LogUndedAB([](std::string_view, std::string_view, std::string_view, float, int) {}),
-      InitDependentManagers([] {}),
-      LanguageCode([] { return std::string("en"); }) {}
+      InitDependentManagers([] {}) {}
 
 RCManagerDependents& RCManagerDependents::Current() {
   return engine::Process::Current().State<RCManagerDependents>();

@@ -1,10 +1,8 @@
-// What remote configuration calls in the analytics and advertising code above it, and the interface language
-// it sends to the custom settings server. Each owner fills its entry at start-up; until then the calls do
-// nothing and the language is "en".
+// What remote configuration calls in the analytics and advertising code above it. Each owner fills its entry
+// at start-up; until then the calls do nothing.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 struct RCManagerDependents {
@@ -20,8 +18,6 @@ struct RCManagerDependents {
       LogUndedAB;
   // Starts the advertising managers after an activation; they start once per run however often it runs.
   std::function<void()> InitDependentManagers;
-  // The current interface language code.
-  std::function<std::string()> LanguageCode;
 
   RCManagerDependents();
   // The entries of this run; a new run starts with the defaults. Valid until the process resets.

@@ -8,6 +8,7 @@
 #include "core/QV/DataManager.h"
 #include "core/RemoteConfigRun.h"
 #include "engine/Json.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PathsTestFolder.h"
@@ -45,7 +46,7 @@ class CustomSettingsTest : public ::testing::Test {
 TEST_F(CustomSettingsTest, AnOkAnswerOverridesAndAddsDefaultsButNotRemoteValues) {
   ConfigRun run({Step(Outcome::Success, {{"level_manager_id", "lm1"}})});
   QV::DataManager::SetUserID("U-1");
-  RCManagerDependents::Current().LanguageCode = [] { return std::string("pt-BR"); };
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode("pt-BR"));
   const std::string config =
       R"({"pig_show_interval":"5","brand_new":"x","trnm_reward":7,"level_manager_id":"lm9"})";
   StartWithServerAnswer(run, Answer(200, R"({"msg":"ok","config":)" + config + "}"));
