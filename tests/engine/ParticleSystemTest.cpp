@@ -6,9 +6,12 @@
 
 #include <cmath>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystemRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
+#include "engine/detail/Painter.h"
 
 namespace engine {
 namespace {
@@ -164,6 +167,43 @@ TEST(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_EQ(first.Particles()[i].position, second.Particles()[i].position);
   }
   EXPECT_NE(first.Particles()[0].position, first.Particles()[1].position);
+}
+
+TEST(ParticleSystemTest, TheRendererDrawsASquareOfEachParticleWhereItIsInItsColour) {
+  Scenario run;
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  ParticleSystem& system = MakeSystem(60, 10, &canvas);
+  RectTransform& rect = *system.GetComponent<RectTransform>();
+  rect.SetAnchoredPosition({100, 50});
+  rect.SetLocalScale(2);
+  system.SetStartSpeed(60);
+  system.SetStartSize(8);
+  system.SetStartColor({1, 0, 0, 1});
+  system.SetSimulationSpace(ParticleSimulationSpace::World);
+  auto& renderer = system.gameObject().AddComponent<ParticleSystemRenderer>();
+  renderer.SetColor({1, 1, 1, 0.5f});
+  system.Play();
+  run.Step(3);
+
+  detail::InterfaceSnapshot snapshot;
+  detail::TakeSnapshot(snapshot);
+  detail::DrawList list;
+  detail::Painter::Paint(snapshot, list);
+  ASSERT_EQ(system.Particles().size(), 3u);
+  ASSERT_EQ(list.commands.size(), 3u);
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const detail::DrawCommand& command = list.commands[i];
+    EXPECT_EQ(command.color, (Color{1, 0, 0, 0.5f}));
+    const Vector2 lowerLeft = list.vertices[command.firstVertex].position;
+    const Vector2 upperRight = list.vertices[command.firstVertex + 2].position;
+    const Vector2 centre = (lowerLeft + upperRight) / 2;
+    const Vector2 expected = system.WorldPosition(system.Particles()[i]);
+    EXPECT_NEAR(centre.x, expected.x, 1e-3f);
+    EXPECT_NEAR(centre.y, expected.y, 1e-3f);
+    EXPECT_NEAR(upperRight.x - lowerLeft.x, 8, 1e-3f) << "sizes are canvas units whatever the scale";
+  }
+  EXPECT_FALSE(renderer.RaycastTarget());
 }
 
 TEST(GradientTest, EvaluatesColourAndAlphaKeysApart) {
