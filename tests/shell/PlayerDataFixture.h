@@ -1,5 +1,5 @@
-// A player on a device: one settings store that outlives runs, a terms table, a virtual wall clock and the
-// analytics events the runs sent.
+// A player on a device: one settings file that outlives runs (each run opens it anew), a terms table, a
+// virtual wall clock and the analytics events the runs sent.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,7 +40,6 @@ class PlayerDataFixture : public ::testing::Test {
       text << shipped.rdbuf();
       folder_.Write(asset, text.str());
     }
-    engine::Settings::Use(store_);
     NewRun();
   }
   ~PlayerDataFixture() override {
@@ -58,6 +57,8 @@ class PlayerDataFixture : public ::testing::Test {
     scenario_.reset();
     engine::Resources::ClearCache();
     engine::Paths::SetDataDir(folder_.Path());
+    store_ = engine::Settings::Open(folder_.Path() / engine::Settings::kFileName);
+    engine::Settings::Use(store_);
     scenario_ = std::make_unique<engine::Scenario>();
     if (!first) {
       scenario_->Clock().SetUtcTicks(utc);
@@ -93,7 +94,7 @@ class PlayerDataFixture : public ::testing::Test {
 
  private:
   engine::testing::TestFolder folder_;
-  std::shared_ptr<engine::Settings> store_ = engine::Settings::InMemory();
+  std::shared_ptr<engine::Settings> store_;
   std::unique_ptr<engine::Scenario> scenario_;
   lang::TimeSpan offset_;
 };
