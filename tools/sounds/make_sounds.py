@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Synthesises the game's short interface sounds as WAV files and writes the sound list beside them.
+
+Writes data/files/sounds/<name>.wav (mono, 16-bit, 22050 Hz) and data/files/sounds.json. Standard
+library only; the output is the same on every run.
+"""
+
+import json
+import math
+import pathlib
+import struct
+import wave
+
+RATE = 22050
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATA = ROOT / "data" / "files"
+
+
+def tone(freq_from, freq_to, seconds, decay, shape="sine", volume=0.5):
+    """A tone gliding between two frequencies, with an exponential decay and a short attack."""
+    count = int(RATE * seconds)
+    phase = 0.0
+    samples = []
+    for i in range(count):
+        t = i / count
+        freq = freq_from + (freq_to - freq_from) * t
+        phase += 2 * math.pi * freq / RATE
+        if shape == "square":
+            wave_value = 1.0 if math.sin(phase) >= 0 else -1.0
+            wave_value *= 0.5
+        else:
+            wave_value = math.sin(phase) + 0.25 * math.sin(2 * phase)
+        attack = min(1.0, i / (RATE * 0.004))
+        release = min(1.0, (count - i) / (RATE * 0.006))
+        samples.append(volume * wave_value * math.exp(-decay * t) * attack * release)
+    return samples
+
+
+def sequence(*parts):
+    samples = []
+    for part in parts:
+        samples.extend(part)
+    return samples
+
+
+SOUNDS = {
+    "click": tone(1800, 1500, 0.03, 6),
+    "letter": tone(1200, 1250, 0.04, 4),
+    "popup_show": tone(500, 900, 0.12, 2),
+    "popup_hide": tone(900, 500, 0.12, 2),
+    "coin": sequence(tone(1320, 1320, 0.06, 1), tone(1760, 1760, 0.09, 3)),
+    "hint": sequence(tone(880, 1320, 0.09, 1, volume=0.4), tone(1320, 1760, 0.09, 3, volume=0.4)),
+    "word_found": sequence(tone(660, 660, 0.1, 1), tone(990, 990, 0.15, 3)),
+    "wrong_word": tone(180, 150, 0.2, 3, shape="square", volume=0.35),
+    "level_complete": sequence(
+        tone(523, 523, 0.12, 1), tone(659, 659, 0.12, 1), tone(784, 784, 0.12, 1), tone(1047, 1047, 0.3, 3)
+    ),
+}
+
+
+def write_wav(path, samples):
+    frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(s * 32767)))) for s in samples)
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(frames)
+
+
+def main():
+    folder = DATA / "sounds"
+    folder.mkdir(parents=True, exist_ok=True)
+    listing = []
+    for name, samples in SOUNDS.items():
+        write_wav(folder / f"{name}.wav", samples)
+        listing.append({"name": name, "Ext": "wav", "Type": 20, "Caching": True})
+    (DATA / "sounds.json").write_text(json.dumps(listing, indent=2) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
