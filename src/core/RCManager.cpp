@@ -45,7 +45,7 @@ engine::Settings& Store() {
   return engine::Settings::Current();
 }
 
-// A malformed real from outside is reported once per read, as the getter's callers expect a number.
+// The type of the non-fatal report for a real that does not parse.
 class FormatException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -59,19 +59,6 @@ bool NeedsPin(std::string_view key) {
   return !Store().HasKey(key) || RCManager::GetBool(ResetKey(key));
 }
 
-std::string TextOf(const RCManager::DefaultValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    return *text;
-  }
-  if (const auto* flag = std::get_if<bool>(&value)) {
-    return *flag ? "true" : "false";
-  }
-  if (const auto* number = std::get_if<std::int32_t>(&value)) {
-    return lang::NumberText::ToString(*number);
-  }
-  return lang::NumberText::ToString(std::get<std::int64_t>(value));
-}
-
 // The service's value, or the table's default while the service has not been handed the table yet (a getter
 // read before Initialize, or by a test without the component).
 services::ConfigValue LiveValue(std::string_view key) {
@@ -79,7 +66,8 @@ services::ConfigValue LiveValue(std::string_view key) {
   if (value.Source() == services::ValueSource::StaticValue) {
     const RCManager::DefaultsTable& defaults = RCManager::Defaults();
     if (auto it = defaults.find(key); it != defaults.end()) {
-      return services::ConfigValue(TextOf(it->second), services::ValueSource::DefaultValue);
+      return services::ConfigValue(services::ConfigDefaultText(it->second),
+                                   services::ValueSource::DefaultValue);
     }
   }
   return value;
@@ -210,7 +198,8 @@ void RCManager::SetLastFetchTimestamp(lang::DateTime fetchTime, bool isCurrentSe
   const std::string text = fetchTime.ToString("u");
   Store().SetString(LastFetchTimestampKey, text);
   Store().SetString(LastFetchSessionTimestampKey, text);
-  OnRemoteConfigActivated().Invoke(fetchTime, isCurrentSession);
+  // A failing subscriber must not keep remote configuration from counting as fetched.
+  OnRemoteConfigActivated().InvokeLoggingErrors(fetchTime, isCurrentSession);
 }
 
 void RCManager::ScheduleFetchRetry() {

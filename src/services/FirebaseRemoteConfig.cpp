@@ -49,19 +49,6 @@ std::string_view ReasonName(FetchFailureReason reason) {
   return "Invalid";
 }
 
-std::string DefaultText(const ConfigDefault& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    return *text;
-  }
-  if (const auto* flag = std::get_if<bool>(&value)) {
-    return *flag ? "true" : "false";
-  }
-  if (const auto* number = std::get_if<std::int32_t>(&value)) {
-    return lang::NumberText::ToString(*number);
-  }
-  return lang::NumberText::ToString(std::get<std::int64_t>(value));
-}
-
 // The local mode's values; a file that is missing brings none without a word, a broken one with a warning.
 Values ReadLocalValues() {
   Values values;
@@ -202,6 +189,19 @@ RemoteConfigState& State() {
 
 }  // namespace
 
+std::string ConfigDefaultText(const ConfigDefault& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return *text;
+  }
+  if (const auto* flag = std::get_if<bool>(&value)) {
+    return *flag ? "true" : "false";
+  }
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    return lang::NumberText::ToString(*number);
+  }
+  return lang::NumberText::ToString(std::get<std::int64_t>(value));
+}
+
 bool ConfigValue::BooleanValue() const {
   const std::string lower = lang::TextCase::ToLower(text_);
   return lower == "1" || lower == "true" || lower == "t" || lower == "yes" || lower == "y" || lower == "on";
@@ -222,7 +222,7 @@ engine::Task<> FirebaseRemoteConfig::SetDefaultsAsync(
   Values& texts = State().defaults;
   texts.clear();
   for (const auto& [key, value] : defaults) {
-    texts.emplace(key, DefaultText(value));
+    texts.emplace(key, ConfigDefaultText(value));
   }
   return engine::Task<>::CompletedTask();
 }

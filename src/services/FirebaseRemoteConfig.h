@@ -22,6 +22,9 @@ enum class ValueSource { StaticValue = 0, RemoteValue = 1, DefaultValue = 2 };
 // A default as the client boxes it: text, 32-bit or 64-bit integer, or boolean.
 using ConfigDefault = std::variant<std::string, std::int32_t, std::int64_t, bool>;
 
+// The text the service keeps for a default: booleans as "true" / "false", integers in decimal.
+std::string ConfigDefaultText(const ConfigDefault& value);
+
 // One looked-up value, kept as text as the service keeps it.
 class ConfigValue {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,16 @@ TEST_F(RCManagerTest, AnActivationRaisesTheEventWithItsFetchTimeBeforeRemoteConf
       capture.Contains("Remote data loaded and ready (last fetch time " + fetchTime.ToString() + ")."));
   // The fetch started one frame before its answer.
   EXPECT_EQ(run.reports.events, (std::vector<std::string>{"remote_config_load_time:duration_ms=17"}));
+}
+
+TEST_F(RCManagerTest, AThrowingSubscriberOfTheActivationIsLoggedAndTheFetchStillCompletes) {
+  ConfigRun run({Step(Outcome::Success)});
+  engine::Subscription subscription = RCManager::OnRemoteConfigActivated().Subscribe(
+      [](lang::DateTime, bool) { throw std::runtime_error("subscriber failed"); });
+  engine::LogCapture capture;
+  EXPECT_TRUE(run.StartUntilFetched());
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "subscriber failed"));
+  EXPECT_EQ(run.reports.dependentInits, 1);
 }
 
 TEST_F(RCManagerTest, EachFurtherFetchActivatesAgainAndReportsItsOwnLoadTime) {
