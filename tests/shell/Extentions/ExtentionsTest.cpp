@@ -4,12 +4,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Scenario.h"
 #include "lang/DateTime.h"
 #include "shell/Extentions/DateTimeExtensions.h"
 #include "shell/Extentions/DoubleExtensions.h"
 #include "shell/Extentions/FloatExtensions.h"
 #include "shell/Extentions/RandomExtensions.h"
+#include "shell/Extentions/RectTransformExtensions.h"
 #include "shell/Extentions/ResourceItemExtensions.h"
 #include "shell/Extentions/StringExtensions.h"
 
@@ -22,6 +25,24 @@ TEST(ExtentionsTest, StartOfDayKeepsTheCalendarDayAndMarksItUtc) {
   const lang::DateTime start = DateTimeExtensions::StartOfDayUtc(late);
   EXPECT_EQ(start, lang::DateTime(2024, 3, 10));
   EXPECT_EQ(start.Kind(), lang::DateTimeKind::Utc);
+}
+
+TEST(ExtentionsTest, WorldCenterIsTheMeanOfTheCornersWhateverThePivotAndRotation) {
+  engine::Scenario scenario;
+  engine::RectTransform& rect = engine::RectTransform::Of(engine::GameObject::Create("reward"));
+  rect.SetPivot({0, 0});
+  rect.SetAnchoredPosition({300, 400});
+  rect.SetSizeDelta({200, 100});
+  const engine::Vector2 upright = RectTransformExtensions::WorldCenter(rect);
+  EXPECT_NEAR(upright.x, 400, 1e-3);
+  EXPECT_NEAR(upright.y, 450, 1e-3);
+
+  // Turned a quarter counter-clockwise about the lower-left pivot, the centre (100, 50) from it goes to
+  // (-50, 100).
+  rect.SetRotation(90);
+  const engine::Vector2 turned = RectTransformExtensions::WorldCenter(rect);
+  EXPECT_NEAR(turned.x, 250, 1e-3);
+  EXPECT_NEAR(turned.y, 500, 1e-3);
 }
 
 TEST(ExtentionsTest, ContainsIgnoreCaseComparesWithoutCase) {
