@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,15 @@
 #include "core/QVSettings.h"
 #include "engine/Application.h"
 #include "engine/FrameHooks.h"
+#include "engine/Input.h"
+#include "engine/InterfaceSample.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/Paths.h"
+#include "engine/Presenter.h"
+#include "engine/SceneManager.h"
+#include "engine/SdlInput.h"
+#include "engine/SdlPresenter.h"
 #include "engine/Settings.h"
 #include "engine/StartupHooks.h"
 #include "lang/NumberText.h"
@@ -24,11 +31,18 @@
 
 namespace {
 
+// The window, and the offscreen surface of headless screenshots: a phone held upright.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
 constexpr const char* kUsage =
     "Usage: tamberlyn [options]\n"
     "\n"
     "  --headless        run without a window or audio device\n"
     "  --frames N        stop after N frames (default: run until quit)\n"
+    "  --scene NAME      open that registered scene instead of the first one (developer samples:\n"
+    "                    interface-sample)\n"
+    "  --screenshot FILE write the last frame as a PNG when the run ends\n"
     "  --data-dir DIR    the read-only game data folder (default: the installed or source data/)\n"
     "  --user-dir DIR    the player's data folder (default: $XDG_DATA_HOME/tamberlyn,\n"
     "                    else ~/.local/share/tamberlyn)\n"
@@ -38,6 +52,8 @@ constexpr const char* kUsage =
 struct Options {
   bool headless = false;
   int frames = 0;
+  std::string scene;
+  std::filesystem::path screenshot;
   std::filesystem::path dataDir;
   std::filesystem::path userDir;
   bool help = false;
@@ -73,6 +89,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       options.frames = *frames;
+    } else if (arg == "--scene" || arg == "--screenshot") {
+      auto text = value(arg);
+      if (!text) {
+        return std::nullopt;
+      }
+      if (arg == "--scene") {
+        options.scene = std::string(*text);
+      } else {
+        options.screenshot = std::filesystem::path(*text);
+      }
     } else if (arg == "--data-dir" || arg == "--user-dir") {
       auto dir = value(arg);
       if (!dir) {
@@ -121,9 +147,18 @@ int main(int argc, char** argv) {
   engine::Log::SetFile(userDir / "engine.log");
   engine::Settings::Use(engine::Settings::Open(userDir / engine::Settings::kFileName));
   services::ServiceCallLog::Instance().SetFile(userDir / "service_calls.jsonl");
+  // Headless runs draw only for a screenshot; a window that cannot open leaves the run headless.
+  std::shared_ptr<engine::PresenterBackend> presenter;
   if (!options->headless) {
-    engine::Log::Info("No window is available in this build; running headless");
+    presenter = engine::SdlPresenter::OpenWindow("tamberlyn", kWindowWidth, kWindowHeight);
+    if (presenter) {
+      engine::Input::UseBackend(std::make_shared<engine::SdlInput>());
+    }
   }
+  if (!presenter && !options->screenshot.empty()) {
+    presenter = engine::SdlPresenter::OpenOffscreen(kWindowWidth, kWindowHeight);
+  }
+  engine::Presenter::Use(presenter);
 
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
@@ -142,7 +177,17 @@ int main(int argc, char** argv) {
   }
 
   app::RegisterStartup();
-  engine::StartupHooks::Run(app::kFirstScene);
+  engine::InterfaceSample::Register();
+  const std::string firstScene = options->scene.empty() ? app::kFirstScene : options->scene;
+  if (!engine::SceneManager::IsRegistered(firstScene)) {
+    std::cerr << "tamberlyn: no scene is named \"" << firstScene << "\"\n";
+    return 2;
+  }
+  engine::StartupHooks::Run(firstScene);
   engine::MainLoop::Run({.maxFrames = options->frames});
+  if (!options->screenshot.empty() && (!presenter || !presenter->SaveScreenshot(options->screenshot))) {
+    std::cerr << "tamberlyn: the screenshot " << options->screenshot << " could not be written\n";
+    return 1;
+  }
   return 0;
 }

@@ -72,7 +72,15 @@ float Image::MinSize(int /*axis*/) const {
 }
 
 float Image::PreferredSize(int axis) const {
-  return sprite_ != nullptr && type_ != ImageType::Sliced ? sprite_->Size()[axis] : 0;
+  if (sprite_ == nullptr) {
+    return 0;
+  }
+  if (type_ == ImageType::Sliced) {
+    // Any size shows a sliced sprite whole, down to its corners.
+    const SpriteBorder& border = sprite_->Border();
+    return (axis == 0 ? border.left + border.right : border.bottom + border.top) * borderScale_;
+  }
+  return sprite_->Size()[axis];
 }
 
 float Image::FlexibleSize(int /*axis*/) const {

@@ -60,7 +60,7 @@ class Image final : public Graphic, public ILayoutElement {
   // Sizes the rectangle to the sprite's own size.
   void SetNativeSize();
 
-  // Layout: the sprite's size is the preferred size (0 without a sprite).
+  // Layout: the sprite's size is the preferred size (its corners' for a sliced one, 0 without a sprite).
   float MinSize(int axis) const override;
   float PreferredSize(int axis) const override;
   float FlexibleSize(int axis) const override;

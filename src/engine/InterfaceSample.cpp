@@ -80,6 +80,7 @@ void AddChip(GameObject& row, const std::string& word, Color color, Color textCo
   chip.SetRaycastTarget(false);
   auto& padding = chip.gameObject().AddComponent<HorizontalLayoutGroup>();
   padding.SetPadding({56, 56, 0, 0});
+  padding.SetChildAlignment(TextAnchor::MiddleCenter);
   Widgets::CreateText(chip.gameObject(), "Word", word, {.fontSize = 38, .color = textColor, .wrap = false});
 }
 

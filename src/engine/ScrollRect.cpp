@@ -122,7 +122,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   }
   dragging_ = true;
   velocity_ = {};
-  pointerStart_ = Viewport()->InverseTransformPoint(data.position);
+  // From where the press began, so that the content keeps under the finger past the drag threshold.
+  pointerStart_ = Viewport()->InverseTransformPoint(data.pressPosition);
   contentStart_ = content_->AnchoredPosition();
 }
 

@@ -23,6 +23,8 @@ class ScrollRect final : public Component,
                          public IDragHandler,
                          public IEndDragHandler {
  public:
+  // The scroll view's own rectangle; valid while the object lives.
+  RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
   RectTransform* Content() const { return content_.Get(); }
   void SetContent(RectTransform* content) { content_ = content; }
   // The visible window; the scroll rect's own rectangle when none is set.

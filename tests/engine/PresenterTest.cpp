@@ -1,0 +1,214 @@
+// The SDL presenter, offscreen: what lands on which pixels, placeholders for missing sprites, resizing, PNG
+// screenshots, and that drawing leaves the tree as it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <SDL_image.h>
+
+#include "InterfaceFixture.h"
+#include "PathsTestFolder.h"
+#include "engine/Button.h"
+#include "engine/InterfaceSample.h"
+#include "engine/Log.h"
+#include "engine/Presenter.h"
+#include "engine/RectMask2D.h"
+#include "engine/Scenario.h"
+#include "engine/SceneManager.h"
+#include "engine/ScriptedInput.h"
+#include "engine/SdlPresenter.h"
+#include "engine/Text.h"
+
+namespace engine {
+namespace {
+
+using testing::InterfaceFixture;
+
+// A presented frame read back from its screenshot.
+class Picture {
+ public:
+  explicit Picture(PresenterBackend& presenter) {
+    const std::filesystem::path file = folder_.Path() / "frame.png";
+    saved_ = presenter.SaveScreenshot(file);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded != nullptr) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool Saved() const { return saved_ && surface_ != nullptr; }
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  // The pixel under a canvas-space point (0.5 pixels per unit on the default screen), as 0xRRGGBB.
+  std::uint32_t At(Vector2 canvas) const {
+    const int x = static_cast<int>(canvas.x * 0.5F);
+    const int y = surface_->h - 1 - static_cast<int>(canvas.y * 0.5F);
+    const auto* row = static_cast<const std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4);
+    return row[x] & 0xFFFFFF;
+  }
+
+ private:
+  testing::TestFolder folder_;
+  bool saved_ = false;
+  SDL_Surface* surface_ = nullptr;
+};
+
+std::shared_ptr<SdlPresenter> Offscreen() {
+  auto presenter = SdlPresenter::OpenOffscreen(540, 960);
+  Presenter::Use(presenter);
+  return presenter;
+}
+
+TEST(PresenterTest, DrawsColoursSpritesAndTextWhereTheElementsAre) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  Image& plain = ui.Box("Plain", {200, 200}, {200, 200});
+  plain.SetColor({1, 0, 0, 1});
+  Image& panel = Widgets::CreatePanel(ui.Root(), "Panel", {0, 1, 0, 1});
+  panel.rectTransform().Place({0, 0}, {400, 400}, {400, 400});
+  Text& text = Widgets::CreateText(ui.Root(), "Text", "ЖЖЖ", {.fontSize = 200});
+  text.rectTransform().Place({0, 0}, {0, 1000}, {1080, 400});
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+
+  ASSERT_TRUE(picture.Saved());
+  EXPECT_EQ(picture.At({200, 200}), 0xFF0000U);
+  EXPECT_EQ(picture.At({600, 600}), 0x00FF00U);
+  EXPECT_EQ(picture.At({402, 402}), 0x000000U) << "the panel's rounded corner";
+  int lit = 0;
+  for (float x = 300; x < 800; x += 4) {
+    lit += picture.At({x, 1200}) == 0xFFFFFFU ? 1 : 0;
+  }
+  EXPECT_GT(lit, 10) << "the strokes of the letters";
+}
+
+TEST(PresenterTest, LaterLayersAndChildrenAreDrawnOverAndMasksClip) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  Canvas& top = Widgets::CreateCanvas("Top", 1);
+  ui.Box(top.gameObject(), "Over", {300, 300}, {100, 100}).SetColor({0, 0, 1, 1});
+  ui.Box("Under", {300, 300}, {300, 300}).SetColor({1, 0, 0, 1});
+  Image& viewport = ui.Box("Viewport", {700, 700}, {200, 200});
+  viewport.SetColor({0, 1, 0, 1});
+  viewport.gameObject().AddComponent<RectMask2D>();
+  ui.Box(viewport.gameObject(), "Spilling", {700, 800}, {100, 300}).SetColor({1, 1, 0, 1});
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+
+  EXPECT_EQ(picture.At({300, 300}), 0x0000FFU);
+  EXPECT_EQ(picture.At({200, 200}), 0xFF0000U);
+  EXPECT_EQ(picture.At({700, 780}), 0xFFFF00U);
+  EXPECT_EQ(picture.At({700, 900}), 0x000000U) << "outside the mask";
+}
+
+TEST(PresenterTest, AMissingSpriteIsAMagentaBoxAndOneLogLine) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  LogCapture log;
+  Image& image = ui.Box("Broken", {300, 300}, {200, 200});
+  image.SetSprite("no-such-sprite");
+
+  ui.scenario.Step(3);
+  const Picture picture(*presenter);
+
+  EXPECT_TRUE(image.IsMissingSprite());
+  EXPECT_EQ(picture.At({300, 300}), 0xFF00FFU);
+  EXPECT_EQ(log.Lines().size(), 1U);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "no-such-sprite"));
+}
+
+TEST(PresenterTest, AResizedWindowKeepsTheCanvasAndDrawsAtTheNewSize) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  ui.Box("Corner", {100, 100}, {200, 200}).SetColor({1, 0, 0, 1});
+  InputEvent resize;
+  resize.type = InputEventType::Resize;
+  resize.width = 270;
+  resize.height = 480;
+  InputQueue::Push(resize);
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+
+  ASSERT_TRUE(picture.Saved());
+  EXPECT_EQ(picture.Width(), 270);
+  EXPECT_EQ(picture.Height(), 480);
+  EXPECT_EQ(ui.Root().GetComponent<RectTransform>()->Size(), (Vector2{1080, 1920}));
+}
+
+// Every element's place, text and look, to compare two runs.
+std::string DescribeTree() {
+  std::ostringstream out;
+  for (RectTransform* rect : FindObjectsOfType<RectTransform>()) {
+    const auto corners = rect->GetWorldCorners();
+    out << rect->Name() << ' ' << corners[0].x << ',' << corners[0].y << ' ' << corners[2].x << ','
+        << corners[2].y;
+    if (const auto* text = rect->GetComponent<Text>()) {
+      out << " \"" << text->GetText() << '"';
+    }
+    if (const auto* graphic = rect->GetComponent<Graphic>()) {
+      const Color tint = graphic->StateTint();
+      out << " tint " << tint.r << ',' << tint.a;
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+std::string PlayTheSample(bool presented) {
+  Scenario scenario;
+  std::shared_ptr<SdlPresenter> presenter;
+  if (presented) {
+    presenter = Offscreen();
+  }
+  InterfaceSample::Register();
+  scenario.Boot(InterfaceSample::kSceneName);
+  scenario.Step();
+  const Vector2 hint = GameObject::Find("Canvas/Hint 0")->GetComponent<RectTransform>()->Position();
+  const Vector2 tile = GameObject::Find("Canvas/Board")->Child(7)->GetComponent<RectTransform>()->Position();
+  for (int i = 0; i < 4; ++i) {
+    ScriptedInput::Tap(hint);
+    ScriptedInput::NextFrame();
+  }
+  ScriptedInput::Press(tile);
+  scenario.Step(6);
+  return DescribeTree();
+}
+
+TEST(PresenterTest, DrawingChangesNothingInTheTree) {
+  const std::string drawn = PlayTheSample(true);
+  const std::string headless = PlayTheSample(false);
+
+  EXPECT_EQ(drawn, headless);
+  EXPECT_NE(drawn.find("\"МОР\""), std::string::npos) << "the sample's dragged word";
+  EXPECT_NE(drawn.find("\"0\""), std::string::npos) << "the used-up hint's badge";
+}
+
+TEST(PresenterTest, TheSampleScreenShowsItsPanelsTilesAndButtons) {
+  Scenario scenario;
+  auto presenter = Offscreen();
+  InterfaceSample::Register();
+  scenario.Boot(InterfaceSample::kSceneName);
+  scenario.Step(2);
+  const Picture picture(*presenter);
+
+  const Vector2 yellowTile =
+      GameObject::Find("Canvas/Board")->Child(0)->GetComponent<RectTransform>()->Position();
+  EXPECT_EQ(picture.At(yellowTile + Vector2{60, 60}), 0xF6C945U);
+  const Vector2 freeTile =
+      GameObject::Find("Canvas/Board")->Child(24)->GetComponent<RectTransform>()->Position();
+  EXPECT_EQ(picture.At(freeTile + Vector2{60, 60}), 0xF4EFE6U);
+  const Vector2 orange = GameObject::Find("Canvas/Hint 2")->GetComponent<RectTransform>()->Position();
+  EXPECT_EQ(picture.At(orange + Vector2{30, -60}), 0xF5A65BU) << "the coin button, pivoted at its upper-left";
+}
+
+}  // namespace
+}  // namespace engine
