@@ -1,0 +1,100 @@
+// Diagnostic command: prints the board generator's rows for a side, word limits and seed as one JSON line.
+//
+//   levelgen --side 3 --min 3 --max 5 [--pack-word-length N] --seed 1464952206
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GameLogic/Generator.h"
+#include "GameLogic/LevelDescriptor.h"
+#include "lang/NumberText.h"
+#include "lang/Random.h"
+
+namespace {
+
+struct Options {
+  int32_t side = 0;
+  int32_t min = 0;
+  int32_t max = 0;
+  int32_t packWordLength = 0;
+  int32_t seed = 0;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  bool side = false, min = false, max = false, seed = false;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const std::optional<int32_t> value = lang::NumberText::TryParseInt32(argv[i + 1]);
+    if (!value) {
+      std::cerr << "levelgen: " << name << " needs an integer, not \"" << argv[i + 1] << "\"\n";
+      return std::nullopt;
+    }
+    if (name == "--side") {
+      options.side = *value;
+      side = true;
+    } else if (name == "--min") {
+      options.min = *value;
+      min = true;
+    } else if (name == "--max") {
+      options.max = *value;
+      max = true;
+    } else if (name == "--pack-word-length") {
+      options.packWordLength = *value;
+    } else if (name == "--seed") {
+      options.seed = *value;
+      seed = true;
+    } else {
+      std::cerr << "levelgen: unknown option " << name << "\n";
+      return std::nullopt;
+    }
+  }
+  if (argc % 2 == 0 || !side || !min || !max || !seed) {
+    std::cerr << "usage: levelgen --side N --min N --max N [--pack-word-length N] --seed N\n";
+    return std::nullopt;
+  }
+  if (options.side < 1 || options.side > 64) {
+    std::cerr << "levelgen: --side must lie between 1 and 64\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    return 2;
+  }
+  lang::Random random(options->seed);
+  GeneratorTries tries;
+  const LevelDescriptor descriptor(options->side, WordSizeLimits(options->min, options->max), 0, 0);
+  std::optional<std::vector<Row>> rows =
+      Generator::GenerateRows(descriptor, options->packWordLength, random, tries);
+
+  std::string json = "{\"rows\": ";
+  if (!rows) {
+    json += "null";
+  } else {
+    json += "[";
+    for (std::size_t r = 0; r < rows->size(); ++r) {
+      json += r == 0 ? "[" : ", [";
+      const std::vector<Point*>& points = (*rows)[r].Points;
+      for (std::size_t p = 0; p < points.size(); ++p) {
+        json += (p == 0 ? "[" : ", [") + std::to_string(points[p]->IndexX) + ", " +
+                std::to_string(points[p]->IndexY) + "]";
+      }
+      json += "]";
+    }
+    json += "]";
+  }
+  json += ", \"attempts\": " + std::to_string(tries.generatorTries) +
+          ", \"good\": " + std::to_string(tries.resultedGeneratorTries) +
+          ", \"complexity\": " + lang::NumberText::ToString(tries.levelComplexity) + "}";
+  std::cout << json << "\n";
+  return 0;
+}

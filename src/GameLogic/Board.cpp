@@ -1,0 +1,15 @@
+// The generator's grid of points.
+#include "GameLogic/Board.h"
+
+Board::Board(int32_t boardDimen)
+    : dimen_(boardDimen), cells_(static_cast<std::size_t>(boardDimen) * boardDimen) {
+  points_.reserve(cells_.size());
+  for (int32_t y = 0; y < dimen_; ++y) {
+    for (int32_t x = 0; x < dimen_; ++x) {
+      Point& point = cells_[y * dimen_ + x];
+      point.IndexX = x;
+      point.IndexY = y;
+      points_.push_back(&point);
+    }
+  }
+}

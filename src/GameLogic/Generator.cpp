@@ -1,0 +1,192 @@
+// The layout search, one attempt, the link removal and the layout complexity.
+#include "GameLogic/Generator.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "GameLogic/DirtyComplexCalculator.h"
+#include "GameLogic/StartEndNeighborsComplexCalculator.h"
+#include "GameLogic/StraightComplexCalculator.h"
+#include "GameLogic/ThreeComplexCalculator.h"
+#include "core/Logger.h"
+
+namespace {
+
+int32_t Count(std::size_t size) {
+  return static_cast<int32_t>(size);
+}
+
+}  // namespace
+
+std::span<const ComplexCalculator* const> Generator::ComplexCheckers() {
+  static const StartEndNeighborsComplexCalculator startEndNeighbors;
+  static const StraightComplexCalculator straight;
+  static const DirtyComplexCalculator dirty;
+  static const ThreeComplexCalculator three;
+  static const std::array<const ComplexCalculator*, 4> checkers = {&startEndNeighbors, &straight, &dirty,
+                                                                   &three};
+  return checkers;
+}
+
+std::optional<std::vector<Row>> Generator::GenerateRows(const LevelDescriptor& descriptor,
+                                                        int32_t packWordLength, lang::Random& random,
+                                                        GeneratorTries& tries) {
+  const float threshold = CalculateIdealComplex() * MinComplexityRestrictionPercent;
+  const WordSizeLimits& limits = descriptor.WordSizeLimits();
+  int32_t attempts = 0;
+  int32_t good = 0;
+  std::optional<std::vector<Row>> best;
+  float bestComplexity = 0;
+  while (true) {
+    std::optional<std::vector<Row>> rows = FillBoard(limits.MinWordSize(), limits.MaxWordSize(),
+                                                     descriptor.BoardDimen(), packWordLength, random);
+    ++attempts;
+    if (rows) {
+      ++good;
+      const float complexity = CalculateComplex(*rows);
+      if (complexity >= threshold) {
+        tries = {attempts, good, complexity};
+        return rows;
+      }
+      if (complexity > bestComplexity) {
+        best = std::move(rows);
+        bestComplexity = complexity;
+      }
+    }
+    if (attempts > AttemptsBeforeFail || good > AttemptsForBestResult) {
+      tries = {attempts, good, bestComplexity};
+      return best;
+    }
+  }
+}
+
+std::optional<std::vector<Row>> Generator::FillBoard(int32_t minRowSize, int32_t maxRowSize,
+                                                     int32_t boardDimen, int32_t packWordLength,
+                                                     lang::Random& random) {
+  if (boardDimen < 1) {
+    return std::nullopt;
+  }
+  std::shared_ptr<Board> board = InitBoardPoints(boardDimen);
+  InitBoardPointsConnections(*board);
+  if (!RemoveComplexConnections(*board, random)) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<Row>> rows = GenerateRows(board, minRowSize, maxRowSize, packWordLength, random);
+  if (rows) {
+    Logger::D(ShowBoard(*board));
+  }
+  return rows;
+}
+
+std::shared_ptr<Board> Generator::InitBoardPoints(int32_t boardDimen) {
+  return std::make_shared<Board>(boardDimen);
+}
+
+void Generator::InitBoardPointsConnections(Board& board) {
+  const int32_t last = board.Dimen() - 1;
+  for (Point* point : board.Points()) {
+    const int32_t x = point->IndexX;
+    const int32_t y = point->IndexY;
+    point->Left = x > 0 ? board.At(x - 1, y) : nullptr;
+    point->Right = x < last ? board.At(x + 1, y) : nullptr;
+    point->Top = y > 0 ? board.At(x, y - 1) : nullptr;
+    point->Bottom = y < last ? board.At(x, y + 1) : nullptr;
+  }
+}
+
+bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
+  const std::vector<Point*>& points = board.Points();
+  // The candidates are always a subset of the board list in its order, so flags over that list and a count
+  // stand for them: candidate k is the k-th flagged point.
+  std::vector<char> candidate(points.size(), 1);
+  int32_t count = Count(points.size());
+  auto drop = [&](const Point* point) {
+    const std::size_t i = static_cast<std::size_t>(point->IndexY * board.Dimen() + point->IndexX);
+    if (candidate[i] != 0 && !point->CouldRemoveConnection()) {
+      candidate[i] = 0;
+      --count;
+    }
+  };
+  bool filtered = false;
+  while (count > 0) {
+    int32_t k = random.Next(count);
+    std::size_t at = 0;
+    for (; candidate[at] == 0 || k-- > 0; ++at) {
+    }
+    Point* chosen = points[at];
+    const NeighbourPoints before = chosen->GetConnectedPoints();
+    if (!chosen->RemoveRandomConnection(random)) {
+      return false;
+    }
+    if (!filtered) {
+      for (const Point* point : points) {
+        drop(point);
+      }
+      filtered = true;
+      continue;
+    }
+    // Whether a link of S may go is read from the links and link counts of S and its linked neighbours, and
+    // from how many end points are linked to S, to its linked neighbours and to theirs. A removed link never
+    // touches an end point, so after a removal only two kinds of candidates can change their answer: those on
+    // or beside either end of the removed link, and, when an end of it has just become an end point, those
+    // up to two links from the one point it is still linked to. The other candidates still pass.
+    const Point* unlinked = *std::find_if(before.begin(), before.end(),
+                                          [&](const Point* point) { return !chosen->IsConnectedTo(*point); });
+    for (const Point* end : {static_cast<const Point*>(chosen), unlinked}) {
+      drop(end);
+      for (const auto& [x, y] : {end->LeftPointCoordinates(), end->RightPointCoordinates(),
+                                 end->TopPointCoordinates(), end->BottomPointCoordinates()}) {
+        if (const Point* beside = board.At(x, y)) {
+          drop(beside);
+        }
+      }
+    }
+    for (const Point* end : {static_cast<const Point*>(chosen), unlinked}) {
+      if (!end->IsEndPoint()) {
+        continue;
+      }
+      const Point* stillLinked = end->GetConnectedPoints()[0];
+      drop(stillLinked);
+      for (const Point* first : stillLinked->GetConnectedPoints()) {
+        drop(first);
+        for (const Point* second : first->GetConnectedPoints()) {
+          drop(second);
+        }
+      }
+    }
+  }
+  return std::all_of(points.begin(), points.end(),
+                     [](const Point* point) { return point->GetConnectionCount() < 3; });
+}
+
+std::string Generator::ShowBoard(Board& board) {
+  std::string picture;
+  for (int32_t y = 0; y < board.Dimen(); ++y) {
+    std::string cells;
+    std::string below;
+    for (int32_t x = 0; x < board.Dimen(); ++x) {
+      const Point* point = board.At(x, y);
+      cells += point->Left != nullptr ? "-*" : " *";
+      cells += point->Right != nullptr ? "-" : " ";
+      below += point->Bottom != nullptr ? " | " : "   ";
+    }
+    picture += cells + "\n" + below + "\n";
+  }
+  return picture;
+}
+
+float Generator::CalculateComplex(std::span<const Row> rows) {
+  float complexity = 0;
+  for (const ComplexCalculator* checker : ComplexCheckers()) {
+    complexity += checker->CalculateComplex(rows);
+  }
+  return complexity;
+}
+
+float Generator::CalculateIdealComplex() {
+  float ideal = 0;
+  for (const ComplexCalculator* checker : ComplexCheckers()) {
+    ideal += checker->Weight();
+  }
+  return ideal;
+}

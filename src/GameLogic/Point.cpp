@@ -1,0 +1,95 @@
+// The generator's cell links and the rules deciding which link may be removed.
+#include "GameLogic/Point.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::string Describe(const Point& point) {
+  return "[" + std::to_string(point.IndexX) + ", " + std::to_string(point.IndexY) + "]";
+}
+
+// Out of line and building its text itself, so that the link rules that call it stay small enough to inline.
+[[noreturn, gnu::noinline, gnu::cold]] void Fail(const char* before, const Point& point, const char* after) {
+  throw std::logic_error(before + Describe(point) + after);
+}
+
+}  // namespace
+
+void Point::ConnectWith(Point& other) {
+  if (other.IndexY == IndexY) {
+    if (other.IndexX < IndexX) {
+      Left = &other;
+      other.Right = this;
+    } else {
+      Right = &other;
+      other.Left = this;
+    }
+  } else if (other.IndexX == IndexX) {
+    if (other.IndexY < IndexY) {
+      Top = &other;
+      other.Bottom = this;
+    } else {
+      Bottom = &other;
+      other.Top = this;
+    }
+  } else {
+    Fail("Points ", *this,
+         (" and " + Describe(other) + " share no line or column and cannot be linked").c_str());
+  }
+}
+
+void Point::DisconnectFrom(Point& other) {
+  for (Point** side : {&Left, &Right, &Top, &Bottom}) {
+    if (*side == &other) {
+      *side = nullptr;
+    }
+  }
+  for (Point** side : {&other.Left, &other.Right, &other.Top, &other.Bottom}) {
+    if (*side == this) {
+      *side = nullptr;
+    }
+  }
+}
+
+NeighbourPoints Point::GetConnectedPoints() const {
+  NeighbourPoints linked;
+  for (Point* side : {Left, Right, Top, Bottom}) {
+    if (side != nullptr) {
+      linked.Add(side);
+    }
+  }
+  return linked;
+}
+
+void Point::FailNoOtherLink() const {
+  Fail("Point ", *this, " has no linked neighbour besides the one excluded");
+}
+
+void Point::FailEndPointAsMiddle(const Point& r) {
+  Fail("Point ", r, " is an end point where a middle point was expected");
+}
+
+bool Point::RemoveRandomConnection(lang::Random& random) {
+  NeighbourPoints options;
+  for (Point* side : GetConnectedPoints()) {
+    if (CheckForRemovable(side)) {
+      options.Add(side);
+    }
+  }
+  if (options.empty()) {
+    return false;
+  }
+  DisconnectFrom(*options[random.Next(static_cast<int32_t>(options.size()))]);
+  return true;
+}
+
+std::vector<LetterPosition> Point::PointsToLevelPositions(std::span<Point* const> points) {
+  std::vector<LetterPosition> positions;
+  positions.reserve(points.size());
+  for (const Point* point : points) {
+    positions.emplace_back(point->IndexX, point->IndexY);
+  }
+  return positions;
+}

@@ -1,0 +1,126 @@
+// One cell of the board generator's grid graph, with its links to the neighbours still joined to it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "GameLogic/LetterPosition.h"
+#include "lang/Random.h"
+
+class Point;
+
+// Up to four neighbouring points of one cell (its linked neighbours, or the end points beside it), in the
+// fixed order Left, Right, Top, Bottom; held in place, so the generator's inner loops allocate nothing for
+// them.
+class NeighbourPoints {
+ public:
+  void Add(Point* point) { items_[count_++] = point; }
+  void clear() { count_ = 0; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  Point* operator[](std::size_t i) const { return items_[i]; }
+  Point* const* begin() const { return items_.data(); }
+  Point* const* end() const { return items_.data() + count_; }
+  operator std::span<Point* const>() const { return {items_.data(), count_}; }
+
+ private:
+  std::array<Point*, 4> items_{};
+  std::size_t count_ = 0;
+};
+
+// A link always exists on both sides: A.Right is B exactly when B.Left is A, A.Bottom is B exactly when B.Top
+// is A. Every "first" neighbour below is first in the order Left, Right, Top, Bottom.
+class Point {
+ public:
+  Point* Bottom = nullptr;
+  // Column, 0 at the left.
+  int32_t IndexX = 0;
+  // Line, 0 at the top.
+  int32_t IndexY = 0;
+  Point* Left = nullptr;
+  Point* Right = nullptr;
+  Point* Top = nullptr;
+
+  // Links both sides by relative position; std::logic_error for points in neither one line nor one column.
+  void ConnectWith(Point& other);
+  // Removes the link to `other` on both sides.
+  void DisconnectFrom(Point& other);
+  // The number of links, 0 to 4.
+  int GetConnectionCount() const {
+    return (Left != nullptr) + (Right != nullptr) + (Top != nullptr) + (Bottom != nullptr);
+  }
+  // Exactly one link.
+  bool IsEndPoint() const { return GetConnectionCount() == 1; }
+  bool IsConnectedTo(const Point& other) const {
+    return Left == &other || Right == &other || Top == &other || Bottom == &other;
+  }
+  NeighbourPoints GetConnectedPoints() const;
+  // The first linked neighbour that is not `q`; std::logic_error when there is none.
+  Point* GetFirstOtherConnectedPoint(const Point* q) const {
+    for (Point* side : {Left, Right, Top, Bottom}) {
+      if (side != nullptr && side != q) {
+        return side;
+      }
+    }
+    FailNoOtherLink();
+  }
+
+  // May the link from this point to its neighbour `n` go without cutting off a cell or leaving one with no
+  // way to stay on a path of two or more? False for nullptr.
+  bool CheckForRemovable(const Point* n) const {
+    if (n == nullptr) {
+      return false;
+    }
+    const int a = n->GetConnectionCount();
+    if (a == 1) {
+      return false;
+    }
+    if (a == 2 && IsDeadEndIfRemovedConnection(*n->GetFirstOtherConnectedPoint(this), *n)) {
+      return false;
+    }
+    if (IsDeadEndIfRemovedConnection(*this, *n)) {
+      return false;
+    }
+    if (GetConnectionCount() == 2) {
+      return !IsDeadEndIfRemovedConnection(*GetFirstOtherConnectedPoint(n), *this);
+    }
+    return true;
+  }
+  // True when exactly two of p's linked neighbours are end points and r is a linked neighbour of p with
+  // exactly two links; std::logic_error for r with one link.
+  static bool IsDeadEndIfRemovedConnection(const Point& p, const Point& r) {
+    const int rLinks = r.GetConnectionCount();
+    if (rLinks == 1) {
+      FailEndPointAsMiddle(r);
+    }
+    if (rLinks != 2 || !p.IsConnectedTo(r)) {
+      return false;
+    }
+    auto isEnd = [](const Point* side) { return side != nullptr && side->IsEndPoint(); };
+    return isEnd(p.Left) + isEnd(p.Right) + isEnd(p.Top) + isEnd(p.Bottom) == 2;
+  }
+  // More than one link, and at least one of them may go.
+  bool CouldRemoveConnection() const {
+    return GetConnectionCount() > 1 && (CheckForRemovable(Left) || CheckForRemovable(Right) ||
+                                        CheckForRemovable(Top) || CheckForRemovable(Bottom));
+  }
+  // Unlinks a random removable link (one draw); false, drawing nothing, when no link may go.
+  bool RemoveRandomConnection(lang::Random& random);
+
+  std::pair<int32_t, int32_t> TopPointCoordinates() const { return {IndexX, IndexY - 1}; }
+  std::pair<int32_t, int32_t> BottomPointCoordinates() const { return {IndexX, IndexY + 1}; }
+  std::pair<int32_t, int32_t> LeftPointCoordinates() const { return {IndexX - 1, IndexY}; }
+  std::pair<int32_t, int32_t> RightPointCoordinates() const { return {IndexX + 1, IndexY}; }
+
+  // The points as level cells (x = IndexX, y = IndexY), in the same order.
+  static std::vector<LetterPosition> PointsToLevelPositions(std::span<Point* const> points);
+
+ private:
+  // The link rules above are inline for the generator's inner loop; their consistency failures are not.
+  [[noreturn]] void FailNoOtherLink() const;
+  [[noreturn]] static void FailEndPointAsMiddle(const Point& r);
+};
