@@ -60,3 +60,31 @@ class LevelDescriptor : public StaticLevelDescriptor {
                       engine::Field("wordListSeedSalt", &LevelDescriptor::wordListSeedSalt)};
   }
 };
+
+// A descriptor pinned by explicit level data: the board and the words take their seeds from it directly, and
+// it may reserve a pack-word path. Only its LevelDescriptor part is stored.
+class ExplicitLevelDescriptor : public LevelDescriptor {
+ public:
+  ExplicitLevelDescriptor(int gridTemplateSeed, int wordsSeed, int boardDimen,
+                          ::WordSizeLimits wordSizeLimits, int packWordLength, int difficultyGradation,
+                          int wordListSeedSalt)
+      : LevelDescriptor(boardDimen, wordSizeLimits, difficultyGradation, wordListSeedSalt),
+        gridTemplateSeed(gridTemplateSeed),
+        wordsSeed(wordsSeed),
+        packWordLength(packWordLength) {}
+  // The shape of `descriptor` with both seeds and the pack-word length 0.
+  ExplicitLevelDescriptor(const StaticLevelDescriptor& descriptor, int difficultyGradation,
+                          int wordListSeedSalt)
+      : LevelDescriptor(descriptor, difficultyGradation, wordListSeedSalt) {}
+
+  // The board generator's seed, used without filtering.
+  int GridTemplateSeed() const { return gridTemplateSeed; }
+  // The words' master seed, used without filtering.
+  int WordsSeed() const { return wordsSeed; }
+  // The length of the pack-word path to reserve; 0 for none.
+  int PackPackWordLength() const { return packWordLength; }
+
+  int gridTemplateSeed = 0;
+  int wordsSeed = 0;
+  int packWordLength = 0;
+};

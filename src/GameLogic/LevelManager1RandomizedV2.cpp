@@ -1,0 +1,5 @@
+#include "GameLogic/LevelManager1RandomizedV2.h"
+
+int LevelManager1RandomizedV2::GetWordListSeedSalt(int globalLevel) const {
+  return UserLevelHash(globalLevel) % 3 * 1000 + 50;
+}

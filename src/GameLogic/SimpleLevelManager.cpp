@@ -1,0 +1,14 @@
+#include "GameLogic/SimpleLevelManager.h"
+
+#include <algorithm>
+
+#include "shell/pack/PacksDataManager.h"
+
+std::shared_ptr<const LevelDescriptor> SimpleLevelManager::GetLevelDescriptor(std::string_view packId) {
+  const int globalLevel = PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId);
+  const float difficulty =
+      std::clamp(LevelDifficultAcceleration * static_cast<float>(globalLevel), 0.0f, 1.0f);
+  return std::make_shared<const LevelDescriptor>(
+      DefaultBoardDimen, WordSizeLimits(DefaultMinWordSize, DefaultMaxWordSize),
+      GetDifficultyGradation(difficulty), GetWordListSeedSalt(globalLevel));
+}
