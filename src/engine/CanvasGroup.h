@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // Groups nest: alphas multiply, and a subtree is interactable or blocks raycasts only when every group above
 // it up to the first one that ignores its parents does.
 class CanvasGroup final : public Component {
@@ -21,6 +23,13 @@ class CanvasGroup final : public Component {
   // Starts a new nesting here: the groups above no longer count.
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+
+  // The enabled group on `object`, or nullptr; valid until the end of this frame.
+  static const CanvasGroup* On(const GameObject& object);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float alpha_ = 1;

@@ -6,12 +6,14 @@
 
 namespace engine {
 
-Graphic::Graphic() {
-  RectTransform::Of(gameObject());
-}
+Graphic::Graphic() : rect_(RectTransform::Of(gameObject())) {}
 
 RectTransform& Graphic::rectTransform() const {
-  return RectTransform::Of(gameObject());
+  if (RectTransform* rect = rect_.Get()) {
+    return *rect;
+  }
+  rect_ = RectTransform::Of(gameObject());
+  return *rect_.Get();
 }
 
 bool Graphic::IsHit(Vector2 world) const {

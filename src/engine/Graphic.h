@@ -3,11 +3,11 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 
 namespace engine {
-
-class RectTransform;
 
 namespace detail {
 class PaintContext;
@@ -47,6 +47,7 @@ class Graphic : public Component {
   // Appends the draw commands of this graphic; called while presenting, so it must change nothing.
   virtual void Paint(detail::PaintContext& context) const = 0;
 
+  mutable Handle<RectTransform> rect_;
   engine::Color color_{1, 1, 1, 1};
   engine::Color tint_{1, 1, 1, 1};
   bool raycastTarget_ = true;

@@ -4,15 +4,18 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/detail/InterfaceState.h"
+#include "engine/detail/LayoutPass.h"
 
 namespace engine {
 
-LayoutGroup::LayoutGroup() {
-  RectTransform::Of(gameObject());
-}
+LayoutGroup::LayoutGroup() : rect_(RectTransform::Of(gameObject())) {}
 
 RectTransform& LayoutGroup::rectTransform() const {
-  return RectTransform::Of(gameObject());
+  if (RectTransform* rect = rect_.Get()) {
+    return *rect;
+  }
+  rect_ = RectTransform::Of(gameObject());
+  return *rect_.Get();
 }
 
 void LayoutGroup::OnEnable() {
@@ -26,16 +29,14 @@ void LayoutGroup::OnDisable() {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> children;
   for (std::size_t i = 0; i < gameObject().ChildCount(); ++i) {
-    GameObject* child = gameObject().Child(i);
-    RectTransform* rect = child->GetComponent<RectTransform>();
-    if (rect == nullptr || !child->ActiveInHierarchy()) {
+    const GameObject* child = gameObject().Child(i);
+    if (!child->ActiveInHierarchy()) {
       continue;
     }
-    if (const auto* element = child->GetComponent<LayoutElement>();
-        element != nullptr && element->Enabled() && element->IgnoreLayout()) {
-      continue;
+    const detail::LayoutNode& node = detail::LayoutNodeOf(*child);
+    if (node.rect != nullptr && !node.ignoresLayout) {
+      children.push_back(node.rect);
     }
-    children.push_back(rect);
   }
   return children;
 }

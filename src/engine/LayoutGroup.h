@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 
 namespace engine {
-
-class RectTransform;
 
 struct RectOffset {
   float left = 0;
@@ -61,6 +61,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   static void SetChildAlongAxis(RectTransform& child, int axis, float position);
 
  private:
+  mutable Handle<RectTransform> rect_;
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   float totalMin_[2] = {0, 0};

@@ -15,11 +15,7 @@ template <class Read>
 float Resolve(const RectTransform& rect, float fallback, Read read) {
   float result = fallback;
   int bestPriority = -1000000;
-  for (Component* component : rect.gameObject().GetComponents<Component>()) {
-    auto* element = dynamic_cast<ILayoutElement*>(component);
-    if (element == nullptr || !component->IsActiveAndEnabled()) {
-      continue;
-    }
+  for (const ILayoutElement* element : detail::LayoutNodeOf(rect.gameObject()).elements) {
     const float value = read(*element);
     if (value < 0) {
       continue;

@@ -35,6 +35,17 @@ Affine2D WorldMatrix(const RectTransform& rect) {
 
 }  // namespace detail
 
+namespace {
+
+// Counts RectTransforms made, so that a cached "the parent has none" is asked again once one may exist.
+std::uint64_t generation = 1;
+
+}  // namespace
+
+RectTransform::RectTransform() {
+  ++generation;
+}
+
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) {
     return *rect;
@@ -122,8 +133,20 @@ bool RectTransform::ContainsPoint(Vector2 world) const {
 }
 
 RectTransform* RectTransform::Parent() const {
-  GameObject* parent = gameObject().Parent();
-  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  const GameObject* parent = gameObject().Parent();
+  if (parent == nullptr) {
+    return nullptr;
+  }
+  if (parent == cachedParentObject_ && cachedGeneration_ == generation) {
+    if (Component* cached = cachedParent_.Get(); cached != nullptr || cachedParent_.Id().serial == 0) {
+      return static_cast<RectTransform*>(cached);
+    }
+  }
+  RectTransform* found = parent->GetComponent<RectTransform>();
+  cachedParentObject_ = parent;
+  cachedParent_ = found;
+  cachedGeneration_ = generation;
+  return found;
 }
 
 std::size_t RectTransform::SiblingIndex() const {

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Vector2.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ namespace engine {
 // An element whose parent has no RectTransform is placed relative to a parent of size zero at the origin.
 class RectTransform final : public Component {
  public:
+  RectTransform();
+
   // The element's RectTransform, added when it has none; valid while the object lives.
   static RectTransform& Of(GameObject& object);
 
@@ -81,7 +85,8 @@ class RectTransform final : public Component {
   // True when the canvas-space point lies inside the rectangle (edges included), after scale and rotation.
   bool ContainsPoint(Vector2 world) const;
 
-  // The RectTransform of the parent object, or nullptr when the parent has none or there is no parent.
+  // The RectTransform of the parent object, or nullptr when the parent has none or there is no parent; valid
+  // until the end of this frame.
   RectTransform* Parent() const;
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
@@ -97,6 +102,11 @@ class RectTransform final : public Component {
   Vector2 sizeDelta_{100, 100};
   Vector2 localScale_{1, 1};
   float rotation_ = 0;
+  // Parent() is asked on every geometry query; its answer is kept until the parent object changes or any
+  // RectTransform is made.
+  mutable const GameObject* cachedParentObject_ = nullptr;
+  mutable Handle<Component> cachedParent_;  // a RectTransform
+  mutable std::uint64_t cachedGeneration_ = 0;
 };
 
 }  // namespace engine

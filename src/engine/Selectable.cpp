@@ -16,7 +16,7 @@ bool Selectable::IsInteractable() const {
     return false;
   }
   for (const GameObject* object = &gameObject(); object != nullptr; object = object->Parent()) {
-    if (const auto* group = object->GetComponent<CanvasGroup>()) {
+    if (const CanvasGroup* group = CanvasGroup::On(*object)) {
       if (!group->Interactable()) {
         return false;
       }

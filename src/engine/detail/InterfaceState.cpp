@@ -13,7 +13,11 @@ namespace engine::detail {
 InterfaceState::InterfaceState() {
   hooks.push_back(FrameHooks::Add(FrameStage::SampleInput, [this] { SampleInput(input); }));
   hooks.push_back(FrameHooks::Add(FrameStage::DispatchInput, [this] {
-    RunLayout();
+    // Hit tests need this frame's layout (a resize, last frame's changes); without pointer events there are
+    // none, and the present stage lays out anyway.
+    if (!input.samples.empty() || input.held || input.mousePresent) {
+      RunLayout();
+    }
     DispatchPointer(routing, input);
   }));
   hooks.push_back(FrameHooks::Add(FrameStage::Present, [this] {

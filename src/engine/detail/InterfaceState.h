@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Handle.h"
 #include "engine/Presenter.h"
 #include "engine/Selectable.h"
@@ -32,6 +33,7 @@ struct InterfaceState {
 
   std::vector<Handle<Canvas>> canvases;  // enabled canvases in order of enabling
   std::vector<Handle<Selectable>> selectables;
+  std::vector<Handle<CanvasGroup>> canvasGroups;     // enabled ones
   std::vector<Handle<Component>> layoutControllers;  // enabled layout groups and fitters
   ScreenState screen;
   InputState input;

@@ -73,7 +73,7 @@ class Walker {
     if (rect != nullptr) {
       state.world = state.world * LocalMatrix(*rect);
     }
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->Enabled()) {
+    if (const CanvasGroup* group = CanvasGroup::On(object)) {
       state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
       state.blocksRaycasts = group->BlocksRaycasts() && (group->IgnoreParentGroups() || state.blocksRaycasts);
     }

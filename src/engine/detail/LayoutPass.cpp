@@ -3,9 +3,11 @@
 #include "engine/detail/LayoutPass.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
 #include "engine/LayoutGroup.h"
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
@@ -20,6 +22,25 @@ struct Entry {
   bool group = false;
   Component* component = nullptr;
 };
+
+// The nodes of the running pass; null outside one.
+std::unordered_map<const GameObject*, LayoutNode>* passNodes = nullptr;
+
+LayoutNode MakeNode(const GameObject& object) {
+  LayoutNode node;
+  node.rect = object.GetComponent<RectTransform>();
+  for (Component* component : object.GetComponents<Component>()) {
+    auto* element = dynamic_cast<ILayoutElement*>(component);
+    if (element == nullptr || !component->IsActiveAndEnabled()) {
+      continue;
+    }
+    node.elements.push_back(element);
+    if (const auto* layoutElement = dynamic_cast<const LayoutElement*>(component)) {
+      node.ignoresLayout = node.ignoresLayout || layoutElement->IgnoreLayout();
+    }
+  }
+  return node;
+}
 
 int Depth(const GameObject& object) {
   int depth = 0;
@@ -50,6 +71,19 @@ void SizeRootCanvas(RectTransform& rect) {
   rect.SetRotation(0);
 }
 
+const LayoutNode& LayoutNodeOf(const GameObject& object) {
+  if (passNodes != nullptr) {
+    auto [it, made] = passNodes->try_emplace(&object);
+    if (made) {
+      it->second = MakeNode(object);
+    }
+    return it->second;
+  }
+  thread_local LayoutNode scratch;
+  scratch = MakeNode(object);
+  return scratch;
+}
+
 void RunLayout() {
   InterfaceState& ui = Interface();
   SizeRootCanvases(ui);
@@ -64,6 +98,11 @@ void RunLayout() {
   if (entries.empty()) {
     return;
   }
+  std::unordered_map<const GameObject*, LayoutNode> nodes;
+  passNodes = &nodes;
+  struct EndPass {
+    ~EndPass() { passNodes = nullptr; }
+  } endPass;
   // Parents first, and on one element its own fitters before the group that arranges its children.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.depth != b.depth ? a.depth < b.depth : !a.group && b.group;

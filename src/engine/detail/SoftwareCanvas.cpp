@@ -1,6 +1,7 @@
 // Internal: draw commands through SDL's software renderer. Axis-aligned quads (nearly everything) are
 // copies with whole-pixel edges, so that neighbouring slices of a panel never leave seams; the rest goes
-// through triangle geometry.
+// through triangle geometry. SDL blends a stretched copy pixel by pixel in its slowest path, so stretched
+// sprite parts are drawn as a fill when they are one colour, or stretched once into a cached texture.
 #include "engine/detail/SoftwareCanvas.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@
 namespace engine::detail {
 namespace {
 
-// Rendered texts kept beyond this many are dropped when a frame did not use them.
-constexpr std::size_t kTextCacheSize = 512;
+// Rendered texts and stretched pieces kept beyond this many are dropped when a frame did not use them.
+constexpr std::size_t kCacheSize = 512;
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255));
@@ -45,6 +46,45 @@ SDL_Surface* ToArgb(SDL_Surface* loaded) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   return converted;
+}
+
+const Uint32& PixelAt(const SDL_Surface& surface, int x, int y) {
+  return static_cast<const Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x];
+}
+
+// True when every pixel of the rectangle (of an ARGB8888 surface) has full alpha.
+bool IsOpaque(const SDL_Surface& surface, const SDL_Rect& rect) {
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      if ((PixelAt(surface, x, y) >> 24) != 0xFF) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The one colour of the rectangle, or false when it has more.
+bool IsUniform(const SDL_Surface& surface, const SDL_Rect& rect, Uint32& color) {
+  color = PixelAt(surface, rect.x, rect.y);
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      if (PixelAt(surface, x, y) != color) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+Uint8 Multiply(Uint32 channel, Uint8 by) {
+  return static_cast<Uint8>(((channel & 0xFF) * by + 127) / 255);
+}
+
+void Destroy(SDL_Texture* texture) {
+  if (texture != nullptr) {
+    SDL_DestroyTexture(texture);
+  }
 }
 
 }  // namespace
@@ -99,25 +139,29 @@ void SoftwareCanvas::Resize(int width, int height) {
 
 void SoftwareCanvas::DropTextures() {
   for (auto& [key, entry] : sprites_) {
-    if (entry.texture != nullptr) {
-      SDL_DestroyTexture(entry.texture);
+    Destroy(entry.texture);
+    if (entry.pixels != nullptr) {
+      SDL_FreeSurface(entry.pixels);
     }
   }
   sprites_.clear();
   for (auto& [key, entry] : texts_) {
-    if (entry.texture != nullptr) {
-      SDL_DestroyTexture(entry.texture);
-    }
+    Destroy(entry.texture);
   }
   texts_.clear();
+  for (auto& [key, piece] : pieces_) {
+    Destroy(piece.texture);
+  }
+  pieces_.clear();
 }
 
-const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite& sprite, float scale) {
+const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite& sprite, float scale,
+                                                                   SpriteKey& key) {
   const bool svg = sprite.File().extension() == ".svg";
   // SVGs are rasterised at their drawn size so that corners stay crisp; PNGs are scaled when drawn.
   const int width = svg ? std::max(1, Pixel(sprite.Size().x * scale)) : 0;
   const int height = svg ? std::max(1, Pixel(sprite.Size().y * scale)) : 0;
-  auto key = std::tuple{sprite.File().string(), width, height};
+  key = SpriteKey{sprite.File().string(), width, height};
   if (auto it = sprites_.find(key); it != sprites_.end()) {
     return it->second;
   }
@@ -133,17 +177,46 @@ const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite&
   CachedTexture entry;
   if (pixels != nullptr) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    entry.pixels = pixels;
     entry.width = pixels->w;
     entry.height = pixels->h;
-    SDL_FreeSurface(pixels);
+    entry.opaque = IsOpaque(*pixels, {0, 0, pixels->w, pixels->h});
   }
   if (entry.texture == nullptr) {
     Log::Error("The sprite \"" + sprite.Name() + "\" (" + sprite.File().string() +
                ") cannot be decoded: " + IMG_GetError() + "; a magenta box stands in for it");
-  } else {
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   }
-  return sprites_.emplace(std::move(key), entry).first->second;
+  return sprites_.emplace(key, entry).first->second;
+}
+
+const SoftwareCanvas::Piece& SoftwareCanvas::StretchedPiece(const SpriteKey& sprite,
+                                                            const CachedTexture& source, const SDL_Rect& from,
+                                                            int width, int height) {
+  auto key = PieceKey{std::get<0>(sprite),
+                      std::get<1>(sprite),
+                      std::get<2>(sprite),
+                      {from.x, from.y, from.w, from.h, width, height}};
+  if (auto it = pieces_.find(key); it != pieces_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
+  Piece piece;
+  piece.lastUsed = frame_;
+  Uint32 color = 0;
+  if (IsUniform(*source.pixels, from, color)) {
+    piece.uniform = true;
+    piece.color = {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
+                   static_cast<Uint8>(color >> 24)};
+  } else if (SDL_Surface* stretched =
+                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetSurfaceBlendMode(source.pixels, SDL_BLENDMODE_NONE);
+    SDL_Rect sourceRect = from;
+    SDL_BlitScaled(source.pixels, &sourceRect, stretched, nullptr);
+    piece.texture = SDL_CreateTextureFromSurface(renderer_, stretched);
+    piece.opaque = IsOpaque(*stretched, {0, 0, width, height});
+    SDL_FreeSurface(stretched);
+  }
+  return pieces_.emplace(std::move(key), piece).first->second;
 }
 
 const SoftwareCanvas::CachedTexture& SoftwareCanvas::TextTexture(const TextRun& run, float scale) {
@@ -161,25 +234,26 @@ const SoftwareCanvas::CachedTexture& SoftwareCanvas::TextTexture(const TextRun& 
       entry.width = pixels->w;
       entry.height = pixels->h;
       SDL_FreeSurface(pixels);
-      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
   }
   return texts_.emplace(std::move(key), entry).first->second;
 }
 
-void SoftwareCanvas::EvictTexts() {
-  if (texts_.size() <= kTextCacheSize) {
-    return;
-  }
-  std::erase_if(texts_, [this](const auto& item) {
-    if (item.second.lastUsed == frame_) {
-      return false;
+void SoftwareCanvas::Evict() {
+  auto unused = [this](auto& cache) {
+    if (cache.size() <= kCacheSize) {
+      return;
     }
-    if (item.second.texture != nullptr) {
-      SDL_DestroyTexture(item.second.texture);
-    }
-    return true;
-  });
+    std::erase_if(cache, [this](const auto& item) {
+      if (item.second.lastUsed == frame_) {
+        return false;
+      }
+      Destroy(item.second.texture);
+      return true;
+    });
+  };
+  unused(texts_);
+  unused(pieces_);
 }
 
 void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float scale) {
@@ -198,7 +272,7 @@ void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float sca
     DrawCommand(list, command, scale);
   }
   SDL_RenderPresent(renderer_);
-  EvictTexts();
+  Evict();
   if (window_ != nullptr) {
     if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
       SDL_BlitScaled(surface_, nullptr, shown, nullptr);
@@ -223,64 +297,104 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
       SDL_RenderSetClipRect(renderer_, &rect);
     }
   }
-  Color color = command.color;
-  SDL_Texture* texture = nullptr;
-  int textureWidth = 0;
-  int textureHeight = 0;
-  if (command.source == DrawSource::Sprite && command.sprite != nullptr) {
-    const CachedTexture& entry = SpriteTexture(*command.sprite, scale);
-    if (entry.texture == nullptr) {
-      color = {1, 0, 1, color.a};
+  const DrawVertex* v = &list.vertices[command.firstVertex];
+  const bool aligned = IsAxisAlignedQuad(command, v);
+  SDL_Rect target{};
+  if (aligned) {
+    const int left = Pixel(v[0].position.x * scale);
+    const int right = Pixel(v[3].position.x * scale);
+    const int top = Pixel(height - v[1].position.y * scale);
+    const int bottom = Pixel(height - v[0].position.y * scale);
+    if (right <= left || bottom <= top) {
+      return;
     }
-    texture = entry.texture;
-    textureWidth = entry.width;
-    textureHeight = entry.height;
-  } else if (command.source == DrawSource::Text) {
+    target = {left, top, right - left, bottom - top};
+  }
+  const SDL_Color color = ToSdl(command.color);
+  if (command.source == DrawSource::Sprite && command.sprite != nullptr) {
+    SpriteKey key;
+    const CachedTexture& entry = SpriteTexture(*command.sprite, scale, key);
+    if (entry.texture == nullptr) {
+      // Undecodable: drawn as the placeholder of a missing sprite.
+      engine::detail::DrawCommand placeholder = command;
+      placeholder.source = DrawSource::Solid;
+      placeholder.color = {1, 0, 1, command.color.a};
+      aligned ? DrawSprite(key, entry, placeholder, v, target)
+              : DrawGeometry(list, placeholder, nullptr, scale);
+      return;
+    }
+    aligned ? DrawSprite(key, entry, command, v, target) : DrawGeometry(list, command, entry.texture, scale);
+    return;
+  }
+  if (command.source == DrawSource::Text) {
     const CachedTexture& entry = TextTexture(list.texts[command.text], scale);
     if (entry.texture == nullptr) {
       return;
     }
-    texture = entry.texture;
-    textureWidth = entry.width;
-    textureHeight = entry.height;
-  }
-  const DrawVertex* v = &list.vertices[command.firstVertex];
-  if (!IsAxisAlignedQuad(command, v)) {
-    DrawGeometry(list, command, texture, scale);
+    if (!aligned) {
+      DrawGeometry(list, command, entry.texture, scale);
+      return;
+    }
+    // The text as rasterised, centred on its measured box (the two differ by hinting only).
+    const SDL_Rect natural{target.x + (target.w - entry.width) / 2, target.y + (target.h - entry.height) / 2,
+                           entry.width, entry.height};
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(entry.texture, color.a);
+    SDL_RenderCopy(renderer_, entry.texture, nullptr, &natural);
     return;
   }
-  const SDL_Color sdl = ToSdl(color);
-  const int left = Pixel(v[0].position.x * scale);
-  const int right = Pixel(v[3].position.x * scale);
-  const int top = Pixel(height - v[1].position.y * scale);
-  const int bottom = Pixel(height - v[0].position.y * scale);
-  if (right <= left || bottom <= top) {
+  if (!aligned) {
+    DrawGeometry(list, command, nullptr, scale);
     return;
   }
-  SDL_Rect target{left, top, right - left, bottom - top};
-  if (texture == nullptr) {
-    SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &target);
+}
+
+void SoftwareCanvas::DrawSprite(const SpriteKey& key, const CachedTexture& entry,
+                                const engine::detail::DrawCommand& command, const DrawVertex* v,
+                                const SDL_Rect& target) {
+  const SDL_Color color = ToSdl(command.color);
+  if (command.source == DrawSource::Solid) {
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &target);
     return;
   }
-  SDL_SetTextureColorMod(texture, sdl.r, sdl.g, sdl.b);
-  SDL_SetTextureAlphaMod(texture, sdl.a);
-  if (command.source == DrawSource::Text) {
-    // The text as rasterised, centred on its measured box (the two differ by hinting only).
-    const SDL_Rect natural{(left + right - textureWidth) / 2, (top + bottom - textureHeight) / 2,
-                           textureWidth, textureHeight};
-    SDL_RenderCopy(renderer_, texture, nullptr, &natural);
-    return;
-  }
-  const int u0 = Pixel(v[1].uv.x * static_cast<float>(textureWidth));
-  const int u1 = Pixel(v[3].uv.x * static_cast<float>(textureWidth));
-  const int v0 = Pixel(v[1].uv.y * static_cast<float>(textureHeight));
-  const int v1 = Pixel(v[3].uv.y * static_cast<float>(textureHeight));
+  const int u0 = Pixel(v[1].uv.x * static_cast<float>(entry.width));
+  const int u1 = Pixel(v[3].uv.x * static_cast<float>(entry.width));
+  const int v0 = Pixel(v[1].uv.y * static_cast<float>(entry.height));
+  const int v1 = Pixel(v[3].uv.y * static_cast<float>(entry.height));
   if (u1 <= u0 || v1 <= v0) {
     return;
   }
   const SDL_Rect source{u0, v0, u1 - u0, v1 - v0};
-  SDL_RenderCopy(renderer_, texture, &source, &target);
+  SDL_Texture* texture = entry.texture;
+  const SDL_Rect* from = &source;
+  bool opaque = entry.opaque;
+  if (source.w != target.w || source.h != target.h) {
+    const Piece& piece = StretchedPiece(key, entry, source, target.w, target.h);
+    if (piece.uniform) {
+      const Uint8 alpha = Multiply(piece.color.a, color.a);
+      SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, Multiply(piece.color.r, color.r), Multiply(piece.color.g, color.g),
+                             Multiply(piece.color.b, color.b), alpha);
+      SDL_RenderFillRect(renderer_, &target);
+      return;
+    }
+    if (piece.texture == nullptr) {
+      return;
+    }
+    texture = piece.texture;
+    from = nullptr;
+    opaque = piece.opaque;
+  }
+  SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopy(renderer_, texture, from, &target);
 }
 
 void SoftwareCanvas::DrawGeometry(const DrawList& list, const engine::detail::DrawCommand& command,
@@ -305,9 +419,11 @@ void SoftwareCanvas::DrawGeometry(const DrawList& list, const engine::detail::Dr
     }
   }
   if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 

@@ -2,6 +2,7 @@
 // it is shown in (if any).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,25 +33,42 @@ class SoftwareCanvas {
  private:
   struct CachedTexture {
     SDL_Texture* texture = nullptr;  // null: the source could not be loaded
+    SDL_Surface* pixels = nullptr;   // a sprite's decoded pixels, the source of its stretched pieces
     int width = 0;
     int height = 0;
+    bool opaque = false;
     std::uint64_t lastUsed = 0;
   };
+  // A part of a sprite stretched to a size: one colour (drawn as a fill), or pixels stretched once.
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    bool uniform = false;
+    SDL_Color color{};
+    bool opaque = false;
+    std::uint64_t lastUsed = 0;
+  };
+  using SpriteKey = std::tuple<std::string, int, int>;                     // file, pixel size
+  using PieceKey = std::tuple<std::string, int, int, std::array<int, 6>>;  // sprite key, source rect, size
 
   void Resize(int width, int height);
   void DropTextures();
-  const CachedTexture& SpriteTexture(const Sprite& sprite, float scale);
+  const CachedTexture& SpriteTexture(const Sprite& sprite, float scale, SpriteKey& key);
   const CachedTexture& TextTexture(const TextRun& run, float scale);
+  const Piece& StretchedPiece(const SpriteKey& sprite, const CachedTexture& source, const SDL_Rect& from,
+                              int width, int height);
   void DrawCommand(const DrawList& list, const engine::detail::DrawCommand& command, float scale);
+  void DrawSprite(const SpriteKey& key, const CachedTexture& entry,
+                  const engine::detail::DrawCommand& command, const DrawVertex* v, const SDL_Rect& target);
   void DrawGeometry(const DrawList& list, const engine::detail::DrawCommand& command, SDL_Texture* texture,
                     float scale);
-  void EvictTexts();
+  void Evict();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::map<std::tuple<std::string, int, int>, CachedTexture> sprites_;  // file, pixel size
-  std::map<std::tuple<std::string, int, bool>, CachedTexture> texts_;   // text, pixel size, bold
+  std::map<SpriteKey, CachedTexture> sprites_;
+  std::map<std::tuple<std::string, int, bool>, CachedTexture> texts_;  // text, pixel size, bold
+  std::map<PieceKey, Piece> pieces_;
   std::uint64_t frame_ = 0;
   int clip_ = -1;
 };
