@@ -101,5 +101,34 @@ TEST_F(LocalServiceHostTest, AnUnknownPathIsAnHttpErrorAndAStoppedHostRefusesCon
   EXPECT_TRUE(refused.isNetworkError);
 }
 
+TEST_F(LocalServiceHostTest, TheTimeIsItsClocksUnixMillisecondsAndEachCheckAnswers204) {
+  LocalServiceHost host;
+  host.SetUnixMillisSource([] { return std::int64_t{1704110405123}; });
+  ASSERT_TRUE(host.Start());
+  LocalEndpoints::SetBaseUrl(host.BaseUrl());
+  auto get = [this](const std::string& url) {
+    engine::Task<engine::HttpResponse> task = engine::Http::Get(url, 5);
+    EXPECT_TRUE(engine::testing::StepUntilReal(scenario_, [&task] { return task.IsCompleted(); }));
+    return task.IsCompleted() ? task.Result() : engine::HttpResponse{};
+  };
+
+  const engine::HttpResponse time = get(host.BaseUrl() + std::string(LocalEndpoints::kTimePath));
+  EXPECT_EQ(time.responseCode, 200);
+  EXPECT_EQ(time.body, "1704110405123");
+  const std::vector<std::string> checks = LocalEndpoints::ConnectivityCheckUrls();
+  ASSERT_EQ(checks.size(), 5u);
+  for (const std::string& url : checks) {
+    const engine::HttpResponse check = get(url);
+    EXPECT_EQ(check.responseCode, 204) << url;
+    EXPECT_TRUE(check.IsSuccess()) << url;
+  }
+  scenario_.Step();
+  EXPECT_EQ(ServiceCallLog::Instance().CallsOf("local_host", "GetTime").size(), 1u);
+  EXPECT_EQ(ServiceCallLog::Instance().CallsOf("local_host", "ConnectivityCheck").size(), 5u);
+
+  LocalEndpoints::SetBaseUrl({});
+  EXPECT_TRUE(LocalEndpoints::ConnectivityCheckUrls().empty());
+}
+
 }  // namespace
 }  // namespace services

@@ -30,4 +30,15 @@ std::string LocalEndpoints::CustomSettingsUrl() {
   return base.empty() ? std::string() : base + std::string(kCustomSettingsPath);
 }
 
+std::vector<std::string> LocalEndpoints::ConnectivityCheckUrls() {
+  const std::string& base = State().baseUrl;
+  std::vector<std::string> urls;
+  if (!base.empty()) {
+    for (int i = 1; i <= kConnectivityCheckCount; ++i) {
+      urls.push_back(base + std::string(kConnectivityCheckPath) + std::to_string(i));
+    }
+  }
+  return urls;
+}
+
 }  // namespace services

@@ -3,12 +3,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace services {
 
 class LocalEndpoints {
  public:
   static constexpr std::string_view kCustomSettingsPath = "/custom_settings";
+  // The time endpoint: the server clock fills its address template's {0} with "getTime".
+  static constexpr std::string_view kTimePath = "/getTime";
+  // The connectivity checks: kConnectivityCheckPath + 1 to kConnectivityCheckCount, each answering 204.
+  static constexpr std::string_view kConnectivityCheckPath = "/connectivity/";
+  static constexpr int kConnectivityCheckCount = 5;
 
   // "http://127.0.0.1:<port>" of the running host; an empty text forgets it.
   static void SetBaseUrl(std::string url);
@@ -16,6 +22,8 @@ class LocalEndpoints {
   static std::string BaseUrl();
   // The host's custom settings address, or "" when none runs.
   static std::string CustomSettingsUrl();
+  // The host's connectivity-check addresses in order, or none when no host runs.
+  static std::vector<std::string> ConnectivityCheckUrls();
 };
 
 }  // namespace services

@@ -77,6 +77,12 @@ void AnswerCustomSettings(const httplib::Request& request, httplib::Response& re
   RecordOnMainThread("CustomSettingsRequest", std::move(arguments), request.body);
 }
 
+std::int64_t SystemUnixMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 struct LocalServiceHost::Server {
@@ -99,6 +105,20 @@ bool LocalServiceHost::Start() {
   }
   auto server = std::make_unique<Server>();
   server->http.Post(std::string(LocalEndpoints::kCustomSettingsPath), AnswerCustomSettings);
+  UnixMillisSource unixMillis = unixMillis_ ? unixMillis_ : UnixMillisSource(SystemUnixMillis);
+  server->http.Get(std::string(LocalEndpoints::kTimePath),
+                   [unixMillis](const httplib::Request&, httplib::Response& response) {
+                     const std::int64_t now = unixMillis();
+                     response.set_content(std::to_string(now), "text/plain");
+                     RecordOnMainThread("GetTime", {{"millis", now}}, {});
+                   });
+  for (int i = 1; i <= LocalEndpoints::kConnectivityCheckCount; ++i) {
+    server->http.Get(std::string(LocalEndpoints::kConnectivityCheckPath) + std::to_string(i),
+                     [i](const httplib::Request&, httplib::Response& response) {
+                       response.status = 204;
+                       RecordOnMainThread("ConnectivityCheck", {{"index", static_cast<std::int64_t>(i)}}, {});
+                     });
+  }
   server->port = server->http.bind_to_any_port(kLoopback);
   if (server->port <= 0) {
     engine::Log::Error(
@@ -124,6 +144,10 @@ bool LocalServiceHost::Start() {
   server_ = std::move(server);
   engine::Log::Info("The local service host serves " + BaseUrl());
   return true;
+}
+
+void LocalServiceHost::SetUnixMillisSource(UnixMillisSource source) {
+  unixMillis_ = std::move(source);
 }
 
 void LocalServiceHost::Stop() {

@@ -1,8 +1,11 @@
 // The embedded stand-in for the game's HTTP services: a plain-HTTP server on 127.0.0.1 at a free port,
 // serving on its own thread. It answers the custom settings request from the optional custom_settings.json of
-// the user data folder.
+// the user data folder, the time request with its clock's Unix milliseconds, and the connectivity checks with
+// 204.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +17,9 @@ class LocalServiceHost {
   // The custom settings file: a JSON object of key → value that every answer carries as its "config".
   static constexpr std::string_view kCustomSettingsFile = "custom_settings.json";
 
+  // Unix milliseconds now; called on the server thread, so it must be thread-safe.
+  using UnixMillisSource = std::function<std::int64_t()>;
+
   LocalServiceHost();
   // Stops serving and waits for the server thread.
   ~LocalServiceHost();
@@ -23,6 +29,8 @@ class LocalServiceHost {
   // Listens on a free loopback port; false, with a log line, when no port can be had or it already runs.
   bool Start();
   void Stop();
+  // The clock the time answers read; the system clock unless set. Set it before Start.
+  void SetUnixMillisSource(UnixMillisSource source);
   // The port while it runs, else 0.
   int Port() const;
   // "http://127.0.0.1:<port>" while it runs, else "".
@@ -31,6 +39,7 @@ class LocalServiceHost {
  private:
   struct Server;
   std::unique_ptr<Server> server_;
+  UnixMillisSource unixMillis_;
 };
 
 }  // namespace services
