@@ -160,8 +160,7 @@ void AddHeader(GameObject& canvas, SampleScreen& screen) {
                            .bold = false});
   caption.rectTransform().Place({0.5F, 1}, {0, -18}, {1000, 40});
 
-  Button& back =
-      Widgets::CreateButton(canvas, "Back", "", {.sprite = "panel", .color = pal::kHeaderChip, .label = {}});
+  Button& back = Widgets::CreateButton(canvas, "Back", "", {.sprite = "panel", .color = pal::kHeaderChip});
   back.rectTransform().Place({0, 1}, {40, -70}, {120, 120});
   Widgets::CreateImage(back.gameObject(), "Arrow", "back").SetRaycastTarget(false);
   back.OnClick().Subscribe(screen, [&screen] { screen.ClearWord(); });
@@ -204,7 +203,7 @@ void AddFooter(GameObject& canvas, SampleScreen& screen) {
   const std::array<const char*, 2> counts{"3", "2"};
   for (std::size_t i = 0; i < labels.size(); ++i) {
     Button& button = Widgets::CreateButton(canvas, std::string("Hint ") + std::to_string(i), labels[i],
-                                           {.color = colors[i], .label = {}});
+                                           {.color = colors[i]});
     button.rectTransform().Place({0, 1}, {90 + 320 * static_cast<float>(i), -1710}, {260, 158});
     if (i < 2) {
       Text& badge = Widgets::CreateBadge(button.gameObject(), "Badge", counts[i]);

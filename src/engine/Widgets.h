@@ -30,7 +30,7 @@ struct TextStyle {
 struct ButtonStyle {
   std::string sprite = "button";  // sliced; "tile" and "pill" suit too
   Color color = palette::kBlue;
-  TextStyle label;  // the label fills the button above its drop
+  TextStyle label{};  // the label fills the button above its drop
 };
 
 // Each builder adds one new object (with its children) under `parent`, sized 100 × 100 at the parent's centre
