@@ -109,6 +109,34 @@ TEST(PresenterTest, LaterLayersAndChildrenAreDrawnOverAndMasksClip) {
   EXPECT_EQ(picture.At({700, 900}), 0x000000U) << "outside the mask";
 }
 
+TEST(PresenterTest, FilledImagesShowTheirShareFromTheirOrigin) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  Image& bar = ui.Box("Bar", {300, 300}, {400, 100});
+  bar.SetColor({0, 1, 0, 1});
+  bar.SetType(ImageType::Filled);
+  bar.SetFillAmount(0.25F);
+  bar.SetFillOrigin(1);
+  Image& dial = ui.Box("Dial", {700, 1000}, {400, 400});
+  dial.SetSprite("panel");
+  dial.SetColor({0, 0, 1, 1});
+  dial.SetType(ImageType::Filled);
+  dial.SetFillMethod(FillMethod::Radial360);
+  dial.SetFillOrigin(2);
+  dial.SetFillAmount(0.3F);
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+
+  EXPECT_EQ(picture.At({480, 300}), 0x00FF00U) << "the right quarter, filled from the right";
+  EXPECT_EQ(picture.At({300, 300}), 0x000000U);
+  // From the top, clockwise, 30 %: the upper right quarter and a little past three o'clock.
+  EXPECT_EQ(picture.At({800, 1100}), 0x0000FFU);
+  EXPECT_EQ(picture.At({800, 980}), 0x0000FFU);
+  EXPECT_EQ(picture.At({800, 850}), 0x000000U);
+  EXPECT_EQ(picture.At({600, 1100}), 0x000000U);
+}
+
 TEST(PresenterTest, AMissingSpriteIsAMagentaBoxAndOneLogLine) {
   InterfaceFixture ui;
   auto presenter = Offscreen();
