@@ -15,6 +15,7 @@
 #include "shell/PlayerInfo.h"
 #include "shell/ResourceItem.h"
 
+class LevelState;
 class PlayedLevelData;
 
 class DataManager {
@@ -202,6 +203,13 @@ class DataManager {
   static void IncreaseDaysPlayedSequenceIfNeed();
   // The promotion banner's coins, without an analytics report.
   static void OnRewardedActionPerformed(int coins, std::string_view placement, std::string_view bannerName);
+
+  // The level in progress of a pack, as JSON under "LevelStateFor" + pack id; `calendarLevel` changes
+  // nothing.
+  static void SaveLevelState(std::string_view packId, const LevelState& state, bool calendarLevel);
+  // The saved level, or empty when none is saved. An unreadable saved text is kept aside and reads as none.
+  static std::optional<LevelState> LoadLevelState(std::string_view packId);
+  static void ClearLevelState(std::string_view packId);
 
   // The stored play records, or empty when none are stored. An unreadable text is kept aside and reads as
   // none.

@@ -1,0 +1,27 @@
+// The saved level in progress of each pack.
+#include "shell/DataManager.h"
+
+#include "GameLogic/LevelState.h"
+#include "engine/JsonFields.h"
+#include "engine/Settings.h"
+#include "shell/StoredRecord.h"
+
+namespace {
+
+std::string LevelStateKey(std::string_view packId) {
+  return "LevelStateFor" + std::string(packId);
+}
+
+}  // namespace
+
+void DataManager::SaveLevelState(std::string_view packId, const LevelState& state, bool) {
+  engine::Settings::Current().SetString(LevelStateKey(packId), engine::ToJsonText(state));
+}
+
+std::optional<LevelState> DataManager::LoadLevelState(std::string_view packId) {
+  return StoredRecord::Load<LevelState>(LevelStateKey(packId), "The saved level");
+}
+
+void DataManager::ClearLevelState(std::string_view packId) {
+  engine::Settings::Current().DeleteKey(LevelStateKey(packId));
+}
