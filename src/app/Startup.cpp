@@ -1,17 +1,37 @@
 #include "app/Startup.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/FirebaseAnalyticsManager.h"
+#include "Analytics/PlayedLevelsDataManager.h"
+#include "core/Console.h"
 #include "core/DynamicLinksManager.h"
 #include "core/FCMManager.h"
 #include "core/FirebaseCrashlytics.h"
 #include "core/FirebaseDBManager.h"
+#include "core/Loader.h"
+#include "core/LoadingScene.h"
+#include "core/LoadingTemplates.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/PreloadSystem.h"
 #include "core/QV/DataManager.h"
 #include "core/QV/QVPrefsHandler.h"
+#include "core/QVSettings.h"
 #include "core/RCManager.h"
+#include "core/RCManagerDependents.h"
+#include "core/StartupDependents.h"
+#include "core/Syncer.h"
+#include "engine/PopupDatabase.h"
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
+#include "engine/Time.h"
+#include "shell/AudioStreamCache.h"
+#include "shell/DataManager.h"
+#include "shell/DialogUtil/AudioMixerHelper.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace app {
 namespace {
@@ -21,11 +41,68 @@ PreloadSystem::FirebasePartAdder Add() {
   return [](engine::GameObject& managers) { managers.AddComponent<Part>(); };
 }
 
+// A hook of a subsystem that does not exist yet: it says so in the log, so the start-up order stays visible.
+void RegisterNotBuilt(engine::StartupGroup group, std::string name) {
+  engine::StartupHooks::Register(group, name,
+                                 [name] { Debugging::Console::Log(name + ": not built yet, skipped"); });
+}
+
+// The loading sequence's calls into the subsystems built so far; the others keep their logging stand-ins.
+void FillStartupDependents() {
+  StartupDependents& steps = StartupDependents::Current();
+  steps.InitAudioMixer = [] { DialogUtil::AudioMixerHelper::Init(); };
+  steps.InitPlayerData = [] { DataManager::Init(); };
+  steps.SetUserProperty = [](std::string_view name, std::string_view value) {
+    AndroidIosFirebaseAnalyticsManager::SetUserProperty(name, value);
+  };
+  steps.InitPacks = [] { PacksDataManager::InitPacks(); };
+  steps.ReadPopupDatabase = [] {
+    Debugging::Console::Log("Popup database: " + std::to_string(engine::PopupDatabase::PopupNames().size()) +
+                            " popups");
+  };
+  steps.InitPlayedLevels = [] { PlayedLevelsDataManager::Init(); };
+  steps.SetSelectedCalendarDateToday = [] {
+    DataManager::SetSelectedCalendarDate(engine::Time::Now().Date());
+  };
+  steps.PerformanceIndex = [] { return DataManager::PerformanceIndex(); };
+  steps.SetPerformanceIndex = [](std::int64_t index) { DataManager::SetPerformanceIndex(index); };
+  steps.LogBatteryStatus = [](float initLevel, float endLevel) {
+    AndroidIosFirebaseAnalyticsManager::LogBatteryStatus(initLevel, endLevel);
+  };
+  steps.PacksLoaded = [] { return PacksDataManager::Instance().DidPackLoaded(); };
+
+  RCManagerDependents::Current().InitDependentManagers = [] {
+    StartupDependents::Current().InitAds(QV::DataManager::HasGDPRConsent(), QV::DataManager::UserID());
+    Debugging::Console::Log("CustomAdsManager.Init: not built yet, skipped");
+  };
+  Syncer::SetPingReporter([](double millis, const std::optional<std::string>& error) {
+    AnalyticParameters parameters{{"millis", millis}};
+    if (error) {
+      parameters.Set("error_msg", *error);
+    }
+    AndroidIosFirebaseAnalyticsManager::SendEvent("ping", parameters);
+  });
+}
+
+void RegisterScenes() {
+  LoadingTemplates::Register();
+  engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
+    engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
+  });
+  // The main scene's screens come with their subsystems; until then it only sends a direct open back through
+  // loading.
+  engine::SceneManager::Register(QVSettings::DefaultMainSceneName, [](engine::Scene&) {
+    engine::GameObject::Create("Loader").AddComponent<Loader>();
+  });
+}
+
 }  // namespace
 
 void RegisterStartup() {
   using engine::StartupGroup;
   using engine::StartupHooks;
+
+  FillStartupDependents();
 
   StartupHooks::Register(StartupGroup::BeforeSplashScreen, "QVPrefsHandler.StartRegister",
                          [] { QVPrefsHandler::StartRegister(); });
@@ -39,12 +116,20 @@ void RegisterStartup() {
                          [] { FirebaseCrashlytics::CreateBootstrapObject(); });
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "QV.DataManager.InitFirstOpen",
                          [] { QV::DataManager::InitFirstOpen(); });
+  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "PreloadSystem.InitializeDebugPanel");
+  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "PreloadSystem.LoadSignInManagers");
+  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "ConversionDataHostInstaller.Register");
+  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "ConversionDataProviderManager.Initialize");
 
-  // The loading sequence fills the first scene; until then it opens empty.
-  engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {});
+  RegisterScenes();
 
   StartupHooks::Register(StartupGroup::AfterSceneLoad, "MainThreadDispatcher.Initialize",
                          [] { MainThreadDispatcher::Initialize(); });
+  StartupHooks::Register(StartupGroup::AfterSceneLoad, "AudioStreamCache.InstantiateAudioSteamCache",
+                         [] { AudioStreamCache::InstantiateAudioSteamCache(); });
+  RegisterNotBuilt(StartupGroup::AfterSceneLoad, "QV.AppMetricaInitializer.Initialize");
+  RegisterNotBuilt(StartupGroup::AfterSceneLoad, "AppsFlyerIndependentScript.Initialize");
+  RegisterNotBuilt(StartupGroup::AfterSceneLoad, "AdsManager.InitAds");
 }
 
 }  // namespace app

@@ -1,0 +1,61 @@
+#include "core/LoadingTemplates.h"
+
+#include "core/HostManager.h"
+#include "core/LoadingCustomizer.h"
+#include "core/Syncer.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Templates.h"
+#include "engine/Widgets.h"
+
+namespace {
+
+namespace pal = engine::palette;
+
+void BuildLoadingScreen(engine::GameObject& root) {
+  engine::RectTransform::Of(root);
+  root.AddComponent<engine::CanvasScaler>();
+  root.AddComponent<engine::Canvas>().SetSortingOrder(100);
+  LoadingCustomizer& customizer = root.AddComponent<LoadingCustomizer>();
+  customizer.hostManager = LoadingTemplates::HostTemplate;
+  engine::Widgets::CreateBackground(root);
+
+  // Both editions' logos are built; the customizer shows the one of the running edition.
+  engine::Text& logo = engine::Widgets::CreateText(root, "Logo KVX", "Tamberlyn", {.fontSize = 120});
+  logo.rectTransform().Place({0.5F, 0.5F}, {0, 260}, {1000, 180});
+  engine::Text& circleLogo =
+      engine::Widgets::CreateText(root, "Logo KVXC", "Tamberlyn. Circle", {.fontSize = 110});
+  circleLogo.rectTransform().Place({0.5F, 0.5F}, {0, 260}, {1000, 180});
+  customizer._logoLocalizeKvx = &logo.gameObject();
+  customizer._logoLocalizeKvxc = &circleLogo.gameObject();
+
+  engine::Image& track = engine::Widgets::CreatePanel(root, "Progress", pal::kChip, "pill");
+  track.rectTransform().Place({0.5F, 0.5F}, {0, -200}, {760, 56});
+  track.SetRaycastTarget(false);
+  engine::Image& fill = engine::Widgets::CreatePanel(track.gameObject(), "Fill", pal::kYellow, "pill");
+  fill.rectTransform().Stretch();
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0);
+  fill.SetRaycastTarget(false);
+  customizer._loadingProgressImage = &fill;
+
+  engine::Text& caption = engine::Widgets::CreateText(
+      root, "Loading", "Загрузка…", {.fontSize = 48, .color = pal::kTextLight, .bold = false});
+  caption.rectTransform().Place({0.5F, 0.5F}, {0, -110}, {760, 70});
+  customizer._loadingText = &caption.gameObject();
+  engine::Text& number =
+      engine::Widgets::CreateText(root, "Progress number", "0 %", {.fontSize = 44, .color = pal::kTextLight});
+  number.rectTransform().Place({0.5F, 0.5F}, {0, -290}, {760, 70});
+  customizer._loadingProgressNumber = &number;
+}
+
+}  // namespace
+
+void LoadingTemplates::Register() {
+  engine::Templates::Register(LoadingKVX, BuildLoadingScreen);
+  engine::Templates::Register(LoadingKVXC, BuildLoadingScreen);
+  engine::Templates::Register(HostTemplate, [](engine::GameObject& root) {
+    root.AddComponent<HostManager>();
+    root.AddComponent<Syncer>();
+  });
+}

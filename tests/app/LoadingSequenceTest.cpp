@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "core/HostManager.h"
+#include "core/LoadingScene.h"
+#include "core/PerformanceManager.h"
+#include "core/QV/DataManager.h"
+#include "core/RCManager.h"
+#include "core/StartupDependents.h"
+#include "core/Syncer.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/HttpRouteTable.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Scenario.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "services/FirebaseApp.h"
+#include "services/FirebaseRemoteConfig.h"
+#include "services/ServiceCallLog.h"
+
+namespace {
+
+using services::FirebaseRemoteConfig;
+
+// The progress values in the order the loading controller reported them.
+std::vector<int> ReportedProgress(const engine::LogCapture& capture) {
+  std::vector<int> progress;
+  for (const engine::LogLine& line : capture.Lines()) {
+    const std::string prefix = "Loading progress ";
+    if (line.text.rfind(prefix, 0) == 0) {
+      progress.push_back(std::stoi(line.text.substr(prefix.size())));
+    }
+  }
+  return progress;
+}
+
+int CountLines(const engine::LogCapture& capture, const std::string& fragment) {
+  int count = 0;
+  for (const engine::LogLine& line : capture.Lines()) {
+    count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
+std::vector<std::string> LoadedSceneNames() {
+  std::vector<std::string> names;
+  for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
+    names.push_back(scene->Name());
+  }
+  return names;
+}
+
+std::size_t UserPropertyCalls(std::string_view name) {
+  std::size_t count = 0;
+  for (const services::ServiceCall& call :
+       services::ServiceCallLog::Instance().CallsOf("firebase_analytics", "SetUserProperty")) {
+    const services::CallValue* value = call.Argument("name");
+    count += value != nullptr && std::get<std::string>(*value) == name ? 1 : 0;
+  }
+  return count;
+}
+
+// One run of the program's start-up against a scripted remote configuration and a route table; the device
+// benchmark reads a clock that moves 1 ms per read, so it needs no real second.
+class LoadingSequenceTest : public ::testing::Test {
+ protected:
+  LoadingSequenceTest() {
+    engine::Settings::Use(store_);
+    engine::Http::UseTransport(routes_);
+    std::int64_t ticks = 0;
+    PerformanceManager::SetUtcTicksSource([ticks]() mutable { return ticks += 10000; });
+  }
+  ~LoadingSequenceTest() override { engine::Settings::Use(nullptr); }
+
+  void Boot(std::map<std::string, std::string> remote = {}) {
+    FirebaseRemoteConfig::Script({{FirebaseRemoteConfig::FetchOutcome::Success, std::move(remote)}});
+    app::RegisterStartup();
+    scenario_.Boot(app::kFirstScene);
+  }
+  bool RunUntilMainScene(int maxFrames = 600) {
+    return scenario_.RunUntil([] { return LoadedSceneNames() == std::vector<std::string>{"MainScene"}; },
+                              maxFrames);
+  }
+
+  std::shared_ptr<engine::Settings> store_ = engine::Settings::InMemory();
+  engine::Scenario scenario_;
+  std::shared_ptr<engine::HttpRouteTable> routes_ = std::make_shared<engine::HttpRouteTable>();
+};
+
+TEST_F(LoadingSequenceTest, TheColdStartReportsEachProgressAndSwapsTheLoadingSceneForTheMainScene) {
+  engine::LogCapture capture;
+  Boot();
+  ASSERT_TRUE(RunUntilMainScene(60));
+
+  EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100}));
+  EXPECT_TRUE(LoadingScene::Initialized());
+  EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+  EXPECT_EQ(engine::Application::VSyncCount(), 0);
+  // The host object survives the swap and carries the running server clock.
+  engine::GameObject* host = engine::GameObject::Find("Host");
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->GetScene(), &engine::SceneManager::PersistentScene());
+  EXPECT_TRUE(HostManager::Initialized());
+  ASSERT_NE(Syncer::Instance(), nullptr);
+  EXPECT_TRUE(capture.Contains("KeepConnectionStatusActual: True"));
+  // The data steps ran once: language property, benchmark and its stored result.
+  EXPECT_EQ(UserPropertyCalls("game_lang"), 1u);
+  EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
+  EXPECT_TRUE(PerformanceManager::IsPerformanceCalculated());
+  EXPECT_EQ(CountLines(capture, "SocialManager.InitSocial: not built yet"), 1);
+  EXPECT_FALSE(capture.Contains("loading_time"));
+}
+
+TEST_F(LoadingSequenceTest, AFailedDependencyCheckCostsTheFullFiveSecondsAndLoadingStillEnds) {
+  services::FirebaseApp::ScriptDependencyCheck({.status = services::DependencyStatus::UnavailableOther});
+  engine::LogCapture capture;
+  Boot();
+  scenario_.RunFor(4.9);
+  EXPECT_EQ(ReportedProgress(capture), std::vector<int>{8});
+  scenario_.RunFor(0.3);
+  ASSERT_GE(ReportedProgress(capture).size(), 2u);
+  EXPECT_EQ(ReportedProgress(capture)[1], 27);
+  EXPECT_TRUE(RunUntilMainScene());
+  EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100}));
+}
+
+TEST_F(LoadingSequenceTest, RemoteConfigurationIsAwaitedUntilTheSplashDelayPlusThreeSeconds) {
+  engine::LogCapture capture;
+  FirebaseRemoteConfig::Script({{FirebaseRemoteConfig::FetchOutcome::Success, {}, 100000}});
+  app::RegisterStartup();
+  scenario_.Boot(app::kFirstScene);
+  scenario_.RunFor(5.8);  // splash delay 3 s + 3 s from the start
+  EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71}));
+  scenario_.RunFor(0.4);
+  EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100}));
+  EXPECT_FALSE(RCManager::IsFetched());
+}
+
+TEST_F(LoadingSequenceTest, ConsentIsAskedWithoutTimeLimitAndTheAnswerIsStoredAndSent) {
+  std::optional<StartupDependents::ConsentAction> question;
+  engine::LogCapture capture;
+  FirebaseRemoteConfig::Script(
+      {{FirebaseRemoteConfig::FetchOutcome::Success, {{"request_gdpr_compliance", "true"}}}});
+  app::RegisterStartup();
+  StartupDependents::Current().RequestGDPRConsent = [&question](StartupDependents::ConsentAction answer) {
+    question = std::move(answer);
+  };
+  scenario_.Boot(app::kFirstScene);
+  scenario_.RunFor(120);
+  ASSERT_TRUE(question.has_value());
+  EXPECT_EQ(ReportedProgress(capture).back(), 88);
+  EXPECT_EQ(LoadedSceneNames(), std::vector<std::string>{"LoadingScene"});
+
+  (*question)(false);
+  ASSERT_TRUE(RunUntilMainScene(10));
+  EXPECT_EQ(QV::DataManager::HasGDPRConsent(), false);
+  const auto events = services::ServiceCallLog::Instance().CallsOf("firebase_analytics", "LogEvent");
+  bool sent = false;
+  for (const services::ServiceCall& call : events) {
+    sent = sent || std::get<std::string>(*call.Argument("event")) == "data_user_consent";
+  }
+  EXPECT_TRUE(sent);
+  // Slow loading was reported at 10, 20 and 30 s while the question stood.
+  EXPECT_EQ(CountLines(capture, "[Analytics] loading_time event sent"), 3);
+}
+
+TEST_F(LoadingSequenceTest, AStoredAnswerOrAClosedQuestionLetsLoadingGoOn) {
+  QV::DataManager::SetHasGDPRConsent(true);
+  int asked = 0;
+  FirebaseRemoteConfig::Script(
+      {{FirebaseRemoteConfig::FetchOutcome::Success, {{"request_gdpr_compliance", "true"}}}});
+  app::RegisterStartup();
+  StartupDependents::Current().RequestGDPRConsent = [&asked](const StartupDependents::ConsentAction& answer) {
+    ++asked;
+    answer(std::nullopt);
+  };
+  scenario_.Boot(app::kFirstScene);
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_EQ(asked, 0);
+
+  store_->DeleteKey(QV::DataManager::HasGDPRConsentKey);
+  engine::SceneManager::LoadScene("LoadingScene");
+  scenario_.Step(2);
+  ASSERT_TRUE(RunUntilMainScene());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(QV::DataManager::HasGDPRConsent().has_value());
+}
+
+TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageSteps) {
+  engine::LogCapture capture;
+  Boot();
+  ASSERT_TRUE(RunUntilMainScene(60));
+  const std::string first = engine::Localization::CurrentLanguageCode();
+  const std::string other = first == "ru" ? "en" : "ru";
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(other));
+
+  engine::SceneManager::LoadScene("LoadingScene");
+  ASSERT_TRUE(
+      scenario_.RunUntil([] { return LoadedSceneNames() == std::vector<std::string>{"LoadingScene"}; }, 3));
+  ASSERT_TRUE(RunUntilMainScene(60));
+
+  EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100, 8, 27, 52, 71, 88, 100}));
+  EXPECT_EQ(UserPropertyCalls("game_lang"), 2u);
+  EXPECT_EQ(CountLines(capture, "PlantsConfigManager.InitAsync"), 2);
+  EXPECT_EQ(CountLines(capture, "SocialManager.InitSocial"), 1);
+  EXPECT_EQ(CountLines(capture, "Popup database"), 1);
+  EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<HostManager>().size(), 1u);
+
+  // A pass without a language change skips the language steps too.
+  engine::SceneManager::LoadScene("LoadingScene");
+  scenario_.Step(2);
+  ASSERT_TRUE(RunUntilMainScene(60));
+  EXPECT_EQ(UserPropertyCalls("game_lang"), 2u);
+  EXPECT_EQ(CountLines(capture, "PlantsConfigManager.InitAsync"), 2);
+}
+
+TEST_F(LoadingSequenceTest, EachActivationInitialisesTheAdsStandInButItStartsOnce) {
+  engine::LogCapture capture;
+  Boot();
+  ASSERT_TRUE(RunUntilMainScene(60));
+  RCManager::Instance()->FetchData();
+  scenario_.Step(5);
+  EXPECT_EQ(CountLines(capture, "CustomAdsManager.Init"), 2);
+  EXPECT_EQ(CountLines(capture, "AdsManager.Init (consent none, user " + QV::DataManager::UserID() + ")"), 1);
+}
+
+TEST_F(LoadingSequenceTest, AThrowingStepIsLoggedAndTheSequenceGoesOnWithDefaults) {
+  engine::LogCapture capture;
+  FirebaseRemoteConfig::Script({{FirebaseRemoteConfig::FetchOutcome::Success, {}}});
+  app::RegisterStartup();
+  StartupDependents& steps = StartupDependents::Current();
+  steps.InitPacks = [] { throw std::runtime_error("no packs today"); };
+  steps.LoadCurrentLangData = []() -> engine::Routine {
+    co_await engine::NextFrame();
+    throw std::runtime_error("no words either");
+  };
+  steps.InitPlantsConfig = [] {
+    engine::TaskCompletionSource<void> load;
+    load.SetException(std::make_exception_ptr(std::runtime_error("no plants")));
+    return load.GetTask();
+  };
+  scenario_.Boot(app::kFirstScene);
+  ASSERT_TRUE(RunUntilMainScene(60));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "PacksDataManager.InitPacks failed"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "LoadCurrentLangDataCoroutine failed"));
+  EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
+}
+
+TEST_F(LoadingSequenceTest, AMainSceneOpenedWithoutPacksGoesBackThroughLoading) {
+  app::RegisterStartup();
+  scenario_.Boot("MainScene");
+  scenario_.Step(2);
+  EXPECT_EQ(LoadedSceneNames(), std::vector<std::string>{"LoadingScene"});
+  EXPECT_TRUE(RunUntilMainScene());
+}
+
+}  // namespace
