@@ -1,0 +1,116 @@
+// Splitting the unscrambled word files into words and merging them into the store.
+#include "FileParser/WordsParser.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "FileParser/FileLoader.h"
+#include "FileParser/WordsDataManager.h"
+#include "core/Logger.h"
+#include "engine/Random.h"
+#include "lang/Utf.h"
+
+namespace {
+
+// Calls `line` for each non-empty line; LF and CR separate lines in any mix.
+template <class Line>
+void ForEachLine(std::string_view text, Line line) {
+  // Lines end at LF (found quickly) and are then cut again at any CR inside them.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t feed = std::min(text.find('\n', start), text.size());
+    for (std::size_t cut = start; cut < feed;) {
+      const std::size_t inLine = text.substr(cut, feed - cut).find('\r');
+      const std::size_t ret = inLine == std::string_view::npos ? feed : cut + inLine;
+      if (ret > cut) {
+        line(text.substr(cut, ret - cut));
+      }
+      cut = ret + 1;
+    }
+    start = feed + 1;
+  }
+}
+
+// The first non-empty part of the line between tabs; a line without a tab is all word.
+std::string_view FrequencyLineWord(std::string_view line) {
+  const std::size_t start = line.find_first_not_of('\t');
+  if (start == std::string_view::npos) {
+    return {};
+  }
+  const std::size_t end = line.find('\t', start);
+  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+int Utf16Length(std::string_view word) {
+  return static_cast<int>(lang::Utf::ToUtf16(word).size());
+}
+
+}  // namespace
+
+engine::Routine WordsParser::LoadWords() {
+  WordsDataManager::Instance().Clear();
+  co_await LoadFrequencies();
+  co_await LoadGameWords();
+}
+
+engine::Routine WordsParser::LoadFrequencies() {
+  std::optional<std::string> text;
+  co_await FileLoader::LoadFileAsync(
+      std::string(FREQUENCIES_FILE_NAME), std::string(FREQUENCIES_FILE_EXTENSION),
+      [&text](std::string loaded) { text = std::move(loaded); }, true);
+  if (!text) {
+    co_return;
+  }
+  // The shared generator is seeded as the dictionary load always has, so that it is left in a state fixed
+  // by the load. The frequencies only ever ordered the dictionary for a membership test, so neither the
+  // random shuffle nor the sort by frequency is made: for a dictionary of a million words they would cost
+  // half a second and change no word found.
+  engine::Random::InitState(PARSER_RANDOM_SEED);
+  std::vector<std::string_view> words;
+  ForEachLine(*text, [&words](std::string_view line) {
+    if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
+      words.push_back(word);
+    }
+  });
+  WordsDataManager::Instance().AddAllWords(words);
+}
+
+engine::Routine WordsParser::LoadGameWords() {
+  std::optional<std::string> text;
+  co_await FileLoader::LoadFileAsync(
+      std::string(DESCRIPTIONS_FILE_NAME), std::string(DESCRIPTIONS_FILE_EXTENSION),
+      [&text](std::string loaded) { text = std::move(loaded); }, true);
+  if (!text) {
+    co_return;
+  }
+  std::vector<std::string> gameWords;
+  std::unordered_set<std::string_view> seen;
+  ForEachLine(*text, [&](std::string_view line) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    if (Utf16Length(word) >= MIN_GAME_WORD_LENGHT && seen.insert(word).second) {
+      gameWords.emplace_back(word);
+    }
+  });
+
+  WordsDataManager& store = WordsDataManager::Instance();
+  // Checked before the game words join the dictionary: after LoadFrequencies it holds exactly the frequency
+  // file's words.
+  std::vector<std::string> missing;
+  for (const std::string& word : gameWords) {
+    if (!store.Contains(word)) {
+      missing.push_back(word);
+    }
+  }
+  store.AddGameWords(gameWords);
+  store.AddGameWords(missing);
+  if (!missing.empty()) {
+    std::string joined;
+    for (const std::string& word : missing) {
+      joined += (joined.empty() ? "" : ",") + word;
+    }
+    Logger::D(joined);
+  }
+}

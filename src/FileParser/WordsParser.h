@@ -1,0 +1,26 @@
+// Loads the current language's word files into the word store.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Routine.h"
+
+class WordsParser {
+ public:
+  static constexpr std::string_view FREQUENCIES_FILE_NAME = "frequencies";
+  static constexpr std::string_view FREQUENCIES_FILE_EXTENSION = ".txt";
+  static constexpr std::string_view DESCRIPTIONS_FILE_NAME = "game_words";
+  static constexpr std::string_view DESCRIPTIONS_FILE_EXTENSION = ".txt";
+  static constexpr int32_t PARSER_RANDOM_SEED = 40137480;
+  static constexpr int MIN_GAME_WORD_LENGHT = 3;
+
+  // Clears the store, then loads the dictionary and then the game words. Start it on a component (or await
+  // it in a routine); the parser must live until it ends.
+  engine::Routine LoadWords();
+  // Adds every word of the frequency file to the dictionary; a file that cannot be read adds nothing.
+  engine::Routine LoadFrequencies();
+  // Adds the game words (the first word of each line, three letters or more, repeats dropped) to the lists by
+  // length and to the dictionary; those the dictionary lacked stand twice in their lists.
+  engine::Routine LoadGameWords();
+};

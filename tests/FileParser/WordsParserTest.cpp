@@ -1,0 +1,146 @@
+// Loading the word files into the store: line and field rules, the merge of game words, reloads and bad
+// files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FileParser/WordsDataManager.h"
+#include "FileParser/WordsParser.h"
+#include "WordFilesFixture.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "services/ServiceCallLog.h"
+
+namespace {
+
+using testing_words::WordFilesTest;
+
+class WordsParserTest : public WordFilesTest {
+ protected:
+  WordsParserTest() { EXPECT_TRUE(engine::Localization::SetCurrentLanguageCode("ru")); }
+
+  bool Load() {
+    WordsParser parser;
+    return RunToEnd(parser.LoadWords());
+  }
+
+  WordsDataManager& store = WordsDataManager::Instance();
+};
+
+TEST_F(WordsParserTest, LineEndsOfEveryKindAndEmptyLinesLoadTheSameWords) {
+  for (const char* separator : {"\n", "\r\n", "\r", "\n\n\r\n\r"}) {
+    const std::string s = separator;
+    WriteScrambled("ru", "frequencies.txt", "кот\t12" + s + "дом\t7" + s + s + "мир\t3" + s);
+    WriteScrambled("ru", "game_words.txt", s + "кот" + s + "дом" + s + "мир");
+    ASSERT_TRUE(Load());
+    for (const char* word : {"кот", "дом", "мир"}) {
+      EXPECT_TRUE(store.Contains(word)) << word << " with separator " << testing::PrintToString(s);
+    }
+    EXPECT_FALSE(store.Contains(""));
+    EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"кот", "дом", "мир"}))
+        << testing::PrintToString(s);
+  }
+}
+
+TEST_F(WordsParserTest, EveryFrequencyLineIsADictionaryWordWhateverItsFrequencyOrLength) {
+  WriteScrambled("ru", "frequencies.txt",
+                 "я\t100\n\t\tон\t\t50\nсорок\tмного\nбез\nпусто\t\n\t\t\nдом\t7\tлишнее\n");
+  WriteScrambled("ru", "game_words.txt", "");
+  ASSERT_TRUE(Load());
+  for (const char* word : {"я", "он", "сорок", "без", "пусто", "дом"}) {
+    EXPECT_TRUE(store.Contains(word)) << word;
+  }
+  EXPECT_FALSE(store.Contains("много")) << "the frequency is no word";
+  EXPECT_FALSE(store.Contains("лишнее"));
+  EXPECT_FALSE(store.ContainsWordsForAmount(3)) << "dictionary words are not game words";
+}
+
+TEST_F(WordsParserTest, GameWordsTakeTheFirstWordOfALineFromThreeLettersOnOnce) {
+  WriteScrambled("ru", "frequencies.txt", "кот\t1\nдом\t1\nслово\t1\nёж\t1\n");
+  WriteScrambled("ru", "game_words.txt", "кот домашний зверь\nёж колючий\nдом\nкот снова\nслово\n ведро\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"кот", "дом"}));
+  EXPECT_EQ(store.GetWordsByLength(5), (std::vector<std::string>{"слово"}));
+  EXPECT_FALSE(store.ContainsWordsForAmount(2)) << "a two-letter word is no game word";
+  EXPECT_FALSE(store.Contains("домашний")) << "the rest of the line is a description";
+  EXPECT_FALSE(store.Contains("ведро")) << "a line that begins with a space holds no word";
+  EXPECT_EQ(store.GetMinWordSize(), 3);
+  EXPECT_EQ(store.GetMaxWordSize(), 5);
+}
+
+TEST_F(WordsParserTest, AGameWordTheDictionaryLacksStandsTwiceAfterTheOthersOfItsLength) {
+  WriteScrambled("ru", "frequencies.txt", "кот\t5\nслово\t2\n");
+  WriteScrambled("ru", "game_words.txt", "ель\nкот\nрука\nсыр\nслово\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"ель", "кот", "сыр", "ель", "сыр"}));
+  EXPECT_EQ(store.GetWordsByLength(4), (std::vector<std::string>{"рука", "рука"}));
+  EXPECT_EQ(store.GetWordsByLength(5), (std::vector<std::string>{"слово"}));
+  for (const char* word : {"ель", "рука", "сыр"}) {
+    EXPECT_TRUE(store.Contains(word)) << "a game word is a dictionary word too: " << word;
+  }
+}
+
+TEST_F(WordsParserTest, ContainsIsExactAndCaseSensitive) {
+  WriteScrambled("ru", "frequencies.txt", "Москва\t9\nкот\t1\n");
+  WriteScrambled("ru", "game_words.txt", "");
+  ASSERT_TRUE(Load());
+  EXPECT_TRUE(store.Contains("Москва"));
+  EXPECT_FALSE(store.Contains("москва"));
+  EXPECT_FALSE(store.Contains("Кот"));
+  EXPECT_FALSE(store.Contains("ко"));
+  EXPECT_FALSE(store.Contains("кот "));
+}
+
+TEST_F(WordsParserTest, AReloadAfterALanguageChangeForgetsThePreviousLanguage) {
+  WriteScrambled("ru", "frequencies.txt", "кот\t1\n");
+  WriteScrambled("ru", "game_words.txt", "кот\nдом\n");
+  WriteScrambled("en", "frequencies.txt", "cat\t1\n");
+  WriteScrambled("en", "game_words.txt", "cat\nhouse\n");
+  ASSERT_TRUE(Load());
+  EXPECT_TRUE(store.Contains("дом"));
+
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode("en"));
+  ASSERT_TRUE(Load());
+  EXPECT_TRUE(store.Contains("cat"));
+  EXPECT_TRUE(store.Contains("house"));
+  EXPECT_FALSE(store.Contains("кот"));
+  EXPECT_FALSE(store.Contains("дом"));
+  EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"cat"}));
+  EXPECT_EQ(store.GetWordsByLength(5), (std::vector<std::string>{"house", "house"}));
+  EXPECT_FALSE(store.ContainsWordsForAmount(4));
+}
+
+TEST_F(WordsParserTest, MissingWordFilesAreReportedAndLeaveTheStoreEmpty) {
+  engine::LogCapture capture;
+  ASSERT_TRUE(Load());
+  EXPECT_FALSE(store.Contains("кот"));
+  EXPECT_FALSE(store.ContainsWordsForAmount(3));
+  EXPECT_THROW(store.GetMinWordSize(), std::out_of_range);
+  EXPECT_THROW(store.GetWordsByLength(3), std::out_of_range);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Error while reading file: "));
+  EXPECT_TRUE(capture.Contains("ru/frequencies.txt:\n"));
+  EXPECT_TRUE(capture.Contains("ru/game_words.txt:\n"));
+  EXPECT_EQ(services::ServiceCallLog::Instance().CallsOf("crashlytics", "RecordException").size(), 2u);
+}
+
+TEST_F(WordsParserTest, AMissingDictionaryStillLoadsTheGameWordsTwice) {
+  WriteScrambled("ru", "game_words.txt", "кот\n");
+  engine::LogCapture capture;
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"кот", "кот"}));
+  EXPECT_TRUE(store.Contains("кот"));
+  EXPECT_TRUE(capture.Contains("ru/frequencies.txt:\n"));
+}
+
+TEST_F(WordsParserTest, LoadingTheDictionaryLeavesTheSharedGeneratorSeeded) {
+  WriteScrambled("ru", "frequencies.txt", "кот\t1\n");
+  WriteScrambled("ru", "game_words.txt", "кот\n");
+  engine::Random::InitState(1);
+  ASSERT_TRUE(Load());
+  const int afterLoad = engine::Random::Range(0, 1000000);
+  engine::Random::InitState(WordsParser::PARSER_RANDOM_SEED);
+  EXPECT_EQ(afterLoad, engine::Random::Range(0, 1000000));
+}
+
+}  // namespace
