@@ -68,6 +68,7 @@ class Generator {
   // For each point, the first row that is not the pack row and ends there; a row may occur more than once.
   static std::vector<Row*> GetConnectableRowsFromPossiblePoints(std::vector<Row>& rows,
                                                                 std::span<Point* const> points);
+  // The points of the chain's rows together.
   static int32_t GetRowChainLength(std::span<Row* const> chain);
   // A text picture of the links: "*" per cell, "-" on linked sides, "|" under cells linked downwards.
   static std::string ShowBoard(Board& board);

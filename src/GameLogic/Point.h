@@ -19,7 +19,6 @@ class Point;
 class NeighbourPoints {
  public:
   void Add(Point* point) { items_[count_++] = point; }
-  void clear() { count_ = 0; }
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   Point* operator[](std::size_t i) const { return items_[i]; }

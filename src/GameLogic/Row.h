@@ -29,7 +29,6 @@ class Row {
   int32_t PossiblePointsCount() const {
     return static_cast<int32_t>(ConnectablePointsStart.size() + ConnectablePointsEnd.size());
   }
-  const std::shared_ptr<Board>& GetBoard() const { return board_; }
 
   // The whole path through `point`, read from its end that the walk along first neighbours reaches;
   // std::logic_error when the links do not form a path there.
