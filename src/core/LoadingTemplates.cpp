@@ -1,5 +1,6 @@
 #include "core/LoadingTemplates.h"
 
+#include "core/BatteryExaminator.h"
 #include "core/HostManager.h"
 #include "core/LoadingCustomizer.h"
 #include "core/Syncer.h"
@@ -57,5 +58,6 @@ void LoadingTemplates::Register() {
   engine::Templates::Register(HostTemplate, [](engine::GameObject& root) {
     root.AddComponent<HostManager>();
     root.AddComponent<Syncer>();
+    root.AddComponent<BatteryExaminator>();
   });
 }
