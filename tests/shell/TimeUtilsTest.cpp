@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PathsTestFolder.h"
 #include "engine/Resources.h"
@@ -101,6 +102,26 @@ TEST_F(TimerTextTest, ACustomTextReplacesTheCountdown) {
   timer_->UpdateTimer(60);
   timer_->SetCustomText("Finished!");
   EXPECT_EQ(label_->GetText(), "Finished!");
+}
+
+TEST(TimerTextMissingTermsTest, AMissingTermIsLoggedAndShowsItsOwnName) {
+  engine::testing::TestFolder folder;
+  folder.Write("resources/Localization/terms.csv", "Term,ru,en\nplayer,Игрок,Player\n");
+  engine::Paths::SetDataDir(folder.Path());
+  engine::Settings::Use(engine::Settings::InMemory());
+  {
+    engine::Scenario run;
+    auto& label = engine::GameObject::Create("Timer").AddComponent<engine::Text>();
+    auto& timer = label.gameObject().AddComponent<TimerText>();
+    timer.SetTimerLabel(&label);
+    engine::LogCapture log;
+    timer.UpdateTimer(90);
+    EXPECT_EQ(label.GetText(), "timer_m_s") << "the screen shows which term is missing";
+    EXPECT_TRUE(log.Contains("timer_m_s"));
+  }
+  engine::Resources::ClearCache();
+  engine::Paths::SetDataDir({});
+  engine::Settings::Use(nullptr);
 }
 
 }  // namespace
