@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "FileParser/FileLoader.h"
 #include "core/Console.h"
 #include "engine/Handle.h"
 #include "engine/Json.h"
@@ -144,20 +145,24 @@ void AudioStreamCache::LoadCache() {
 void AudioStreamCache::Awake() {
   Debugging::Console::Log("AudioStreamCache. created");
   Statics().instance = this;
+  StartCoroutine(SetUp());
 }
 
-void AudioStreamCache::Start() {
+engine::Routine AudioStreamCache::SetUp() {
   Debugging::Console::Log("AudioStreamCache. Init");
-  const std::optional<std::string> text = engine::Paths::ReadDataText(kListFile);
+  std::optional<std::string> text;
+  co_await FileLoader::LoadFileAsync(
+      FileLoader::GetAbsolutePathFromRelative(kListFile),
+      [&text](std::string loaded) { text = std::move(loaded); }, false);
   if (!text.has_value()) {
-    return;
+    co_return;
   }
   Debugging::Console::Log("AudioStreamCache. sounds.json:\n" + *text);
   std::string error;
   const std::optional<nlohmann::json> list = engine::ParseJson(*text, &error);
   if (!list.has_value() || !list->is_array()) {
     Debugging::Console::LogError("AudioStreamCache. sounds.json is not a list of sounds: " + error);
-    return;
+    co_return;
   }
   std::vector<Clip> parsed;
   for (const nlohmann::json& entry : *list) {

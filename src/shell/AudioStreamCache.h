@@ -14,6 +14,7 @@
 #include "engine/AudioType.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
+#include "engine/Routine.h"
 
 // Exists only where a scene object carries it; the live one is the last made.
 class AudioStreamCache : public engine::Component {
@@ -77,12 +78,14 @@ class AudioStreamCache : public engine::Component {
   void LoadCache();
 
  protected:
-  // Logs its creation and becomes the live cache.
+  // Logs its creation, becomes the live cache and starts the set-up: the sound list is read through the file
+  // loader and, a frame later, replaces the list and is preloaded when Cache is set. A missing or broken list
+  // leaves it empty.
   void Awake() override;
-  // Reads the sound list, then preloads it when Cache is set; a missing or broken list leaves it empty.
-  void Start() override;
 
  private:
+  engine::Routine SetUp();
+
   bool cache_ = true;
   bool dynamicCache_ = true;
   std::vector<Clip> infoList_;
