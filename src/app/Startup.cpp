@@ -7,6 +7,7 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/FirebaseAnalyticsManager.h"
 #include "Analytics/PlayedLevelsDataManager.h"
+#include "FileParser/WordsParser.h"
 #include "core/Console.h"
 #include "core/DynamicLinksManager.h"
 #include "core/FCMManager.h"
@@ -54,6 +55,10 @@ void FillStartupDependents() {
   steps.InitPlayerData = [] { DataManager::Init(); };
   steps.SetUserProperty = [](std::string_view name, std::string_view value) {
     AndroidIosFirebaseAnalyticsManager::SetUserProperty(name, value);
+  };
+  steps.LoadCurrentLangData = []() -> engine::Routine {
+    WordsParser parser;
+    co_await parser.LoadWords();
   };
   steps.InitPacks = [] { PacksDataManager::InitPacks(); };
   steps.ReadPopupDatabase = [] {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FileParser/WordsDataManager.h"
 #include "app/Startup.h"
 #include "core/HostManager.h"
 #include "core/LoadingScene.h"
@@ -28,6 +29,7 @@
 #include "services/FirebaseApp.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace {
 
@@ -120,6 +122,8 @@ TEST_F(LoadingSequenceTest, TheColdStartReportsEachProgressAndSwapsTheLoadingSce
   EXPECT_TRUE(PerformanceManager::IsPerformanceCalculated());
   EXPECT_EQ(CountLines(capture, "SocialManager.InitSocial: not built yet"), 1);
   EXPECT_FALSE(capture.Contains("loading_time"));
+  EXPECT_TRUE(WordsDataManager::Instance().ContainsWordsForAmount(5));
+  EXPECT_FALSE(PacksDataManager::Instance().Packs().empty());
 }
 
 TEST_F(LoadingSequenceTest, AFailedDependencyCheckCostsTheFullFiveSecondsAndLoadingStillEnds) {
