@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->version) {
-    std::cout << "tamberlyn " << TAMBERLYN_VERSION << '\n';
+    std::cout << "tamberlyn " << engine::Application::Version() << '\n';
     return 0;
   }
 

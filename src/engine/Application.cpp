@@ -4,6 +4,10 @@
 #include "engine/detail/ProcessCore.h"
 
 namespace engine {
+
+std::string_view Application::Version() {
+  return TAMBERLYN_VERSION;
+}
 namespace {
 
 detail::ApplicationState& State() {

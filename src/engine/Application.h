@@ -1,10 +1,14 @@
 // Application-wide switches and notices: quit, frame pacing, pause and focus.
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 class Application {
  public:
+  // The program's version ("1.2.3"), as the build declares it.
+  static std::string_view Version();
   // Asks the program loop to stop after this frame; it then sends OnApplicationQuit to every component.
   static void Quit();
   static bool IsQuitRequested();
