@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/FrameHooks.h"
 #include "engine/Process.h"
+#include "services/FrameDelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -12,31 +12,16 @@ namespace {
 struct PendingCheck {
   engine::TaskCompletionSource<DependencyStatus> source;
   DependencyStatus status;
-  int framesLeft;
 };
 
-// The checks in flight, answered frame by frame from the input stage.
+// The checks in flight, answered when their frame comes.
 struct DependencyChecks {
   FirebaseApp::CheckScript script;
-  std::vector<PendingCheck> pending;
-  engine::Subscription frameHook;
-
-  void OnFrame() {
-    std::vector<PendingCheck> due;
-    for (auto it = pending.begin(); it != pending.end();) {
-      if (--it->framesLeft <= 0) {
-        due.push_back(std::move(*it));
-        it = pending.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (PendingCheck& check : due) {
-      ServiceCallLog::Instance().Record("firebase", "DependencyCheckResult",
-                                        {{"status", std::string(DependencyStatusName(check.status))}});
-      check.source.TrySetResult(check.status);
-    }
-  }
+  FrameDelayedAnswers<PendingCheck> answers{[](PendingCheck& check) {
+    ServiceCallLog::Instance().Record("firebase", "DependencyCheckResult",
+                                      {{"status", std::string(DependencyStatusName(check.status))}});
+    check.source.TrySetResult(check.status);
+  }};
 };
 
 DependencyChecks& Checks() {
@@ -70,16 +55,13 @@ std::string_view DependencyStatusName(DependencyStatus status) {
 engine::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
   DependencyChecks& checks = Checks();
   ServiceCallLog::Instance().Record("firebase", "CheckAndFixDependenciesAsync");
-  PendingCheck check{{}, checks.script.status, checks.script.frames};
+  PendingCheck check{{}, checks.script.status};
   engine::Task<DependencyStatus> task = check.source.GetTask();
   if (checks.script.never) {
     // The source is dropped unanswered: the task stays running for the rest of the run.
     return task;
   }
-  checks.pending.push_back(std::move(check));
-  if (!checks.frameHook.Active()) {
-    checks.frameHook = engine::FrameHooks::Add(engine::FrameStage::SampleInput, [] { Checks().OnFrame(); });
-  }
+  checks.answers.Add(std::move(check), checks.script.frames);
   return task;
 }
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/FrameHooks.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -14,6 +13,7 @@
 #include "lang/NumberText.h"
 #include "lang/TextCase.h"
 #include "lang/TimeSpan.h"
+#include "services/FrameDelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -91,7 +91,6 @@ FetchStep Step(FetchOutcome outcome) {
 struct PendingFetch {
   engine::TaskCompletionSource<> source;
   FetchStep step;
-  int framesLeft;
 };
 
 // The client of this run: its mode, its three value sets and the fetches in flight.
@@ -105,8 +104,7 @@ struct RemoteConfigState {
   Values active;
   bool fetchedSinceActivation = false;
   ConfigInfo info;
-  std::vector<PendingFetch> pending;
-  engine::Subscription frameHook;
+  FrameDelayedAnswers<PendingFetch> answers{[this](PendingFetch& fetch) { Answer(fetch); }};
 
   FetchStep NextStep() {
     switch (mode) {
@@ -123,21 +121,6 @@ struct RemoteConfigState {
     FetchStep step = script[std::min(nextStep, script.size() - 1)];
     ++nextStep;
     return step;
-  }
-
-  void OnFrame() {
-    std::vector<PendingFetch> due;
-    for (auto it = pending.begin(); it != pending.end();) {
-      if (--it->framesLeft <= 0) {
-        due.push_back(std::move(*it));
-        it = pending.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (PendingFetch& fetch : due) {
-      Answer(fetch);
-    }
   }
 
   void Answer(PendingFetch& fetch) {
@@ -231,13 +214,10 @@ engine::Task<> FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
   RemoteConfigState& state = State();
   ServiceCallLog::Instance().Record(kService, "FetchAsync",
                                     {{"cache_expiration_seconds", cacheExpirationSeconds}});
-  PendingFetch fetch{{}, state.NextStep(), 0};
-  fetch.framesLeft = fetch.step.frames;
+  PendingFetch fetch{{}, state.NextStep()};
+  const int frames = fetch.step.frames;
   engine::Task<> task = fetch.source.GetTask();
-  state.pending.push_back(std::move(fetch));
-  if (!state.frameHook.Active()) {
-    state.frameHook = engine::FrameHooks::Add(engine::FrameStage::SampleInput, [] { State().OnFrame(); });
-  }
+  state.answers.Add(std::move(fetch), frames);
   return task;
 }
 
