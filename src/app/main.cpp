@@ -23,6 +23,7 @@
 #include "engine/SdlPresenter.h"
 #include "engine/Settings.h"
 #include "engine/StartupHooks.h"
+#include "game/BoardSample.h"
 #include "lang/NumberText.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
@@ -41,7 +42,8 @@ constexpr const char* kUsage =
     "  --headless        run without a window or audio device\n"
     "  --frames N        stop after N frames (default: run until quit)\n"
     "  --scene NAME      open that registered scene instead of the first one (developer samples:\n"
-    "                    interface-sample)\n"
+    "                    interface-sample, board-sample)\n"
+    "  --open-level ID   open the board sample with a level seeded by that pack id\n"
     "  --screenshot FILE write the last frame as a PNG when the run ends\n"
     "  --data-dir DIR    the read-only game data folder (default: the installed or source data/)\n"
     "  --user-dir DIR    the player's data folder (default: $XDG_DATA_HOME/tamberlyn,\n"
@@ -53,6 +55,7 @@ struct Options {
   bool headless = false;
   int frames = 0;
   std::string scene;
+  std::string openLevel;
   std::filesystem::path screenshot;
   std::filesystem::path dataDir;
   std::filesystem::path userDir;
@@ -99,6 +102,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       } else {
         options.screenshot = std::filesystem::path(*text);
       }
+    } else if (arg == "--open-level") {
+      auto id = value(arg);
+      if (!id) {
+        return std::nullopt;
+      }
+      options.openLevel = std::string(*id);
+      options.scene = BoardSample::kSceneName;
     } else if (arg == "--data-dir" || arg == "--user-dir") {
       auto dir = value(arg);
       if (!dir) {
@@ -178,6 +188,10 @@ int main(int argc, char** argv) {
 
   app::RegisterStartup();
   engine::InterfaceSample::Register();
+  BoardSample::Register();
+  if (!options->openLevel.empty()) {
+    BoardSample::SetPackId(options->openLevel);
+  }
   const std::string firstScene = options->scene.empty() ? app::kFirstScene : options->scene;
   if (!engine::SceneManager::IsRegistered(firstScene)) {
     std::cerr << "tamberlyn: no scene is named \"" << firstScene << "\"\n";
