@@ -1,6 +1,8 @@
-// Diagnostic command: prints the board generator's rows for a side, word limits and seed as one JSON line.
+// Diagnostic command: prints the board generator's rows for a side, word limits and seed as one JSON line, or
+// the next composed level of a pack for a stored player.
 //
 //   levelgen --side 3 --min 3 --max 5 [--pack-word-length N] --seed 1464952206
+//   levelgen --compose ru_000001 [--user-dir DIR] [--lang ru]
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ComposeCommand.h"
 #include "GameLogic/Generator.h"
 #include "GameLogic/LevelDescriptor.h"
 #include "lang/NumberText.h"
@@ -66,6 +69,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--compose") {
+    return ComposeCommand(argc, argv);
+  }
   std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     return 2;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Analytics/PlayedLevelAnalyst.h"
 #include "GameLogic/LevelWord.h"
 #include "engine/JsonFields.h"
 
@@ -16,6 +17,20 @@ class LevelData {
   LevelData() = default;
   LevelData(int32_t gridDimen, std::vector<LevelWord> words, std::optional<std::string> packWord)
       : gridDimen(gridDimen), words(std::move(words)), packWord(std::move(packWord)) {}
+  // A composed level with its statistics collector, which records the level's word count and mean length.
+  LevelData(int32_t gridDimen, std::vector<LevelWord> words, std::optional<std::string> packWord,
+            PlayedLevelAnalyst analytic)
+      : gridDimen(gridDimen),
+        words(std::move(words)),
+        packWord(std::move(packWord)),
+        analytic(std::move(analytic)) {
+    std::vector<std::string> texts;
+    texts.reserve(this->words.size());
+    for (const LevelWord& word : this->words) {
+      texts.push_back(word.Word());
+    }
+    this->analytic.FillLevelDataAnalytic(texts);
+  }
 
   // The board's side: the board has GridDimen() x GridDimen() cells.
   int32_t GridDimen() const { return gridDimen; }
@@ -23,6 +38,9 @@ class LevelData {
   const std::vector<LevelWord>& Words() const { return words; }
   // The word of a pack-word path; absent in every composed level.
   const std::optional<std::string>& PackWord() const { return packWord; }
+  // The level's play-statistics collector, owned by the level.
+  PlayedLevelAnalyst& Analytic() { return analytic; }
+  const PlayedLevelAnalyst& Analytic() const { return analytic; }
 
   // The side, a blank and the words' log texts joined by ", ".
   std::string ToString() const {
@@ -36,7 +54,10 @@ class LevelData {
   int32_t gridDimen = 0;
   std::vector<LevelWord> words;
   std::optional<std::string> packWord;
+  PlayedLevelAnalyst analytic;
 
+  // The collector is not written: a level's stored and printed form holds the board alone, the same on every
+  // run (the collector carries a fresh game id and clock).
   static constexpr auto Fields() {
     return std::tuple{engine::Field("gridDimen", &LevelData::gridDimen),
                       engine::Field("words", &LevelData::words),

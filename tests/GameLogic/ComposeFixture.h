@@ -14,6 +14,11 @@
 
 #include "Analytics/PlayedLevelData.h"
 #include "Analytics/PlayedLevelsDataManager.h"
+#include "FileParser/WordsDataManager.h"
+#include "FileParser/WordsParser.h"
+#include "FileParser/WordsUtils.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Paths.h"
 #include "engine/PathsTestFolder.h"
@@ -78,6 +83,46 @@ class ComposeFixture : public ::testing::Test {
   // The first pack's next level becomes global level g (progress has no upper bound).
   void AtGlobalLevel(int g) { PacksDataManager::SetPackProgress(FirstPack(), g, true); }
 
+  // Replaces the word store's game words; the lists keep the given order.
+  static void UseGameWords(const std::vector<std::vector<std::string>>& lists) {
+    WordsDataManager& store = WordsDataManager::Instance();
+    store.Clear();
+    for (const std::vector<std::string>& words : lists) {
+      store.AddGameWords(words);
+    }
+  }
+  // `count` made-up game words of each length from `shortest` to `longest`, distinct within a length.
+  static std::vector<std::vector<std::string>> SyntheticWords(int shortest, int longest, int count) {
+    std::vector<std::vector<std::string>> lists;
+    for (int length = shortest; length <= longest; ++length) {
+      std::vector<std::string> words;
+      for (int i = 0; i < count; ++i) {
+        std::string word;
+        for (int k = 0; k < length; ++k) {
+          word += static_cast<char>('a' + (i * 7 + k * 3 + length) % 26);
+        }
+        words.push_back(word);
+      }
+      lists.push_back(words);
+    }
+    return lists;
+  }
+
+  // Writes the language's two word files (scrambled as shipped) and loads them as the loading sequence does;
+  // false when the load did not end.
+  bool LoadWordFiles(const std::string& frequencies, const std::string& gameWords) {
+    for (const auto& [file, text] :
+         {std::pair{"frequencies.txt", frequencies}, std::pair{"game_words.txt", gameWords}}) {
+      const std::vector<std::uint8_t> bytes = Words::Utils::Zip(text);
+      folder_.Write("files/" + language_ + "/" + file, std::string(bytes.begin(), bytes.end()));
+    }
+    struct Runner : engine::Component {};
+    Runner& runner = engine::GameObject::Create("WordsLoader").AddComponent<Runner>();
+    WordsParser parser;
+    engine::Coroutine loading = runner.StartCoroutine(parser.LoadWords());
+    return scenario_->RunUntil([&] { return !loading.IsRunning(); }, 20);
+  }
+
   // A live remote value, as an activated fetch would bring it.
   void SetRemote(const std::string& key, std::string value) {
     remote_[key] = std::move(value);
@@ -103,6 +148,19 @@ class ComposeFixture : public ::testing::Test {
       messages.push_back(std::get<std::string>(*call.Argument("message")));
     }
     return messages;
+  }
+
+  // The payloads (JSON texts) of the analytics events of this run with that name, in order.
+  static std::vector<std::string> Sent(const std::string& name) {
+    std::vector<std::string> payloads;
+    for (const services::ServiceCall& call :
+         services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
+      const services::CallValue* event = call.Argument("event");
+      if (event != nullptr && std::get<std::string>(*event) == name) {
+        payloads.push_back(call.payload);
+      }
+    }
+    return payloads;
   }
 
   engine::Settings& Store() { return *store_; }

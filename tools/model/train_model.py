@@ -11,7 +11,7 @@ Deterministic on every machine and Python 3 version: the data and the initial we
 Mersenne Twister through random() only, and training uses nothing but + - * / max and sqrt, which IEEE
 arithmetic rounds the same everywhere, summed in a fixed order.
 
-    tools/model/train_model.py            # train and write the model (about a minute)
+    tools/model/train_model.py            # train and write the model (about 15 s)
     tools/model/train_model.py --check    # check the committed model against the reference cases and trends
 """
 

@@ -1,0 +1,127 @@
+#include "ComposeCommand.h"
+
+#include <unistd.h>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Analytics/PlayedLevelsDataManager.h"
+#include "FileParser/WordsDataManager.h"
+#include "FileParser/WordsParser.h"
+#include "GameLogic/LevelComposer.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/JsonFields.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Scenario.h"
+#include "engine/Settings.h"
+#include "shell/pack/PacksDataManager.h"
+
+namespace {
+
+struct ComposeOptions {
+  std::string packId;
+  std::optional<std::filesystem::path> userDir;
+  std::optional<std::string> language;
+};
+
+std::optional<ComposeOptions> ParseComposeOptions(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::cerr << "usage: levelgen --compose PACK_ID [--user-dir DIR] [--lang CODE]\n";
+    return std::nullopt;
+  }
+  ComposeOptions options;
+  options.packId = argv[2];
+  for (int i = 3; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    if (name == "--user-dir") {
+      options.userDir = argv[i + 1];
+    } else if (name == "--lang") {
+      options.language = argv[i + 1];
+    } else {
+      std::cerr << "levelgen: unknown option " << name << "\n";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// The player's settings as a copy, so that composing (which moves the stored level memory on) leaves the
+// player as found and two runs see the same store.
+std::shared_ptr<engine::Settings> PlayerSettingsCopy(const std::optional<std::filesystem::path>& userDir,
+                                                     const std::filesystem::path& scratch) {
+  if (!userDir) {
+    return engine::Settings::InMemory();
+  }
+  const std::filesystem::path stored = *userDir / engine::Settings::kFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(stored, error)) {
+    std::cerr << "levelgen: " << stored << " does not exist; composing for a new player\n";
+    return engine::Settings::InMemory();
+  }
+  std::filesystem::create_directories(scratch, error);
+  const std::filesystem::path copy = scratch / engine::Settings::kFileName;
+  std::filesystem::copy_file(stored, copy, std::filesystem::copy_options::overwrite_existing, error);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path side = stored;
+    side += suffix;
+    std::filesystem::path sideCopy = copy;
+    sideCopy += suffix;
+    std::filesystem::remove(sideCopy, error);
+    if (std::filesystem::exists(side, error)) {
+      std::filesystem::copy_file(side, sideCopy, error);
+    }
+  }
+  return engine::Settings::Open(copy);
+}
+
+class WordsLoader : public engine::Component {};
+
+bool LoadWords(engine::Scenario& run) {
+  WordsLoader& loader = engine::GameObject::Create("WordsLoader").AddComponent<WordsLoader>();
+  WordsParser parser;
+  engine::Coroutine loading = loader.StartCoroutine(parser.LoadWords());
+  return run.RunUntil([&] { return !loading.IsRunning(); }, 20) &&
+         WordsDataManager::Instance().ContainsWordsForAmount(3);
+}
+
+}  // namespace
+
+int ComposeCommand(int argc, char** argv) {
+  const std::optional<ComposeOptions> options = ParseComposeOptions(argc, argv);
+  if (!options) {
+    return 2;
+  }
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("levelgen-" + std::to_string(::getpid()));
+  int status = 1;
+  {
+    engine::Settings::Use(PlayerSettingsCopy(options->userDir, scratch));
+    engine::Scenario run;
+    if (options->language && !engine::Localization::SetCurrentLanguageCode(*options->language)) {
+      std::cerr << "levelgen: the terms table has no language " << *options->language << "\n";
+    } else if (!LoadWords(run)) {
+      std::cerr << "levelgen: no game words for " << engine::Localization::CurrentLanguageCode() << "\n";
+    } else {
+      PacksDataManager::InitPacks();
+      PlayedLevelsDataManager::Init();
+      try {
+        std::cout << engine::ToJsonText(LevelComposer::ComposeLevelData(options->packId)) << "\n";
+        status = 0;
+      } catch (const std::exception& e) {
+        std::cerr << "levelgen: the level could not be composed: " << e.what() << "\n";
+      }
+    }
+  }
+  engine::Settings::Use(nullptr);
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  return status;
+}

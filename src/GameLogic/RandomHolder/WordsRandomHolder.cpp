@@ -1,0 +1,45 @@
+#include "GameLogic/RandomHolder/WordsRandomHolder.h"
+
+#include "FileParser/WordsDataManager.h"
+#include "GameLogic/RandomHolder/RandomFilterUtil.h"
+#include "core/Logger.h"
+#include "lang/StringHash.h"
+
+namespace RandomHolder {
+namespace {
+
+int32_t WordsSeed(std::string_view packId, int32_t levelNumber, int32_t wordsDifficultyGradation,
+                  int32_t seedSalt, const LevelDescriptor& descriptor) {
+  if (const auto* pinned = dynamic_cast<const ExplicitLevelDescriptor*>(&descriptor)) {
+    return pinned->WordsSeed();
+  }
+  const uint32_t sum = static_cast<uint32_t>(seedSalt) + static_cast<uint32_t>(lang::StringHash::Of(packId)) +
+                       static_cast<uint32_t>(levelNumber) + static_cast<uint32_t>(wordsDifficultyGradation);
+  lang::Random base(static_cast<int32_t>(sum));
+  return RandomFilterUtil::NextNonFilteredSeed(base, WordsRandomFilter::Filter);
+}
+
+}  // namespace
+
+WordsRandomHolder::WordsRandomHolder(std::string_view packId, int32_t levelNumber,
+                                     int32_t wordsDifficultyGradation, int32_t seedSalt,
+                                     const LevelDescriptor& descriptor)
+    : seed_(WordsSeed(packId, levelNumber, wordsDifficultyGradation, seedSalt, descriptor)) {
+  lang::Random master(seed_);
+  Logger::D("Take " + std::to_string(seed_) + " as words fabric random seed");
+  const WordsDataManager& store = WordsDataManager::Instance();
+  for (int32_t length = store.GetMinWordSize(); length <= store.GetMaxWordSize(); ++length) {
+    _wordLengthRandomDictionary.emplace(length, lang::Random(master.Next()));
+  }
+}
+
+lang::Random& WordsRandomHolder::GetRandomForWordLength(int32_t length) {
+  return _wordLengthRandomDictionary.at(length);
+}
+
+lang::Random& RandomWordsRandomHolder::GetRandomForWordLength(int32_t /*length*/) {
+  current_ = lang::Random();
+  return current_;
+}
+
+}  // namespace RandomHolder

@@ -1,0 +1,59 @@
+// The composed levels of a fixed player on a tiny dictionary, pinned byte for byte: the seeds, the board
+// generator, the words fabric and the level's stored form must give these texts on every machine.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ComposeFixture.h"
+#include "GameLogic/LevelComposer.h"
+#include "engine/JsonFields.h"
+
+namespace {
+
+class LevelGoldenTest : public composetest::ComposeFixture {
+ protected:
+  LevelGoldenTest() {
+    std::string frequencies;
+    std::string gameWords;
+    int rank = 1000;
+    for (const std::vector<std::string>& list : SyntheticWords(3, 12, 12)) {
+      for (const std::string& word : list) {
+        frequencies += word + "\t" + std::to_string(rank--) + "\n";
+        gameWords += word + " a made-up word\n";
+      }
+    }
+    EXPECT_TRUE(LoadWordFiles(frequencies, gameWords));
+  }
+  std::string Compose(int globalLevel) {
+    AtGlobalLevel(globalLevel);
+    return engine::ToJsonText(LevelComposer::ComposeLevelData(FirstPack()));
+  }
+};
+
+TEST_F(LevelGoldenTest, TheFirstLevelsOfAPlayerAreTheseTexts) {
+  EXPECT_EQ(Compose(0), R"({"gridDimen":3,"words":[{"word":"zcfi","letters":[)"
+                        R"({"_char":122,"position":{"x":0,"y":1}},{"_char":99,"position":{"x":0,"y":0}},)"
+                        R"({"_char":102,"position":{"x":1,"y":0}},{"_char":105,"position":{"x":2,"y":0}}]},)"
+                        R"({"word":"filor","letters":[{"_char":102,"position":{"x":0,"y":2}},)"
+                        R"({"_char":105,"position":{"x":1,"y":2}},{"_char":108,"position":{"x":1,"y":1}},)"
+                        R"({"_char":111,"position":{"x":2,"y":1}},)"
+                        R"({"_char":114,"position":{"x":2,"y":2}}]}],"packWord":null})");
+  EXPECT_EQ(Compose(5), R"({"gridDimen":5,"words":[{"word":"oruxadg","letters":[)"
+                        R"({"_char":111,"position":{"x":3,"y":1}},{"_char":114,"position":{"x":2,"y":1}},)"
+                        R"({"_char":117,"position":{"x":2,"y":0}},{"_char":120,"position":{"x":1,"y":0}},)"
+                        R"({"_char":97,"position":{"x":0,"y":0}},{"_char":100,"position":{"x":0,"y":1}},)"
+                        R"({"_char":103,"position":{"x":1,"y":1}}]},{"word":"twzcf","letters":[)"
+                        R"({"_char":116,"position":{"x":0,"y":2}},{"_char":119,"position":{"x":0,"y":3}},)"
+                        R"({"_char":122,"position":{"x":0,"y":4}},{"_char":99,"position":{"x":1,"y":4}},)"
+                        R"({"_char":102,"position":{"x":1,"y":3}}]},{"word":"uxadgj","letters":[)"
+                        R"({"_char":117,"position":{"x":2,"y":4}},{"_char":120,"position":{"x":2,"y":3}},)"
+                        R"({"_char":97,"position":{"x":3,"y":3}},{"_char":100,"position":{"x":3,"y":2}},)"
+                        R"({"_char":103,"position":{"x":2,"y":2}},{"_char":106,"position":{"x":1,"y":2}}]},)"
+                        R"({"word":"cfiloru","letters":[{"_char":99,"position":{"x":3,"y":4}},)"
+                        R"({"_char":102,"position":{"x":4,"y":4}},{"_char":105,"position":{"x":4,"y":3}},)"
+                        R"({"_char":108,"position":{"x":4,"y":2}},{"_char":111,"position":{"x":4,"y":1}},)"
+                        R"({"_char":114,"position":{"x":4,"y":0}},)"
+                        R"({"_char":117,"position":{"x":3,"y":0}}]}],"packWord":null})");
+}
+
+}  // namespace
