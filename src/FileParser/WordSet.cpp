@@ -1,6 +1,8 @@
 // Linear probing in a power-of-two table kept at most half full.
 #include "FileParser/WordSet.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -13,6 +15,34 @@ uint32_t Hash(std::string_view word) {
 }  // namespace
 
 bool WordSet::Insert(std::string_view word) {
+  return Insert(word, Hash(word));
+}
+
+void WordSet::InsertAll(std::span<const std::string_view> words) {
+  std::size_t bytes = 0;
+  for (std::string_view word : words) {
+    bytes += word.size();
+  }
+  Reserve(size_ + words.size(), bytes);
+  // With room reserved the table does not move, so the slot of a word a few places ahead can be fetched now.
+  constexpr std::size_t kAhead = 16;
+  std::array<uint32_t, kAhead> hashes{};
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = 0; i < std::min(kAhead, words.size()); ++i) {
+    hashes[i] = Hash(words[i]);
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const uint32_t hash = hashes[i % kAhead];
+    if (i + kAhead < words.size()) {
+      const uint32_t ahead = Hash(words[i + kAhead]);
+      hashes[i % kAhead] = ahead;
+      __builtin_prefetch(&slots_[ahead & mask]);
+    }
+    Insert(words[i], hash);
+  }
+}
+
+bool WordSet::Insert(std::string_view word, uint32_t hash) {
   if (word.empty()) {
     const bool added = !hasEmpty_;
     hasEmpty_ = true;
@@ -22,7 +52,6 @@ bool WordSet::Insert(std::string_view word) {
   if ((size_ + 1) * 2 > slots_.size()) {
     Grow(slots_.empty() ? 16 : slots_.size() * 2);
   }
-  const uint32_t hash = Hash(word);
   const std::size_t at = Find(word, hash);
   if (slots_[at].length != 0) {
     return false;

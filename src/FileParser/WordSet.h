@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ class WordSet {
  public:
   // Adds the word; false when it was already there.
   bool Insert(std::string_view word);
+  // Adds every word, with the table's memory fetched ahead of the lookups: a large dictionary's table does
+  // not fit the caches, and waiting for each slot in turn would cost most of the load.
+  void InsertAll(std::span<const std::string_view> words);
   // Exact, byte for byte.
   bool Contains(std::string_view word) const;
   // Makes room for `count` words in all, and `moreBytes` more bytes of text, without regrowing.
@@ -28,6 +32,7 @@ class WordSet {
     uint32_t hash = 0;
   };
 
+  bool Insert(std::string_view word, uint32_t hash);
   std::size_t Find(std::string_view word, uint32_t hash) const;
   void Grow(std::size_t slots);
 

@@ -62,14 +62,7 @@ void WordsDataManager::AddGameWords(std::span<const std::string> words) {
 }
 
 void WordsDataManager::AddAllWords(std::span<const std::string_view> words) {
-  std::size_t bytes = 0;
-  for (std::string_view word : words) {
-    bytes += word.size();
-  }
-  _allWords.Reserve(_allWords.Size() + words.size(), bytes);
-  for (std::string_view word : words) {
-    _allWords.Insert(word);
-  }
+  _allWords.InsertAll(words);
 }
 
 void WordsDataManager::Clear() {

@@ -70,6 +70,8 @@ engine::Routine WordsParser::LoadFrequencies() {
   // half a second and change no word found.
   engine::Random::InitState(PARSER_RANDOM_SEED);
   std::vector<std::string_view> words;
+  // Lines of a word, a tab and a number take a dozen bytes or more; room for that many spares the regrowth.
+  words.reserve(text->size() / 12);
   ForEachLine(*text, [&words](std::string_view line) {
     if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
       words.push_back(word);
