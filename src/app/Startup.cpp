@@ -29,6 +29,7 @@
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
 #include "engine/Time.h"
+#include "game/GameScreen.h"
 #include "shell/AudioStreamCache.h"
 #include "shell/DataManager.h"
 #include "shell/DialogUtil/AudioMixerHelper.h"
@@ -94,10 +95,10 @@ void RegisterScenes() {
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
     engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
   });
-  // The main scene's screens come with their subsystems; until then it only sends a direct open back through
-  // loading.
+  // Until the main menu lands, the main scene opens the game screen on the newest level.
   engine::SceneManager::Register(QVSettings::DefaultMainSceneName, [](engine::Scene&) {
     engine::GameObject::Create("Loader").AddComponent<Loader>();
+    GameScreen::OpenOnLastUnlockedPack();
   });
 }
 

@@ -1,0 +1,303 @@
+// The game screen's show sequence, level choice, saving and the handlers of the board's events.
+#include "game/GameDialog.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "GameLogic/LevelComposer.h"
+#include "GameLogic/TutorialLevelComposer.h"
+#include "engine/JsonFields.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Process.h"
+#include "engine/RectTransform.h"
+#include "engine/Settings.h"
+#include "game/GameCellBase.h"
+#include "game/GameGrid.h"
+#include "game/GameGridExtentions.h"
+#include "game/GameScreenNeighbours.h"
+#include "game/SmallWordsList.h"
+#include "game/WordColorFactory.h"
+#include "lang/StringHash.h"
+#include "services/Crashlytics.h"
+#include "shell/DataManager.h"
+#include "shell/ResourceAnimator.h"
+#include "shell/UnreadableText.h"
+#include "shell/pack/PacksDataManager.h"
+
+namespace {
+
+struct GameDialogStatics {
+  GameDialog::LevelSources sources{
+      [](std::string_view id) { return LevelComposer::ComposeLevelData(id); },
+      [](std::string_view id) { return LevelComposer::ComposeDailyData(id); },
+      [](std::string_view id) { return LevelComposer::ComposeCalendarData(id); },
+      [](std::string_view id) { return TutorialLevelComposer::ComposeLevelData(id); }};
+  engine::Event<> solved;
+  engine::Event<engine::Vector2> wordSubmitted;
+  engine::Subscription solvedDefault = solved.Subscribe([] {});
+  engine::Subscription submittedDefault = wordSubmitted.Subscribe([](engine::Vector2) {});
+  GameDialog* instance = nullptr;
+};
+
+GameDialogStatics& Statics() {
+  return engine::Process::Current().State<GameDialogStatics>();
+}
+
+bool InBoard(const LetterPosition& p, int dimen) {
+  return p.x >= 0 && p.y >= 0 && p.x < dimen && p.y < dimen;
+}
+
+// The record describes a board the grid can show and its progress belongs to that board.
+bool Matches(const LevelState& state) {
+  const LevelData& level = state.levelData;
+  if (level.GridDimen() < LevelComposer::MinBoardDimen || level.GridDimen() > LevelComposer::MaxBoardDimen ||
+      level.Words().empty()) {
+    return false;
+  }
+  for (const LevelWord& word : level.Words()) {
+    if (word.Letters().empty() ||
+        !std::all_of(word.Letters().begin(), word.Letters().end(),
+                     [&](const Letter& l) { return InBoard(l.position, level.GridDimen()); })) {
+      return false;
+    }
+  }
+  const auto isLevelWord = [&](const std::string& text) {
+    return std::any_of(level.Words().begin(), level.Words().end(),
+                       [&](const LevelWord& word) { return word.Word() == text; });
+  };
+  return std::all_of(state.levelWords.begin(), state.levelWords.end(), isLevelWord) &&
+         std::all_of(state.hintedPositions.begin(), state.hintedPositions.end(),
+                     [&](const LetterPosition& p) { return InBoard(p, level.GridDimen()); });
+}
+
+}  // namespace
+
+GameDialog::LevelSources& GameDialog::Sources() {
+  return Statics().sources;
+}
+engine::Event<>& GameDialog::OnLevelSolvedEvent() {
+  return Statics().solved;
+}
+engine::Event<engine::Vector2>& GameDialog::OnLevelWordSubmitted() {
+  return Statics().wordSubmitted;
+}
+GameDialog* GameDialog::Instance() {
+  return Statics().instance;
+}
+
+void GameDialog::Show(GameState gameState, std::string packId, bool preClearCells) {
+  BaseDialog::ShowInternal(kName);
+  if (Instance() != nullptr) {
+    Instance()->ShowInternal(gameState, std::move(packId), preClearCells);
+  }
+}
+
+void GameDialog::Awake() {
+  BaseDialog::Awake();
+  Statics().instance = this;
+}
+
+void GameDialog::OnDestroy() {
+  if (Statics().instance == this) {
+    Statics().instance = nullptr;
+  }
+}
+
+void GameDialog::Setup(GameGrid* grid, SmallWordsList* list) {
+  gameGrid = grid;
+  smallWordsList = list;
+}
+
+GameGrid* GameDialog::GetGameGrid() const {
+  return gameGrid.Get();
+}
+SmallWordsList* GameDialog::GetSmallWordsList() const {
+  return smallWordsList.Get();
+}
+
+void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClearCells) {
+  BaseView::ShowInternal();
+  packId = std::move(id);
+  _gameState = gameState;
+  std::optional<LevelState> state = LoadLevel();
+  levelData = ChooseCurrentLevelData(state);
+  // The tutorial level forced over a saved one takes none of its progress.
+  if (state && engine::ToJsonText(state->levelData) != engine::ToJsonText(levelData)) {
+    state.reset();
+  }
+  // The start colour follows from the level rather than chance, so a resumed level keeps its colours.
+  if (WordColorFactory* colors = WordColorFactory::Instance()) {
+    std::string texts;
+    for (const LevelWord& word : levelData.Words()) {
+      texts += word.Word() + " ";
+    }
+    colors->SetColorIndex(lang::StringHash::Of(texts));
+  }
+  analyst_ = std::make_shared<PlayedLevelAnalyst>(levelData.Analytic());
+  SetupGameGrid(preClearCells);
+  StopAllCoroutines();
+  endingLevel_ = false;
+  if (smallWordsList) {
+    smallWordsList->FillSmallWordsList(
+        levelData, state ? &*state : nullptr, AutoHintSettings::Shipped(),
+        static_cast<float>(PacksDataManager::LastAvailableGlobalLevelNumber() + 1));
+  }
+  StartCoroutine(Populate(std::move(state)));
+}
+
+std::string GameDialog::StateKey() const {
+  return IsCalendarGame() ? GameScreenNeighbours::Current().CalendarSelectedDatePackId() : packId;
+}
+
+std::optional<LevelState> GameDialog::LoadLevel() {
+  if (IsDailyGame()) {
+    return std::nullopt;
+  }
+  const std::string key = StateKey();
+  std::optional<LevelState> state = DataManager::LoadLevelState(key);
+  if (state && !Matches(*state)) {
+    const std::string storeKey = "LevelStateFor" + key;
+    UnreadableText::Keep(storeKey, engine::Settings::Current().GetString(storeKey), "The saved level",
+                         "it does not describe a playable board of its pack");
+    DataManager::ClearLevelState(key);
+    return std::nullopt;
+  }
+  return state;
+}
+
+void GameDialog::SaveLevel() {
+  if (IsDailyGame() || !gameGrid || !smallWordsList) {
+    return;
+  }
+  const std::set<std::string>& extra = gameGrid->AccidentallyAppearedWords();
+  LevelState state(levelData, gameGrid->GetFoundWords(), gameGrid->GetHintedPositions(),
+                   std::vector<std::string>(extra.begin(), extra.end()), smallWordsList->MaskableWords());
+  DataManager::SaveLevelState(StateKey(), state, false);
+}
+
+LevelData GameDialog::Compose(const std::function<LevelData(std::string_view)>& source, std::string_view id) {
+  try {
+    return source(id);
+  } catch (const std::exception& error) {
+    services::Crashlytics::RecordException(error);
+    engine::Log::Error("The level of " + std::string(id) + " could not be composed (" + error.what() +
+                       "); the smallest fixed level is shown");
+    return Sources().tutorial(id);
+  }
+}
+
+LevelData GameDialog::ChooseCurrentLevelData(const std::optional<LevelState>& state) {
+  switch (_gameState) {
+    case GameState::Calendar:
+      if (!state) {
+        DataManager::SetCalendarGamesPlayed(DataManager::CalendarGamesPlayed() + 1);
+        return Compose(Sources().calendar, StateKey());
+      }
+      return state->levelData;
+    case GameState::Daily:
+      return Compose(Sources().daily, packId);
+    case GameState::Regular:
+      break;
+  }
+  if (!GameScreenNeighbours::Current().FirstTutorialWasShown() &&
+      PacksDataManager::GetPackIndex(packId) == 0 && PacksDataManager::GetPackProgress(packId) == 0) {
+    return Sources().tutorial(packId);
+  }
+  if (state) {
+    return state->levelData;
+  }
+  return Compose(Sources().regular, packId);
+}
+
+void GameDialog::SetupGameGrid(bool preClearCells) {
+  if (!gameGrid) {
+    return;
+  }
+  gameGrid->WordFoundEvent().Unsubscribe(*this);
+  gameGrid->FoundAccidentallyAppearedWordEvent().Unsubscribe(*this);
+  gameGrid->OnExtraCoinsReceiveEvent().Unsubscribe(*this);
+  gameGrid->OnExtraCoinsReceiveEvent().Subscribe(*this, [](const std::vector<engine::Vector2>& positions) {
+    ResourceAnimator::ChangeQuantityAnimatedQuery(ResourceItem::Coin, 1, positions, "game_grid", 0.1F);
+  });
+  gameGrid->WordFoundEvent().Subscribe(
+      *this, [this](const std::vector<GameCellBase*>& cells) { OnFoundWord(cells); });
+  gameGrid->FoundAccidentallyAppearedWordEvent().Subscribe(
+      *this, [this](const std::string& word) { OnFoundAccidentallyAppearedWord(word); });
+  if (preClearCells) {
+    gameGrid->DestroyExistingCells(true);
+  }
+}
+
+engine::Routine GameDialog::Populate(std::optional<LevelState> state) {
+  co_await engine::NextFrame();
+  if (!gameGrid || !gameGrid->PopulateGrid(levelData, true, analyst_)) {
+    co_return;
+  }
+  if (state) {
+    WordColorFactory* colors = WordColorFactory::Instance();
+    const int next = colors != nullptr ? colors->ColorIndex() : 0;
+    RestoreGridFromState(*state, next - static_cast<int>(state->levelWords.size()));
+    if (colors != nullptr) {
+      colors->SetColorIndex(next);
+    }
+    if (gameGrid->IsSolved()) {
+      StartLevelEnd();
+    }
+  }
+}
+
+void GameDialog::RestoreGridFromState(const LevelState& state, int startColor) {
+  if (WordColorFactory* colors = WordColorFactory::Instance()) {
+    colors->SetColorIndex(startColor);
+  }
+  if (!state.levelWords.empty()) {
+    gameGrid->RestoreFoundWords(state.levelWords);
+  }
+  if (!state.hintedPositions.empty()) {
+    gameGrid->RestoreHints(state.hintedPositions);
+  }
+  if (!state.accidentallyAppearedWords.empty()) {
+    gameGrid->RestoreAccidentallyAppearedWords(state.accidentallyAppearedWords);
+  }
+}
+
+void GameDialog::OnFoundWord(const std::vector<GameCellBase*>& cells) {
+  if (smallWordsList) {
+    smallWordsList->Unravel(GameGridExtentions::ToText(cells), true);
+  }
+  if (!IsDailyGame()) {
+    SaveLevel();
+  }
+  if (gameGrid && gameGrid->IsSolved()) {
+    StartLevelEnd();
+  }
+  if (!cells.empty()) {
+    const std::size_t middle = (cells.size() + 1) / 2 - 1;
+    OnLevelWordSubmitted().Invoke(engine::RectTransform::Of(cells[middle]->gameObject()).Position());
+  }
+}
+
+void GameDialog::OnFoundAccidentallyAppearedWord(const std::string&) {
+  if (!IsDailyGame()) {
+    SaveLevel();
+  }
+}
+
+void GameDialog::OnHintUsed() {
+  if (!IsDailyGame()) {
+    SaveLevel();
+  }
+}
+
+void GameDialog::OnMenuClicked() {
+  GameScreenNeighbours::Current().ShowPauseDialog(
+      engine::Localization::Translate("Pause dialog title"),
+      engine::Localization::Translate(IsDailyGame() ? "Pause dialog daily message" : "Pause dialog message"),
+      IsCalendarGame());
+}
+
+void GameDialog::StartLevelEnd() {
+  endingLevel_ = true;
+  StartCoroutine(OnLevelSolved());
+}

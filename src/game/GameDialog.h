@@ -1,0 +1,107 @@
+// The game screen: chooses the level of a show (saved, composed or the tutorial level), builds the board and
+// the words list, saves the level in progress after every change and runs the end of a solved level.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GameLogic/LevelData.h"
+#include "GameLogic/LevelState.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+#include "game/GameGrid.h"
+#include "game/GameState.h"
+#include "game/SmallWordsList.h"
+#include "shell/DialogUtil/BaseDialog.h"
+
+class GameCellBase;
+class PlayedLevelAnalyst;
+
+class GameDialog : public DialogUtil::BaseDialog {
+ public:
+  static constexpr std::string_view kName = "Game";
+  // The key under which a saved level that could not be used is kept for inspection.
+  static constexpr std::string_view kUnreadableSuffix = "_unreadable";
+  // Global level numbers whose completion is reported to attribution.
+  static constexpr int kMilestones[] = {1, 5, 10, 20, 50, 100, 200, 300, 500, 800, 1000};
+
+  // Where levels come from; the level composer unless a caller replaces them.
+  struct LevelSources {
+    std::function<LevelData(std::string_view packId)> regular;
+    std::function<LevelData(std::string_view packId)> daily;
+    std::function<LevelData(std::string_view packId)> calendar;
+    std::function<LevelData(std::string_view packId)> tutorial;
+  };
+  static LevelSources& Sources();
+
+  // Raised once per solved regular level, after its saved state is cleared.
+  static engine::Event<>& OnLevelSolvedEvent();
+  // Raised for every level word found, with the world position of its middle cell.
+  static engine::Event<engine::Vector2>& OnLevelWordSubmitted();
+  // The screen, published when created; nullptr before.
+  static GameDialog* Instance();
+
+  // Goes to the screen's node and shows the level of `packId` in `gameState`.
+  static void Show(GameState gameState, std::string packId, bool preClearCells);
+
+  // The scene's references.
+  void Setup(GameGrid* grid, SmallWordsList* list);
+
+  std::string Name() const override { return std::string(kName); }
+  using BaseDialog::ShowInternal;
+  // The show sequence: stops what runs, chooses the level, builds the board one frame later and restores it.
+  void ShowInternal(GameState gameState, std::string packId, bool preClearCells);
+  void OnBackPressed() override { OnMenuClicked(); }
+  // Opens the pause popup.
+  void OnMenuClicked();
+  // Saves the level after a hint, unless the show is daily.
+  void OnHintUsed();
+
+  // The saved level of the current show, or none (always none in daily games). A record that does not parse
+  // or does not belong to the pack's board is logged and moved under the "_unreadable" key.
+  std::optional<LevelState> LoadLevel();
+  // Writes the level in progress of the current show.
+  void SaveLevel();
+  // The end-of-level routine.
+  engine::Routine OnLevelSolved();
+
+  bool IsDailyGame() const { return _gameState == GameState::Daily; }
+  bool IsCalendarGame() const { return _gameState == GameState::Calendar; }
+  GameState State() const { return _gameState; }
+  const std::string& PackId() const { return packId; }
+  const LevelData& GetLevelData() const { return levelData; }
+  GameGrid* GetGameGrid() const;
+  SmallWordsList* GetSmallWordsList() const;
+  // The end-of-level routine is running.
+  bool IsEndingLevel() const { return endingLevel_; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::string StateKey() const;
+  LevelData ChooseCurrentLevelData(const std::optional<LevelState>& state);
+  LevelData Compose(const std::function<LevelData(std::string_view)>& source, std::string_view packId);
+  void SetupGameGrid(bool preClearCells);
+  engine::Routine Populate(std::optional<LevelState> state);
+  void RestoreGridFromState(const LevelState& state, int startColor);
+  void StartLevelEnd();
+  void OnFoundWord(const std::vector<GameCellBase*>& cells);
+  void OnFoundAccidentallyAppearedWord(const std::string& word);
+  void LevelEndRegular();
+  void LevelEndDaily();
+
+  LevelData levelData;
+  std::shared_ptr<PlayedLevelAnalyst> analyst_;
+  engine::Handle<GameGrid> gameGrid;
+  engine::Handle<SmallWordsList> smallWordsList;
+  std::string packId;
+  GameState _gameState = GameState::Regular;
+  bool endingLevel_ = false;
+};

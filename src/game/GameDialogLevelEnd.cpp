@@ -1,0 +1,65 @@
+// The end of a solved level: a short touch block and wait, the play record closed, the board faded, then by
+// state the next popup and the bookkeeping other features read (pack progress first, cleared state before
+// the solved event).
+#include <algorithm>
+
+#include "Analytics/PlayedLevelAnalyst.h"
+#include "core/RCManager.h"
+#include "engine/Waits.h"
+#include "game/GameDialog.h"
+#include "game/GameScreenNeighbours.h"
+#include "shell/DataManager.h"
+#include "shell/TimeUtils.h"
+#include "shell/TouchBlocker.h"
+#include "shell/pack/PacksDataManager.h"
+
+engine::Routine GameDialog::OnLevelSolved() {
+  TouchBlocker::RequestDisable(1);
+  co_await engine::WaitForSeconds(1);
+  if (analyst_) {
+    analyst_->Build();
+    analyst_->Send();
+  }
+  switch (_gameState) {
+    case GameState::Calendar:
+      GameScreenNeighbours::Current().ShowCalendarDialog();
+      break;
+    case GameState::Daily:
+      LevelEndDaily();
+      break;
+    case GameState::Regular:
+      LevelEndRegular();
+      break;
+  }
+  endingLevel_ = false;
+}
+
+void GameDialog::LevelEndDaily() {
+  GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
+  const float spent = neighbours.DailySpentTime();
+  neighbours.ShowCompleteDailyGameDialog(spent);
+  neighbours.OnDailyGameOver(TimeUtils::ToMillis(spent));
+}
+
+void GameDialog::LevelEndRegular() {
+  GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
+  const PackData* pack = PacksDataManager::GetPack(packId);
+  PacksDataManager::IncrementPackProgress(packId);
+  const int level = PacksDataManager::LastAvailableGlobalLevelNumber();
+  const int plantsStart = DataManager::PlantsStartLevel();
+  neighbours.AdvanceBattlePass();
+  if (pack != nullptr && pack->Type() == PackType::Regular) {
+    if (level >= plantsStart + 1) {
+      neighbours.ShowPlantOxygenPopup(packId, levelData.Analytic());
+    } else {
+      neighbours.ShowEndGameDialog(packId, static_cast<int>(levelData.Words().size()));
+    }
+  }
+  DataManager::ClearLevelState(packId);
+  OnLevelSolvedEvent().Invoke();
+  DataManager::SetPiggyBankDeposit(DataManager::PiggyBankDeposit() +
+                                   RCManager::GetInt("pig_level_reward", 0));
+  if (std::find(std::begin(kMilestones), std::end(kMilestones), level) != std::end(kMilestones)) {
+    neighbours.SendAttributionEvent("level_complete_" + std::to_string(level));
+  }
+}

@@ -1,0 +1,136 @@
+// The game screen's layout and wiring; the placement follows the look's mock-up.
+#include "game/GameScreen.h"
+
+#include "FileParser/WordsDataManager.h"
+#include "FileParser/WordsParser.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/View.h"
+#include "engine/Widgets.h"
+#include "game/CurrentWordGridMessage.h"
+#include "game/GameCell.h"
+#include "game/GameDialog.h"
+#include "game/GameGrid.h"
+#include "game/GridMessage.h"
+#include "game/SmallGridWord.h"
+#include "game/SmallWordsList.h"
+#include "game/WordColorFactory.h"
+#include "shell/Coins.h"
+#include "shell/IndependentResourceView.h"
+#include "shell/ResourceAnimatedObject.h"
+#include "shell/ResourceAnimator.h"
+#include "shell/pack/PacksDataManager.h"
+
+namespace {
+
+namespace pal = engine::palette;
+
+constexpr int kShortestWord = 3;
+
+// Waits for the word lists, then opens the newest level.
+class GameScreenOpener final : public engine::Component {
+ protected:
+  void Start() override { StartCoroutine(Open()); }
+
+ private:
+  engine::Routine Open() {
+    co_await engine::NextFrame();
+    if (!WordsDataManager::Instance().ContainsWordsForAmount(kShortestWord)) {
+      co_await parser_.LoadWords();
+    }
+    if (GameDialog* dialog = GameDialog::Instance()) {
+      dialog->ShowInternal(GameState::Regular, PacksDataManager::LastUnlockedPackId(), true);
+    }
+  }
+
+  WordsParser parser_;
+};
+
+void AddHeader(engine::GameObject& screen, GameDialog& dialog) {
+  engine::Image& back = engine::Widgets::CreatePanel(screen, "Pause", pal::kHeaderChip);
+  back.rectTransform().Place({0, 1}, {40, -70}, {120, 120});
+  engine::Widgets::CreateImage(back.gameObject(), "Arrow", "back").SetRaycastTarget(false);
+  back.gameObject().AddComponent<engine::Button>().OnClick().Subscribe(dialog,
+                                                                       [&dialog] { dialog.OnMenuClicked(); });
+
+  engine::Image& pill = engine::Widgets::CreatePanel(screen, "Coins", pal::kCounter, "pill");
+  pill.rectTransform().Place({1, 1}, {-40, -80}, {300, 100});
+  engine::Image& coin = engine::Widgets::CreateImage(pill.gameObject(), "Coin", "coin");
+  coin.rectTransform().Place({0, 0.5F}, {12, 0}, {80, 80});
+  coin.rectTransform().SetPivot({0, 0.5F});
+  engine::Text& amount = engine::Widgets::CreateText(
+      pill.gameObject(), "Amount", "",
+      {.fontSize = 54, .alignment = engine::TextAnchor::MiddleRight, .wrap = false});
+  amount.rectTransform().Stretch(100, 0, 32, 0);
+  engine::GameObject& counter = engine::GameObject::Create("Counter", &pill.gameObject());
+  counter.AddComponent<Coins>().Setup(&amount, &coin.rectTransform(), false);
+}
+
+void AddFlights(engine::Canvas& overlay) {
+  engine::GameObject& object = engine::GameObject::Create("ResourceAnimator", &overlay.gameObject());
+  engine::RectTransform::Of(object).Stretch();
+  auto& animator = object.AddComponent<ResourceAnimator>();
+  engine::Image& pill = engine::Widgets::CreatePanel(overlay.gameObject(), "Fallback", pal::kCounter, "pill");
+  pill.rectTransform().Place({0.5F, 1}, {0, -80}, {300, 100});
+  engine::Text& amount = engine::Widgets::CreateText(pill.gameObject(), "Amount", "", {.fontSize = 54});
+  amount.rectTransform().Stretch();
+  auto& fallback = pill.gameObject().AddComponent<IndependentResourceView>();
+  fallback.Setup(&amount, &pill.rectTransform(), true);
+  animator.SetFallbackView(&fallback);
+}
+
+}  // namespace
+
+void GameScreen::RegisterTemplates() {
+  GameCell::RegisterTemplate();
+  SmallGridWord::RegisterTemplate();
+  ResourceAnimatedObject::RegisterTemplate();
+}
+
+GameDialog& GameScreen::Build(engine::GameObject& root) {
+  if (WordColorFactory::Instance() == nullptr) {
+    root.AddComponent<WordColorFactory>();
+  }
+  engine::RectTransform& screen = engine::Widgets::CreateElement(root, "Game");
+  screen.Stretch();
+  screen.gameObject().AddComponent<engine::View>("Screens", std::string(GameDialog::kName),
+                                                 engine::VisibilityState::Visible);
+  GameDialog& dialog = screen.gameObject().AddComponent<GameDialog>();
+  dialog.SetCategory("Screens");
+  AddHeader(screen.gameObject(), dialog);
+
+  engine::RectTransform& words = engine::Widgets::CreateElement(screen.gameObject(), "Small words");
+  words.Place({0.5F, 1}, {0, -250}, {960, 240});
+  words.SetPivot({0.5F, 1});
+  SmallWordsList& list = words.gameObject().AddComponent<SmallWordsList>();
+
+  engine::Image& board = engine::Widgets::CreatePanel(screen.gameObject(), "Board", pal::kBoard);
+  board.SetRaycastTarget(false);
+  board.rectTransform().Place({0.5F, 1}, {0, -532}, {984, 984});
+  auto& layout = board.gameObject().AddComponent<engine::GridLayoutGroup>();
+  layout.SetPadding(28);
+  layout.SetSpacing({12, 12});
+  layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  auto& grid = board.gameObject().AddComponent<GameGrid>();
+  grid.maxCellWidth = 176;
+  grid.maxCellHeight = 176;
+  grid.SetDictionary([](std::string_view word) { return WordsDataManager::Instance().Contains(word); });
+
+  CurrentWordGridMessage& label = CurrentWordGridMessage::Create(screen.gameObject());
+  engine::RectTransform::Of(label.gameObject()).Place({0.5F, 1}, {0, -1580}, {420, 96});
+  GridMessage& message = GridMessage::Create(screen.gameObject());
+  engine::RectTransform::Of(message.gameObject()).Place({0.5F, 1}, {0, -1720}, {860, 90});
+
+  dialog.Setup(&grid, &list);
+  return dialog;
+}
+
+void GameScreen::OpenOnLastUnlockedPack() {
+  RegisterTemplates();
+  engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
+  engine::Widgets::CreateBackground(canvas.gameObject());
+  Build(canvas.gameObject());
+  AddFlights(engine::Widgets::CreateCanvas("Flights", 10));
+  engine::GameObject::Create("GameScreenOpener").AddComponent<GameScreenOpener>();
+}

@@ -1,0 +1,51 @@
+// The neighbours' registry and their logging stand-ins.
+#include "game/GameScreenNeighbours.h"
+
+#include "engine/Log.h"
+#include "engine/Process.h"
+
+namespace {
+
+struct NeighboursState {
+  std::shared_ptr<GameScreenNeighbours> current = std::make_shared<InertGameScreenNeighbours>();
+};
+
+void Note(const std::string& text) {
+  engine::Log::Info("game screen: " + text + " (not built yet)");
+}
+
+}  // namespace
+
+GameScreenNeighbours& GameScreenNeighbours::Current() {
+  return *engine::Process::Current().State<NeighboursState>().current;
+}
+
+void GameScreenNeighbours::Use(std::shared_ptr<GameScreenNeighbours> neighbours) {
+  engine::Process::Current().State<NeighboursState>().current =
+      neighbours ? std::move(neighbours) : std::make_shared<InertGameScreenNeighbours>();
+}
+
+void InertGameScreenNeighbours::ShowEndGameDialog(std::string_view packId, int levelWords) {
+  Note("end-of-level popup for " + std::string(packId) + " with " + std::to_string(levelWords) + " words");
+}
+void InertGameScreenNeighbours::ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst&) {
+  Note("oxygen popup for " + std::string(packId));
+}
+void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds) {
+  Note("daily completion popup after " + std::to_string(spentSeconds) + " s");
+}
+void InertGameScreenNeighbours::OnDailyGameOver(int64_t millis) {
+  Note("daily leaderboard time " + std::to_string(millis) + " ms");
+}
+void InertGameScreenNeighbours::ShowCalendarDialog() {
+  Note("calendar screen");
+}
+void InertGameScreenNeighbours::AdvanceBattlePass() {
+  Note("battle pass");
+}
+void InertGameScreenNeighbours::SendAttributionEvent(std::string_view name) {
+  Note("attribution event " + std::string(name));
+}
+void InertGameScreenNeighbours::ShowPauseDialog(std::string_view title, std::string_view, bool) {
+  Note("pause popup " + std::string(title));
+}

@@ -1,0 +1,251 @@
+// The game screen: which level a show plays, saving and resuming it, and the end of a solved level.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "engine/JsonFields.h"
+#include "shell/UnreadableText.h"
+
+namespace gametest {
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+const std::vector<Cells>& FixtureWords() {
+  static const std::vector<Cells> words{
+      {{0, 0}, {0, 2}}, {{1, 0}, {1, 2}}, {{0, 3}, {3, 3}}, {{2, 0}, {2, 2}}, {{3, 0}, {3, 2}}};
+  return words;
+}
+
+LevelState StateWithFound(std::vector<std::string> found) {
+  return LevelState(FixtureLevel(), std::move(found), {}, {}, {});
+}
+
+class GameDialogTest : public GameScreenFixture {
+ protected:
+  static std::string MasksText(const std::vector<MaskableWord>& words) {
+    std::string text;
+    for (const MaskableWord& word : words) {
+      text += engine::ToJsonText(word);
+    }
+    return text;
+  }
+  // Found flag, hint flag and tile colour of every cell, row by row.
+  std::vector<std::string> BoardPicture() const {
+    std::vector<std::string> cells;
+    for (int x = 0; x < grid->GridDimen(); ++x) {
+      for (int y = 0; y < grid->GridDimen(); ++y) {
+        const GameCellBase* cell = grid->CellAt(x, y);
+        const engine::Color c = cell->TileColor();
+        cells.push_back(std::string(cell->IsFound() ? "F" : "-") + (cell->IsHinted() ? "H" : "-") + " " +
+                        std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+      }
+    }
+    return cells;
+  }
+  void SolveAll() {
+    for (const Cells& word : FixtureWords()) {
+      DragCells(word);
+    }
+  }
+};
+
+TEST_F(GameDialogTest, EachShowPlaysTheLevelItsStateAndPackCallFor) {
+  struct Case {
+    const char* what;
+    GameState state;
+    bool secondPack;
+    bool tutorialShown;
+    const char* savedUnder;  // "" none, "pack" the shown pack, "day" the calendar day
+    const char* source;      // the level source asked, or "" for the saved level
+    std::size_t restoredWords;
+  };
+  const std::vector<Case> cases{
+      {"tutorial forced over a saved state", GameState::Regular, false, false, "pack", "tutorial", 0},
+      {"saved state once the tutorial was shown", GameState::Regular, false, true, "pack", "", 1},
+      {"a later pack ignores the tutorial", GameState::Regular, true, false, "pack", "", 1},
+      {"nothing saved composes", GameState::Regular, true, true, "", "regular", 0},
+      {"daily never reads a saved state", GameState::Daily, true, true, "pack", "daily", 0},
+      {"calendar reads the selected day", GameState::Calendar, true, true, "day", "", 1},
+      {"calendar ignores the pack's state", GameState::Calendar, true, true, "pack", "calendar", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string pack = c.secondPack ? SecondPack() : FirstPack();
+    DataManager::ClearLevelState(pack);
+    DataManager::ClearLevelState(neighbours->calendarPackId);
+    if (std::string(c.savedUnder) == "pack") {
+      DataManager::SaveLevelState(pack, StateWithFound({"cat"}), false);
+    } else if (std::string(c.savedUnder) == "day") {
+      DataManager::SaveLevelState(neighbours->calendarPackId, StateWithFound({"cat"}), false);
+    }
+    neighbours->tutorialShown = c.tutorialShown;
+    calls.clear();
+    const int calendarGames = DataManager::CalendarGamesPlayed();
+    ShowLevel(c.state, pack);
+    const std::string source = c.source;
+    const std::string askedId = c.state == GameState::Calendar ? neighbours->calendarPackId : pack;
+    EXPECT_EQ(calls,
+              source.empty() ? std::vector<std::string>{} : std::vector<std::string>{source + " " + askedId});
+    EXPECT_EQ(grid->GetFoundWords().size(), c.restoredWords);
+    EXPECT_EQ(grid->GridDimen(), source == "tutorial" ? 3 : 4);
+    EXPECT_EQ(DataManager::CalendarGamesPlayed() - calendarGames, source == "calendar" ? 1 : 0);
+  }
+}
+
+TEST_F(GameDialogTest, SavedLevelStateHasItsStoredForm) {
+  ShowLevel(GameState::Regular, SecondPack());
+  DragCells(FixtureWords()[0]);
+  EXPECT_EQ(
+      store->GetString("LevelStateFor" + SecondPack()),
+      R"({"levelData":{"gridDimen":4,"words":[)"
+      R"({"word":"cat","letters":[{"_char":99,"position":{"x":0,"y":0}},{"_char":97,"position":{"x":0,"y":1}},)"
+      R"({"_char":116,"position":{"x":0,"y":2}}]},)"
+      R"({"word":"pop","letters":[{"_char":112,"position":{"x":1,"y":0}},{"_char":111,"position":{"x":1,"y":1}},)"
+      R"({"_char":112,"position":{"x":1,"y":2}}]},)"
+      R"({"word":"pops","letters":[{"_char":112,"position":{"x":0,"y":3}},{"_char":111,"position":{"x":1,"y":3}},)"
+      R"({"_char":112,"position":{"x":2,"y":3}},{"_char":115,"position":{"x":3,"y":3}}]},)"
+      R"({"word":"dog","letters":[{"_char":100,"position":{"x":2,"y":0}},{"_char":111,"position":{"x":2,"y":1}},)"
+      R"({"_char":103,"position":{"x":2,"y":2}}]},)"
+      R"({"word":"sun","letters":[{"_char":115,"position":{"x":3,"y":0}},{"_char":117,"position":{"x":3,"y":1}},)"
+      R"({"_char":110,"position":{"x":3,"y":2}}]}],"packWord":null},)"
+      R"("levelWords":["cat"],"accidentallyAppearedWords":[],"hintedPositions":[],)"
+      R"("smallWordsList":[{"text":"POPS","mask":"PO__"},{"text":"POP","mask":"P__"},{"text":"SUN","mask":"S__"},)"
+      R"({"text":"CAT","mask":"CAT"},{"text":"DOG","mask":"___"}]})");
+}
+
+TEST_F(GameDialogTest, AResumedLevelLooksAndAnswersAsItWasLeft) {
+  ShowLevel(GameState::Regular, SecondPack());
+  DragCells(FixtureWords()[0]);
+  DragCells(FixtureWords()[4]);
+  DragCells({{2, 2}, {2, 0}});  // "god", an extra dictionary word paid with coins
+  grid->RestoreHints({{1, 0}});
+  dialog->OnHintUsed();
+  scenario.Step(30);
+  const std::vector<std::string> board = BoardPicture();
+  const std::vector<MaskableWord> masks = list->MaskableWords();
+  const std::string saved = store->GetString("LevelStateFor" + SecondPack());
+
+  ShowLevel(GameState::Regular, FirstPack());
+  ShowLevel(GameState::Regular, SecondPack());
+
+  EXPECT_EQ(grid->GetFoundWords(), (std::vector<std::string>{"cat", "sun"}));
+  EXPECT_EQ(BoardPicture(), board);
+  EXPECT_EQ(MasksText(list->MaskableWords()), MasksText(masks));
+  EXPECT_EQ(store->GetString("LevelStateFor" + SecondPack()), saved);
+  GridMessage::HideInternal(true);
+  DragCells({{2, 2}, {2, 0}});
+  EXPECT_NE(MessageText().find("GOD"), std::string::npos);
+}
+
+TEST_F(GameDialogTest, AnUnusableSavedLevelIsKeptAsideAndAFreshOneComposed) {
+  LevelState foreign = StateWithFound({"zebra"});
+  for (const std::string& text : {std::string("{not json"), engine::ToJsonText(foreign)}) {
+    SCOPED_TRACE(text);
+    store->DeleteKey("LevelStateFor" + SecondPack() + std::string(UnreadableText::Suffix));
+    store->SetString("LevelStateFor" + SecondPack(), text);
+    calls.clear();
+    ShowLevel(GameState::Regular, SecondPack());
+    EXPECT_EQ(calls, std::vector<std::string>{"regular " + SecondPack()});
+    EXPECT_EQ(store->GetString("LevelStateFor" + SecondPack() + std::string(UnreadableText::Suffix)), text);
+  }
+}
+
+TEST_F(GameDialogTest, ACompositionFailureStillGivesAPlayableLevel) {
+  GameDialog::Sources().regular = [](std::string_view) -> LevelData { throw std::runtime_error("no rows"); };
+  ShowLevel(GameState::Regular, SecondPack());
+  EXPECT_EQ(grid->GridDimen(), 3);
+}
+
+TEST_F(GameDialogTest, EachFoundWordReportsItsMiddleCell) {
+  std::vector<engine::Vector2> points;
+  auto s = GameDialog::OnLevelWordSubmitted().Subscribe([&](engine::Vector2 p) { points.push_back(p); });
+  ShowLevel(GameState::Daily, SecondPack());
+  DragCells(FixtureWords()[0]);
+  DragCells(FixtureWords()[2]);
+  ASSERT_EQ(points.size(), 2U);
+  EXPECT_EQ(points[0], At(0, 1));
+  EXPECT_EQ(points[1], At(1, 3));
+}
+
+TEST_F(GameDialogTest, ASolvedRegularLevelAdvancesThePackBeforeThePopupAndClearsBeforeTheEvent) {
+  DataManager::SetPlantsStartLevel(100);
+  const int piggy = DataManager::PiggyBankDeposit();
+  const int progress = PacksDataManager::GetPackProgress(FirstPack());
+  std::vector<bool> savedAtEvent;
+  auto s = GameDialog::OnLevelSolvedEvent().Subscribe(
+      [&] { savedAtEvent.push_back(Saved(FirstPack()).has_value()); });
+  ShowLevel(GameState::Regular, FirstPack());
+  calls.clear();
+  SolveAll();
+  EXPECT_TRUE(calls.empty());
+  scenario.RunFor(1.1);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{
+                "battle pass", "end popup " + FirstPack() + " 5 progress " + std::to_string(progress + 1),
+                "solved", "level_complete_1"}));
+  EXPECT_EQ(savedAtEvent, std::vector<bool>{false});
+  EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy + 25);
+}
+
+TEST_F(GameDialogTest, AnAlreadySolvedSavedLevelEndsAtOnce) {
+  DataManager::SaveLevelState(FirstPack(), StateWithFound({"cat", "pop", "pops", "dog", "sun"}), false);
+  DataManager::SetPlantsStartLevel(0);
+  ShowLevel(GameState::Regular, FirstPack());
+  scenario.RunFor(1.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"battle pass", "oxygen popup " + FirstPack(), "solved",
+                                             "level_complete_1"}));
+}
+
+TEST_F(GameDialogTest, ADailySolveReportsItsTimeAndTouchesNoProgress) {
+  neighbours->spentTime = 83.6F;
+  const int progress = PacksDataManager::GetPackProgress(SecondPack());
+  const int piggy = DataManager::PiggyBankDeposit();
+  ShowLevel(GameState::Daily, SecondPack());
+  calls.clear();
+  SolveAll();
+  scenario.RunFor(1.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"daily popup 83.599998", "daily over 83600"}));
+  EXPECT_FALSE(Saved(SecondPack()));
+  EXPECT_EQ(PacksDataManager::GetPackProgress(SecondPack()), progress);
+  EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy);
+}
+
+TEST_F(GameDialogTest, ACalendarSolveKeepsTheDaysStateAndOpensTheCalendar) {
+  const int progress = PacksDataManager::GetPackProgress(SecondPack());
+  ShowLevel(GameState::Calendar, SecondPack());
+  calls.clear();
+  SolveAll();
+  scenario.RunFor(1.1);
+  EXPECT_EQ(calls, std::vector<std::string>{"calendar"});
+  ASSERT_TRUE(Saved(neighbours->calendarPackId));
+  EXPECT_EQ(Saved(neighbours->calendarPackId)->levelWords.size(), 5U);
+  EXPECT_FALSE(Saved(SecondPack()));
+  EXPECT_EQ(PacksDataManager::GetPackProgress(SecondPack()), progress);
+}
+
+TEST_F(GameDialogTest, ANewShowDuringTheWaitStopsTheLevelEnd) {
+  ShowLevel(GameState::Regular, SecondPack());
+  SolveAll();
+  ShowLevel(GameState::Regular, FirstPack());
+  calls.clear();
+  scenario.RunFor(1.5);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GameDialogTest, ThePauseKeyOpensThePauseWithTheTextsOfTheState) {
+  for (GameState state : {GameState::Regular, GameState::Daily, GameState::Calendar}) {
+    ShowLevel(state, SecondPack());
+    calls.clear();
+    dialog->OnBackPressed();
+    ASSERT_EQ(calls.size(), 1U);
+    const std::string expected =
+        "pause " + engine::Localization::Translate("Pause dialog title") + " / " +
+        engine::Localization::Translate(state == GameState::Daily ? "Pause dialog daily message"
+                                                                  : "Pause dialog message") +
+        (state == GameState::Calendar ? " calendar" : "");
+    EXPECT_EQ(calls[0], expected);
+  }
+}
+
+}  // namespace
+}  // namespace gametest
