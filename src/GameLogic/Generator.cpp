@@ -83,14 +83,13 @@ std::shared_ptr<Board> Generator::InitBoardPoints(int32_t boardDimen) {
 }
 
 void Generator::InitBoardPointsConnections(Board& board) {
-  const int32_t last = board.Dimen() - 1;
   for (Point* point : board.Points()) {
-    const int32_t x = point->IndexX;
-    const int32_t y = point->IndexY;
-    point->Left = x > 0 ? board.At(x - 1, y) : nullptr;
-    point->Right = x < last ? board.At(x + 1, y) : nullptr;
-    point->Top = y > 0 ? board.At(x, y - 1) : nullptr;
-    point->Bottom = y < last ? board.At(x, y + 1) : nullptr;
+    if (Point* right = board.At(point->IndexX + 1, point->IndexY)) {
+      point->ConnectWith(*right);
+    }
+    if (Point* below = board.At(point->IndexX, point->IndexY + 1)) {
+      point->ConnectWith(*below);
+    }
   }
 }
 
@@ -166,9 +165,9 @@ std::string Generator::ShowBoard(Board& board) {
     std::string below;
     for (int32_t x = 0; x < board.Dimen(); ++x) {
       const Point* point = board.At(x, y);
-      cells += point->Left != nullptr ? "-*" : " *";
-      cells += point->Right != nullptr ? "-" : " ";
-      below += point->Bottom != nullptr ? " | " : "   ";
+      cells += point->Left() != nullptr ? "-*" : " *";
+      cells += point->Right() != nullptr ? "-" : " ";
+      below += point->Bottom() != nullptr ? " | " : "   ";
     }
     picture += cells + "\n" + below + "\n";
   }

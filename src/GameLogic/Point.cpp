@@ -18,44 +18,52 @@ std::string Describe(const Point& point) {
 }  // namespace
 
 void Point::ConnectWith(Point& other) {
-  if (other.IndexY == IndexY) {
-    if (other.IndexX < IndexX) {
-      Left = &other;
-      other.Right = this;
-    } else {
-      Right = &other;
-      other.Left = this;
-    }
-  } else if (other.IndexX == IndexX) {
-    if (other.IndexY < IndexY) {
-      Top = &other;
-      other.Bottom = this;
-    } else {
-      Bottom = &other;
-      other.Top = this;
-    }
+  bool linked = false;
+  if (other.IndexY == IndexY && other.IndexX != IndexX) {
+    linked = other.IndexX < IndexX ? Link(left_, other) && other.Link(other.right_, *this)
+                                   : Link(right_, other) && other.Link(other.left_, *this);
+  } else if (other.IndexX == IndexX && other.IndexY != IndexY) {
+    linked = other.IndexY < IndexY ? Link(top_, other) && other.Link(other.bottom_, *this)
+                                   : Link(bottom_, other) && other.Link(other.top_, *this);
   } else {
     Fail("Points ", *this,
          (" and " + Describe(other) + " share no line or column and cannot be linked").c_str());
   }
+  if (!linked) {
+    Fail("Point ", *this, (" already has another neighbour where " + Describe(other) + " would go").c_str());
+  }
+}
+
+bool Point::Link(Point*& side, Point& other) {
+  if (side == &other) {
+    return true;
+  }
+  if (side != nullptr) {
+    return false;
+  }
+  side = &other;
+  ++links_;
+  return true;
 }
 
 void Point::DisconnectFrom(Point& other) {
-  for (Point** side : {&Left, &Right, &Top, &Bottom}) {
+  for (Point** side : {&left_, &right_, &top_, &bottom_}) {
     if (*side == &other) {
       *side = nullptr;
+      --links_;
     }
   }
-  for (Point** side : {&other.Left, &other.Right, &other.Top, &other.Bottom}) {
+  for (Point** side : {&other.left_, &other.right_, &other.top_, &other.bottom_}) {
     if (*side == this) {
       *side = nullptr;
+      --other.links_;
     }
   }
 }
 
 NeighbourPoints Point::GetConnectedPoints() const {
   NeighbourPoints linked;
-  for (Point* side : {Left, Right, Top, Bottom}) {
+  for (Point* side : {left_, right_, top_, bottom_}) {
     if (side != nullptr) {
       linked.Add(side);
     }

@@ -31,36 +31,38 @@ class NeighbourPoints {
   std::size_t count_ = 0;
 };
 
-// A link always exists on both sides: A.Right is B exactly when B.Left is A, A.Bottom is B exactly when B.Top
-// is A. Every "first" neighbour below is first in the order Left, Right, Top, Bottom.
+// A link always exists on both sides: A.Right() is B exactly when B.Left() is A, A.Bottom() is B exactly when
+// B.Top() is A. Every "first" neighbour below is first in the order Left, Right, Top, Bottom. Links change
+// only through ConnectWith and DisconnectFrom, which also keep the link count the removal rules read all the
+// time.
 class Point {
  public:
-  Point* Bottom = nullptr;
+  // The linked neighbour below, or nullptr.
+  Point* Bottom() const { return bottom_; }
   // Column, 0 at the left.
   int32_t IndexX = 0;
   // Line, 0 at the top.
   int32_t IndexY = 0;
-  Point* Left = nullptr;
-  Point* Right = nullptr;
-  Point* Top = nullptr;
+  Point* Left() const { return left_; }
+  Point* Right() const { return right_; }
+  Point* Top() const { return top_; }
 
-  // Links both sides by relative position; std::logic_error for points in neither one line nor one column.
+  // Links both sides by relative position (a no-op when already linked); std::logic_error for points in
+  // neither one line nor one column, or for a side already linked to another point.
   void ConnectWith(Point& other);
-  // Removes the link to `other` on both sides.
+  // Removes the link to `other` on both sides, if there is one.
   void DisconnectFrom(Point& other);
   // The number of links, 0 to 4.
-  int GetConnectionCount() const {
-    return (Left != nullptr) + (Right != nullptr) + (Top != nullptr) + (Bottom != nullptr);
-  }
+  int GetConnectionCount() const { return links_; }
   // Exactly one link.
-  bool IsEndPoint() const { return GetConnectionCount() == 1; }
+  bool IsEndPoint() const { return links_ == 1; }
   bool IsConnectedTo(const Point& other) const {
-    return Left == &other || Right == &other || Top == &other || Bottom == &other;
+    return left_ == &other || right_ == &other || top_ == &other || bottom_ == &other;
   }
   NeighbourPoints GetConnectedPoints() const;
   // The first linked neighbour that is not `q`; std::logic_error when there is none.
   Point* GetFirstOtherConnectedPoint(const Point* q) const {
-    for (Point* side : {Left, Right, Top, Bottom}) {
+    for (Point* side : {left_, right_, top_, bottom_}) {
       if (side != nullptr && side != q) {
         return side;
       }
@@ -100,12 +102,12 @@ class Point {
       return false;
     }
     auto isEnd = [](const Point* side) { return side != nullptr && side->IsEndPoint(); };
-    return isEnd(p.Left) + isEnd(p.Right) + isEnd(p.Top) + isEnd(p.Bottom) == 2;
+    return isEnd(p.left_) + isEnd(p.right_) + isEnd(p.top_) + isEnd(p.bottom_) == 2;
   }
   // More than one link, and at least one of them may go.
   bool CouldRemoveConnection() const {
-    return GetConnectionCount() > 1 && (CheckForRemovable(Left) || CheckForRemovable(Right) ||
-                                        CheckForRemovable(Top) || CheckForRemovable(Bottom));
+    return links_ > 1 && (CheckForRemovable(left_) || CheckForRemovable(right_) || CheckForRemovable(top_) ||
+                          CheckForRemovable(bottom_));
   }
   // Unlinks a random removable link (one draw); false, drawing nothing, when no link may go.
   bool RemoveRandomConnection(lang::Random& random);
@@ -122,4 +124,12 @@ class Point {
   // The link rules above are inline for the generator's inner loop; their consistency failures are not.
   [[noreturn]] void FailNoOtherLink() const;
   [[noreturn]] static void FailEndPointAsMiddle(const Point& r);
+  // Sets `side` to `other`, counting a new link; false when the side holds another point.
+  bool Link(Point*& side, Point& other);
+
+  Point* bottom_ = nullptr;
+  Point* left_ = nullptr;
+  Point* right_ = nullptr;
+  Point* top_ = nullptr;
+  int links_ = 0;
 };

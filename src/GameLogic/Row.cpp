@@ -113,10 +113,10 @@ NeighbourPoints Row::GetConnectableRowPoints(const Point& point, Board& board,
                                              std::span<Point* const> pointsInRow) {
   NeighbourPoints connectable;
   const std::pair<Point*, std::pair<int32_t, int32_t>> sides[] = {
-      {point.Left, point.LeftPointCoordinates()},
-      {point.Right, point.RightPointCoordinates()},
-      {point.Top, point.TopPointCoordinates()},
-      {point.Bottom, point.BottomPointCoordinates()},
+      {point.Left(), point.LeftPointCoordinates()},
+      {point.Right(), point.RightPointCoordinates()},
+      {point.Top(), point.TopPointCoordinates()},
+      {point.Bottom(), point.BottomPointCoordinates()},
   };
   for (const auto& [link, cell] : sides) {
     if (link != nullptr) {
