@@ -104,9 +104,10 @@ void GameDialog::OnDestroy() {
   }
 }
 
-void GameDialog::Setup(GameGrid* grid, SmallWordsList* list) {
+void GameDialog::Setup(GameGrid* grid, SmallWordsList* list, BonusesController* bonuses) {
   gameGrid = grid;
   smallWordsList = list;
+  bonusesController = bonuses;
 }
 
 GameGrid* GameDialog::GetGameGrid() const {
@@ -136,6 +137,10 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
   }
   analyst_ = std::make_shared<PlayedLevelAnalyst>(levelData.Analytic());
   SetupGameGrid(preClearCells);
+  if (bonusesController) {
+    bonusesController->Reset();
+    bonusesController->SetGameState(_gameState);
+  }
   StopAllCoroutines();
   endingLevel_ = false;
   if (smallWordsList) {
@@ -288,6 +293,46 @@ void GameDialog::OnHintUsed() {
   if (!IsDailyGame()) {
     SaveLevel();
   }
+}
+
+void GameDialog::OnLetterBonusClicked() {
+  if (!gameGrid || !smallWordsList || (bonusesController && !bonusesController->LetterHintClickable())) {
+    return;
+  }
+  SmallGridWord* target = smallWordsList->SuggestWordForLetterHint();
+  if (target == nullptr) {
+    return;
+  }
+  const std::optional<MaskableWord> result = gameGrid->ApplyLetterBonus(target->Text(), 1);
+  if (!result) {
+    return;
+  }
+  if (analyst_) {
+    analyst_->LetterBonusUsed();
+  }
+  DataManager::SetLetterBonusAmount(DataManager::LetterBonusAmount() - 1);
+  if (!result->IsFullyUnmasked()) {
+    smallWordsList->UpdateWord(*result, true, true);
+  }
+  if (bonusesController) {
+    bonusesController->StartLetterCooldown();
+  }
+  OnHintUsed();
+}
+
+void GameDialog::OnWordBonusClicked() {
+  if (!smallWordsList || (bonusesController && !bonusesController->WordHintClickable()) ||
+      !smallWordsList->HintWord()) {
+    return;
+  }
+  if (analyst_) {
+    analyst_->WordBonusUsed();
+  }
+  DataManager::SetWordBonusAmount(DataManager::WordBonusAmount() - 1);
+  if (bonusesController) {
+    bonusesController->StartWordCooldown();
+  }
+  OnHintUsed();
 }
 
 void GameDialog::OnMenuClicked() {

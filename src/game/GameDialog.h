@@ -14,6 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/BonusesController.h"
 #include "game/GameGrid.h"
 #include "game/GameState.h"
 #include "game/SmallWordsList.h"
@@ -49,8 +50,8 @@ class GameDialog : public DialogUtil::BaseDialog {
   // Goes to the screen's node and shows the level of `packId` in `gameState`.
   static void Show(GameState gameState, std::string packId, bool preClearCells);
 
-  // The scene's references.
-  void Setup(GameGrid* grid, SmallWordsList* list);
+  // The scene's references; `bonuses` may be null (no hint buttons).
+  void Setup(GameGrid* grid, SmallWordsList* list, BonusesController* bonuses = nullptr);
 
   std::string Name() const override { return std::string(kName); }
   using BaseDialog::ShowInternal;
@@ -61,6 +62,10 @@ class GameDialog : public DialogUtil::BaseDialog {
   void OnMenuClicked();
   // Saves the level after a hint, unless the show is daily.
   void OnHintUsed();
+  // The letter hint on the list's chosen word: one letter opened (the last one finds the word), one spent.
+  void OnLetterBonusClicked();
+  // The word hint: a whole word shown in the list, one spent.
+  void OnWordBonusClicked();
 
   // The saved level of the current show, or none (always none in daily games). A record that does not parse
   // or does not belong to the pack's board is logged and moved under the "_unreadable" key.
@@ -101,6 +106,7 @@ class GameDialog : public DialogUtil::BaseDialog {
   std::shared_ptr<PlayedLevelAnalyst> analyst_;
   engine::Handle<GameGrid> gameGrid;
   engine::Handle<SmallWordsList> smallWordsList;
+  engine::Handle<BonusesController> bonusesController;
   std::string packId;
   GameState _gameState = GameState::Regular;
   bool endingLevel_ = false;

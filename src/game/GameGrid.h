@@ -14,6 +14,7 @@
 
 #include "GameLogic/LevelData.h"
 #include "GameLogic/LevelWord.h"
+#include "GameLogic/MaskableWord.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -79,6 +80,10 @@ class GameGrid : public engine::Component, public IPointerListener {
   void RestoreHints(const std::vector<LetterPosition>& positions);
   void RestoreAccidentallyAppearedWords(const std::vector<std::string>& texts);
 
+  // The letter hint: opens the next unhinted cell of the hinted word (`requiredWord`, case ignored, else the
+  // remembered one, else the first unfound word); opening its last cell finds the word. None with no stock,
+  // no target or nothing opened; else the word's mask after the hint.
+  std::optional<MaskableWord> ApplyLetterBonus(const std::optional<std::string>& requiredWord, int count);
   // Selects a level word's cells and submits them as a release does (the letter hint's whole word).
   void SelectWord(const LevelWord& levelWord);
   // Debug: submits every level word in turn.

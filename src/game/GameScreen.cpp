@@ -4,10 +4,13 @@
 #include "FileParser/WordsDataManager.h"
 #include "FileParser/WordsParser.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
+#include "game/BonusCooldown.h"
+#include "game/BonusesController.h"
 #include "game/CurrentWordGridMessage.h"
 #include "game/GameCell.h"
 #include "game/GameDialog.h"
@@ -67,6 +70,22 @@ void AddHeader(engine::GameObject& screen, GameDialog& dialog) {
   counter.AddComponent<Coins>().Setup(&amount, &coin.rectTransform(), false);
 }
 
+// One hint button under the board with its cooldown overlay.
+BonusesController::HintButton AddHintButton(engine::GameObject& screen, const std::string& name,
+                                            const std::string& label, float x) {
+  engine::Button& button = engine::Widgets::CreateButton(screen, name, label);
+  engine::RectTransform::Of(button.gameObject()).Place({0.5F, 0}, {x, 260}, {300, 140});
+  auto& group = button.gameObject().AddComponent<engine::CanvasGroup>();
+  engine::Image& shade = engine::Widgets::CreatePanel(button.gameObject(), "Cooldown", pal::kHeaderChip);
+  shade.rectTransform().Stretch();
+  engine::Text& seconds = engine::Widgets::CreateText(shade.gameObject(), "Seconds", "", {.fontSize = 48});
+  seconds.rectTransform().Stretch();
+  auto& cooldown = shade.gameObject().AddComponent<BonusCooldown>();
+  cooldown.Setup(&seconds, &shade);
+  shade.gameObject().SetActive(false);
+  return {&button, &group, &cooldown};
+}
+
 void AddFlights(engine::Canvas& overlay) {
   engine::GameObject& object = engine::GameObject::Create("ResourceAnimator", &overlay.gameObject());
   engine::RectTransform::Of(object).Stretch();
@@ -122,7 +141,13 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   GridMessage& message = GridMessage::Create(screen.gameObject());
   engine::RectTransform::Of(message.gameObject()).Place({0.5F, 1}, {0, -1720}, {860, 90});
 
-  dialog.Setup(&grid, &list);
+  BonusesController::HintButton letter = AddHintButton(screen.gameObject(), "Letter hint", "A+", -170);
+  BonusesController::HintButton word = AddHintButton(screen.gameObject(), "Word hint", "ABC", 170);
+  letter.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnLetterBonusClicked(); });
+  word.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnWordBonusClicked(); });
+  auto& bonuses = screen.gameObject().AddComponent<BonusesController>();
+  bonuses.Setup(letter, word);
+  dialog.Setup(&grid, &list, &bonuses);
   return dialog;
 }
 

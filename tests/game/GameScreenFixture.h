@@ -10,6 +10,7 @@
 #include "GameLogic/LevelState.h"
 #include "engine/Localization.h"
 #include "engine/Settings.h"
+#include "game/BonusesController.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
 #include "game/SmallGridWord.h"
@@ -78,7 +79,9 @@ class GameScreenFixture : public BoardFixture {
     engine::RectTransform& words = engine::Widgets::CreateElement(screen, "Small words");
     words.Place({0.5F, 1}, {0, -100}, {900, 200});
     list = &words.gameObject().AddComponent<SmallWordsList>();
-    dialog->Setup(grid, list);
+    bonuses = &screen.AddComponent<BonusesController>();
+    bonuses->Setup(HintButton(screen, "Letter hint"), HintButton(screen, "Word hint"));
+    dialog->Setup(grid, list, bonuses);
     neighbours = std::make_shared<RecordingNeighbours>(calls);
     GameScreenNeighbours::Use(neighbours);
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
@@ -90,6 +93,12 @@ class GameScreenFixture : public BoardFixture {
     engine::Settings::Use(nullptr);
   }
 
+  static BonusesController::HintButton HintButton(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::GameObject& overlay = engine::GameObject::Create("Cooldown", &object);
+    BonusCooldown& cooldown = overlay.AddComponent<BonusCooldown>();
+    return {&object.AddComponent<engine::Button>(), &object.AddComponent<engine::CanvasGroup>(), &cooldown};
+  }
   std::function<LevelData(std::string_view)> Recorded(std::string name, LevelData level) {
     return [this, name, level](std::string_view id) {
       calls.push_back(name + " " + std::string(id));
@@ -113,6 +122,7 @@ class GameScreenFixture : public BoardFixture {
   std::shared_ptr<RecordingNeighbours> neighbours;
   GameDialog* dialog = nullptr;
   SmallWordsList* list = nullptr;
+  BonusesController* bonuses = nullptr;
   engine::Subscription solved;
 };
 
