@@ -120,7 +120,9 @@ TEST_F(LevelManagerAIv1Test, MissingSidesEnterAsZeroAndTheOutputIsRoundedHalfToE
     return manager_.GetRecommendation("ru", false, 1, 0, 0, 1, 0, 10, 0, 3, 1, 1, 1, sides);
   };
   EXPECT_EQ(recommend({}), 0);
+  engine::LogCapture capture;
   EXPECT_EQ(recommend({2, 3}), 32);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "GetRecommendation for lvl 10: 32"));
   EXPECT_EQ(recommend({1, 2, 3, 4, 5}), 4321);
 
   UseModel(LinearModel({{"avg_length", 1}}));
