@@ -1,7 +1,6 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -17,6 +16,7 @@
 #include "core/QV/DataManager.h"
 #include "core/RCManager.h"
 #include "core/RCManagerDependents.h"
+#include "engine/FloatText.h"
 #include "engine/Localization.h"
 #include "engine/Process.h"
 #include "engine/Time.h"
@@ -41,18 +41,6 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-// The double whose shortest text is the single's own (0.1f is written 0.1, not 0.10000000149011612).
-double ShortestDouble(float value) {
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = 0;
-  auto parsed = std::from_chars(text, written.ptr, shortest);
-  if (parsed.ec != std::errc() || static_cast<float>(shortest) != value) {
-    return static_cast<double>(value);
-  }
-  return shortest;
-}
-
 nlohmann::ordered_json ToJsonValue(const AnalyticValue& value) {
   return std::visit(
       [](const auto& v) -> nlohmann::ordered_json {
@@ -60,7 +48,7 @@ nlohmann::ordered_json ToJsonValue(const AnalyticValue& value) {
         if constexpr (std::is_same_v<T, std::monostate>) {
           return nullptr;
         } else if constexpr (std::is_same_v<T, float>) {
-          return ShortestDouble(v);
+          return engine::FloatAsShortestDouble(v);
         } else if constexpr (std::is_same_v<T, AnalyticValue::Enum>) {
           return v.number;
         } else if constexpr (std::is_same_v<T, AnalyticValue::List>) {
@@ -244,7 +232,7 @@ void AndroidIosFirebaseAnalyticsManager::Initialize(services::DependencyStatus) 
 
 void AndroidIosFirebaseAnalyticsManager::PingAppMetrica() {
   nlohmann::ordered_json ping;
-  ping["since_startup"] = ShortestDouble(engine::Time::RealtimeSinceStartup());
+  ping["since_startup"] = engine::FloatAsShortestDouble(engine::Time::RealtimeSinceStartup());
   ping["days_since_first_open"] = QV::DataManager::DaysFromFirstOpen();
   services::AppMetrica::ReportEvent("play_time", Dump(ping));
 }

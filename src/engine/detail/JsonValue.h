@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FloatText.h"
+
 namespace engine::detail {
 
 // A type whose static Fields() lists its members as engine::Field entries.
@@ -36,19 +38,6 @@ inline constexpr bool kUnsupported = false;
 
 // Paths ("Items[2].Type") of members that were present with an unfitting type and so kept their defaults.
 using JsonMismatches = std::vector<std::string>;
-
-// The double whose shortest text is the float's own shortest text (0.1f is written 0.1, not
-// 0.10000000149011612); the widened value when that double would not narrow back to the same float.
-inline double FloatAsShortestDouble(float value) {
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = 0;
-  auto parsed = std::from_chars(text, written.ptr, shortest);
-  if (parsed.ec != std::errc() || static_cast<float>(shortest) != value) {
-    return static_cast<double>(value);
-  }
-  return shortest;
-}
 
 template <class Json, class T>
 Json WriteJsonValue(const T& value) {
