@@ -16,6 +16,38 @@ int32_t Count(std::size_t size) {
   return static_cast<int32_t>(size);
 }
 
+// Calls `visit` (some points more than once) on every point whose CouldRemoveConnection answer may have
+// changed when the link between a and b went. That answer is read from the links and link counts of the point
+// and its linked neighbours, and from how many end points are linked to it, to its linked neighbours and to
+// theirs. A removed link never touches an end point, so only two kinds of points qualify: those on or beside
+// a or b, and, when a or b has just become an end point, those up to two links from the one point it is still
+// linked to.
+template <class Visit>
+void ForEachPointAffectedByUnlinking(Board& board, const Point& a, const Point& b, Visit visit) {
+  for (const Point* end : {&a, &b}) {
+    visit(end);
+    for (const auto& [x, y] : {end->LeftPointCoordinates(), end->RightPointCoordinates(),
+                               end->TopPointCoordinates(), end->BottomPointCoordinates()}) {
+      if (const Point* beside = board.At(x, y)) {
+        visit(beside);
+      }
+    }
+  }
+  for (const Point* end : {&a, &b}) {
+    if (!end->IsEndPoint()) {
+      continue;
+    }
+    const Point* stillLinked = end->GetConnectedPoints()[0];
+    visit(stillLinked);
+    for (const Point* first : stillLinked->GetConnectedPoints()) {
+      visit(first);
+      for (const Point* second : first->GetConnectedPoints()) {
+        visit(second);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::span<const ComplexCalculator* const> Generator::ComplexCheckers() {
@@ -117,6 +149,7 @@ bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
     if (!chosen->RemoveRandomConnection(random)) {
       return false;
     }
+    // After the first filter every candidate passes, and a removal can only change the answer near it.
     if (!filtered) {
       for (const Point* point : points) {
         drop(point);
@@ -124,35 +157,9 @@ bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
       filtered = true;
       continue;
     }
-    // Whether a link of S may go is read from the links and link counts of S and its linked neighbours, and
-    // from how many end points are linked to S, to its linked neighbours and to theirs. A removed link never
-    // touches an end point, so after a removal only two kinds of candidates can change their answer: those on
-    // or beside either end of the removed link, and, when an end of it has just become an end point, those
-    // up to two links from the one point it is still linked to. The other candidates still pass.
     const Point* unlinked = *std::find_if(before.begin(), before.end(),
                                           [&](const Point* point) { return !chosen->IsConnectedTo(*point); });
-    for (const Point* end : {static_cast<const Point*>(chosen), unlinked}) {
-      drop(end);
-      for (const auto& [x, y] : {end->LeftPointCoordinates(), end->RightPointCoordinates(),
-                                 end->TopPointCoordinates(), end->BottomPointCoordinates()}) {
-        if (const Point* beside = board.At(x, y)) {
-          drop(beside);
-        }
-      }
-    }
-    for (const Point* end : {static_cast<const Point*>(chosen), unlinked}) {
-      if (!end->IsEndPoint()) {
-        continue;
-      }
-      const Point* stillLinked = end->GetConnectedPoints()[0];
-      drop(stillLinked);
-      for (const Point* first : stillLinked->GetConnectedPoints()) {
-        drop(first);
-        for (const Point* second : first->GetConnectedPoints()) {
-          drop(second);
-        }
-      }
-    }
+    ForEachPointAffectedByUnlinking(board, *chosen, *unlinked, drop);
   }
   return std::all_of(points.begin(), points.end(),
                      [](const Point* point) { return point->GetConnectionCount() < 3; });

@@ -77,6 +77,24 @@ TEST(GeneratorTest, CoversEveryBoardOnceWithPathsOfNeighboursForSidesThreeToTen)
   }
 }
 
+TEST(GeneratorTest, LinkRemovalLeavesOnlyPathsOfTwoOrThreePoints) {
+  for (int side = 3; side <= 10; ++side) {
+    for (int seed = 1; seed <= 25; ++seed) {
+      lang::Random random(seed * 31 + side);
+      const auto board = Generator::InitBoardPoints(side);
+      Generator::InitBoardPointsConnections(*board);
+      if (!Generator::RemoveComplexConnections(*board, random)) {
+        continue;
+      }
+      for (Point* point : board->Points()) {
+        const int length = Row::FromPoint(point, board).Length();
+        ASSERT_TRUE(length == 2 || length == 3)
+            << "side " << side << " seed " << seed << " length " << length;
+      }
+    }
+  }
+}
+
 TEST(GeneratorTest, TheSameSeedGivesTheSameRowsAndLeavesTheRandomInTheSameState) {
   for (int side : {4, 7, 10}) {
     lang::Random first(99 + side);
