@@ -16,6 +16,7 @@
 #include "game/GameGrid.h"
 #include "game/GameGridExtentions.h"
 #include "game/GameScreenNeighbours.h"
+#include "game/PauseDialog.h"
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
 #include "lang/StringHash.h"
@@ -336,7 +337,7 @@ void GameDialog::OnWordBonusClicked() {
 }
 
 void GameDialog::OnMenuClicked() {
-  GameScreenNeighbours::Current().ShowPauseDialog(
+  PauseDialog::Show(
       engine::Localization::Translate("Pause dialog title"),
       engine::Localization::Translate(IsDailyGame() ? "Pause dialog daily message" : "Pause dialog message"),
       IsCalendarGame());

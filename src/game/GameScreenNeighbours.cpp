@@ -3,6 +3,8 @@
 
 #include "engine/Log.h"
 #include "engine/Process.h"
+#include "game/GameDialog.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ void InertGameScreenNeighbours::AdvanceBattlePass() {
 void InertGameScreenNeighbours::SendAttributionEvent(std::string_view name) {
   Note("attribution event " + std::string(name));
 }
-void InertGameScreenNeighbours::ShowPauseDialog(std::string_view title, std::string_view, bool) {
-  Note("pause popup " + std::string(title));
+void InertGameScreenNeighbours::ShowMainMenu() {
+  Note("main menu; the game screen opens on the last unlocked pack instead");
+  if (GameDialog* dialog = GameDialog::Instance()) {
+    dialog->ShowInternal(GameState::Regular, PacksDataManager::LastUnlockedPackId(), true);
+  }
 }

@@ -30,7 +30,7 @@ class GameScreenNeighbours {
   // One badge and the level check of every active pass, when the pass is possible.
   virtual void AdvanceBattlePass() = 0;
   virtual void SendAttributionEvent(std::string_view name) = 0;
-  virtual void ShowPauseDialog(std::string_view title, std::string_view message, bool isCalendarLevel) = 0;
+  virtual void ShowMainMenu() = 0;
 
   // The neighbours in use; the logging stand-ins until set.
   static GameScreenNeighbours& Current();
@@ -53,5 +53,6 @@ class InertGameScreenNeighbours : public GameScreenNeighbours {
   void ShowCalendarDialog() override;
   void AdvanceBattlePass() override;
   void SendAttributionEvent(std::string_view name) override;
-  void ShowPauseDialog(std::string_view title, std::string_view message, bool isCalendarLevel) override;
+  // Until the menu exists: a new game screen on the last unlocked pack.
+  void ShowMainMenu() override;
 };

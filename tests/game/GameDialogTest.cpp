@@ -3,6 +3,7 @@
 
 #include "GameScreenFixture.h"
 #include "engine/JsonFields.h"
+#include "game/PauseDialog.h"
 #include "shell/UnreadableText.h"
 
 namespace gametest {
@@ -232,18 +233,36 @@ TEST_F(GameDialogTest, ANewShowDuringTheWaitStopsTheLevelEnd) {
   EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(GameDialogTest, ThePauseKeyOpensThePauseWithTheTextsOfTheState) {
-  for (GameState state : {GameState::Regular, GameState::Daily, GameState::Calendar}) {
-    ShowLevel(state, SecondPack());
+TEST_F(GameDialogTest, ThePauseShowsTheTextsOfTheStateAndItsExitLeadsOnByState) {
+  struct Case {
+    GameState state;
+    bool exit;
+    const char* message;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {GameState::Regular, true, "Pause dialog message", {"main menu"}},
+      {GameState::Regular, false, "Pause dialog message", {}},
+      {GameState::Daily, true, "Pause dialog daily message", {"main menu"}},
+      {GameState::Calendar, true, "Pause dialog message", {"calendar"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.message) + (c.exit ? " exit" : " continue"));
+    ShowLevel(c.state, SecondPack());
     calls.clear();
     dialog->OnBackPressed();
-    ASSERT_EQ(calls.size(), 1U);
-    const std::string expected =
-        "pause " + engine::Localization::Translate("Pause dialog title") + " / " +
-        engine::Localization::Translate(state == GameState::Daily ? "Pause dialog daily message"
-                                                                  : "Pause dialog message") +
-        (state == GameState::Calendar ? " calendar" : "");
-    EXPECT_EQ(calls[0], expected);
+    PauseDialog* pause = PauseDialog::Instance();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->Title()->GetText(), engine::Localization::Translate("Pause dialog title"));
+    EXPECT_EQ(pause->Message()->GetText(), engine::Localization::Translate(c.message));
+    scenario.RunFor(1);
+    if (c.exit) {
+      pause->OnExitClick();
+    } else {
+      pause->OnContinueClick();
+    }
+    scenario.RunFor(1);
+    EXPECT_EQ(calls, c.after);
   }
 }
 

@@ -52,10 +52,7 @@ class RecordingNeighbours : public GameScreenNeighbours {
   void ShowCalendarDialog() override { calls_.push_back("calendar"); }
   void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
   void SendAttributionEvent(std::string_view name) override { calls_.push_back(std::string(name)); }
-  void ShowPauseDialog(std::string_view title, std::string_view message, bool calendar) override {
-    calls_.push_back("pause " + std::string(title) + " / " + std::string(message) +
-                     (calendar ? " calendar" : ""));
-  }
+  void ShowMainMenu() override { calls_.push_back("main menu"); }
 
   bool tutorialShown = true;
   std::string calendarPackId = "day_2026_12_26";
