@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "GameLogic/LevelComposer.h"
 #include "GameLogic/TutorialLevelComposer.h"
 #include "engine/JsonFields.h"
@@ -20,6 +21,7 @@
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
 #include "lang/StringHash.h"
+#include "lang/Utf.h"
 #include "services/Crashlytics.h"
 #include "shell/DataManager.h"
 #include "shell/ResourceAnimator.h"
@@ -111,6 +113,34 @@ void GameDialog::Setup(GameGrid* grid, SmallWordsList* list, BonusesController* 
   bonusesController = bonuses;
 }
 
+void GameDialog::SetLevelLabels(engine::Text* number, engine::Text* numberShort) {
+  levelNumber = number;
+  levelNumberShort = numberShort;
+}
+
+void GameDialog::SetupAdditionalUI() {
+  engine::Text* full = levelNumber.Get();
+  engine::Text* brief = levelNumberShort.Get();
+  if (_gameState != GameState::Regular) {
+    for (engine::Text* label : {full, brief}) {
+      if (label != nullptr) {
+        label->SetText("");
+      }
+    }
+    return;
+  }
+  const int shown = PacksDataManager::LastAvailableGlobalLevelNumber() + 1;
+  const bool tournament = GameScreenNeighbours::Current().TournamentRunning();
+  if (full != nullptr) {
+    full->gameObject().SetActive(!tournament);
+    full->SetText(engine::Localization::Format("Level N", shown));
+  }
+  if (brief != nullptr) {
+    brief->gameObject().SetActive(tournament);
+    brief->SetText(engine::Localization::Format("Level N short", shown));
+  }
+}
+
 GameGrid* GameDialog::GetGameGrid() const {
   return gameGrid.Get();
 }
@@ -142,6 +172,7 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
     bonusesController->Reset();
     bonusesController->SetGameState(_gameState);
   }
+  SetupAdditionalUI();
   StopAllCoroutines();
   endingLevel_ = false;
   if (smallWordsList) {
@@ -284,7 +315,9 @@ void GameDialog::OnFoundWord(const std::vector<GameCellBase*>& cells) {
   }
 }
 
-void GameDialog::OnFoundAccidentallyAppearedWord(const std::string&) {
+void GameDialog::OnFoundAccidentallyAppearedWord(const std::string& word) {
+  AndroidIosFirebaseAnalyticsManager::LogExtraCoinsGranted(static_cast<int>(lang::Utf::ToUtf16(word).size()),
+                                                           packId);
   if (!IsDailyGame()) {
     SaveLevel();
   }
@@ -341,6 +374,9 @@ void GameDialog::OnMenuClicked() {
       engine::Localization::Translate("Pause dialog title"),
       engine::Localization::Translate(IsDailyGame() ? "Pause dialog daily message" : "Pause dialog message"),
       IsCalendarGame());
+  if (IsDailyGame()) {
+    AndroidIosFirebaseAnalyticsManager::LogPauseDailyGame(GameScreenNeighbours::Current().DailySpentTime());
+  }
 }
 
 void GameDialog::StartLevelEnd() {

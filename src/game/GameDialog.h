@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/Text.h"
 #include "engine/Vector2.h"
 #include "game/BonusesController.h"
 #include "game/GameGrid.h"
@@ -52,6 +53,8 @@ class GameDialog : public DialogUtil::BaseDialog {
 
   // The scene's references; `bonuses` may be null (no hint buttons).
   void Setup(GameGrid* grid, SmallWordsList* list, BonusesController* bonuses = nullptr);
+  // The "Level N" line and its short form shown while a tournament runs.
+  void SetLevelLabels(engine::Text* number, engine::Text* numberShort);
 
   std::string Name() const override { return std::string(kName); }
   using BaseDialog::ShowInternal;
@@ -94,6 +97,7 @@ class GameDialog : public DialogUtil::BaseDialog {
   LevelData ChooseCurrentLevelData(const std::optional<LevelState>& state);
   LevelData Compose(const std::function<LevelData(std::string_view)>& source, std::string_view packId);
   void SetupGameGrid(bool preClearCells);
+  void SetupAdditionalUI();
   engine::Routine Populate(std::optional<LevelState> state);
   void RestoreGridFromState(const LevelState& state, int startColor);
   void StartLevelEnd();
@@ -107,6 +111,8 @@ class GameDialog : public DialogUtil::BaseDialog {
   engine::Handle<GameGrid> gameGrid;
   engine::Handle<SmallWordsList> smallWordsList;
   engine::Handle<BonusesController> bonusesController;
+  engine::Handle<engine::Text> levelNumber;
+  engine::Handle<engine::Text> levelNumberShort;
   std::string packId;
   GameState _gameState = GameState::Regular;
   bool endingLevel_ = false;

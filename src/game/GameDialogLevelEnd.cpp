@@ -3,6 +3,7 @@
 // the solved event).
 #include <algorithm>
 
+#include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "core/RCManager.h"
 #include "engine/Waits.h"
@@ -39,6 +40,7 @@ void GameDialog::LevelEndDaily() {
   const float spent = neighbours.DailySpentTime();
   neighbours.ShowCompleteDailyGameDialog(spent);
   neighbours.OnDailyGameOver(TimeUtils::ToMillis(spent));
+  AndroidIosFirebaseAnalyticsManager::LogCompleteDailyGame(spent);
 }
 
 void GameDialog::LevelEndRegular() {

@@ -148,6 +148,13 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   auto& bonuses = screen.gameObject().AddComponent<BonusesController>();
   bonuses.Setup(letter, word);
   dialog.Setup(&grid, &list, &bonuses);
+  engine::Text& number =
+      engine::Widgets::CreateText(screen.gameObject(), "Level number", "", {.fontSize = 56, .wrap = false});
+  number.rectTransform().Place({0.5F, 1}, {0, -70}, {500, 120});
+  engine::Text& numberShort = engine::Widgets::CreateText(screen.gameObject(), "Level number short", "",
+                                                          {.fontSize = 56, .wrap = false});
+  numberShort.rectTransform().Place({0.5F, 1}, {0, -70}, {300, 120});
+  dialog.SetLevelLabels(&number, &numberShort);
   return dialog;
 }
 

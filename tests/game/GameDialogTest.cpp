@@ -93,6 +93,18 @@ TEST_F(GameDialogTest, EachShowPlaysTheLevelItsStateAndPackCallFor) {
   }
 }
 
+TEST_F(GameDialogTest, RegularShowsNameTheNextLevelAndOtherStatesNone) {
+  PacksDataManager::SetPackProgress(FirstPack(), 2, true);
+  ShowLevel(GameState::Regular, FirstPack());
+  EXPECT_EQ(levelNumber->GetText(),
+            engine::Localization::Format("Level N", PacksDataManager::LastAvailableGlobalLevelNumber() + 1));
+  EXPECT_TRUE(levelNumber->gameObject().ActiveSelf());
+  EXPECT_FALSE(levelNumberShort->gameObject().ActiveSelf());
+  ShowLevel(GameState::Daily, FirstPack());
+  EXPECT_EQ(levelNumber->GetText(), "");
+  EXPECT_EQ(levelNumberShort->GetText(), "");
+}
+
 TEST_F(GameDialogTest, SavedLevelStateHasItsStoredForm) {
   ShowLevel(GameState::Regular, SecondPack());
   DragCells(FixtureWords()[0]);

@@ -79,6 +79,9 @@ class GameScreenFixture : public BoardFixture {
     bonuses = &screen.AddComponent<BonusesController>();
     bonuses->Setup(HintButton(screen, "Letter hint"), HintButton(screen, "Word hint"));
     dialog->Setup(grid, list, bonuses);
+    levelNumber = &engine::Widgets::CreateText(screen, "Level number", "");
+    levelNumberShort = &engine::Widgets::CreateText(screen, "Level number short", "");
+    dialog->SetLevelLabels(levelNumber, levelNumberShort);
     neighbours = std::make_shared<RecordingNeighbours>(calls);
     GameScreenNeighbours::Use(neighbours);
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
@@ -120,6 +123,8 @@ class GameScreenFixture : public BoardFixture {
   GameDialog* dialog = nullptr;
   SmallWordsList* list = nullptr;
   BonusesController* bonuses = nullptr;
+  engine::Text* levelNumber = nullptr;
+  engine::Text* levelNumberShort = nullptr;
   engine::Subscription solved;
 };
 
