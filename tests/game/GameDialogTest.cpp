@@ -200,6 +200,19 @@ TEST_F(GameDialogTest, ASolvedRegularLevelAdvancesThePackBeforeThePopupAndClears
   EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy + 25);
 }
 
+TEST_F(GameDialogTest, WithTheStandInNeighboursASolvedLevelLeadsToTheNextOne) {
+  GameScreenNeighbours::Use(nullptr);
+  const int progress = PacksDataManager::GetPackProgress(FirstPack());
+  ShowLevel(GameState::Regular, FirstPack());
+  SolveAll();
+  calls.clear();
+  scenario.RunFor(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"solved", "regular " + PacksDataManager::LastUnlockedPackId()}));
+  EXPECT_EQ(PacksDataManager::GetPackProgress(FirstPack()), progress + 1);
+  EXPECT_TRUE(grid->GetFoundWords().empty());
+  EXPECT_FALSE(dialog->IsEndingLevel());
+}
+
 TEST_F(GameDialogTest, AnAlreadySolvedSavedLevelEndsAtOnce) {
   DataManager::SaveLevelState(FirstPack(), StateWithFound({"cat", "pop", "pops", "dog", "sun"}), false);
   DataManager::SetPlantsStartLevel(0);
