@@ -13,6 +13,7 @@
 #include "engine/Process.h"
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "game/GameCellBase.h"
 #include "game/GameGrid.h"
 #include "game/GameGridExtentions.h"
@@ -181,6 +182,30 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
         static_cast<float>(PacksDataManager::LastAvailableGlobalLevelNumber() + 1));
   }
   StartCoroutine(Populate(std::move(state)));
+  AnimateOpaque(1);
+}
+
+void GameDialog::AnimateOpaque(float to) {
+  StopCoroutine(_opaqueCoroutine);
+  _opaqueCoroutine = StartCoroutine(Fade(to));
+}
+
+engine::Routine GameDialog::Fade(float to) {
+  constexpr float kSeconds = 0.5F;
+  engine::CanvasGroup* group = alphaAnimationCanvasGroup.Get();
+  if (group == nullptr) {
+    co_return;
+  }
+  const float from = group->Alpha();
+  for (float elapsed = 0; elapsed < kSeconds; elapsed += engine::Time::DeltaTime()) {
+    if (alphaAnimationCanvasGroup) {
+      alphaAnimationCanvasGroup->SetAlpha(from + (to - from) * std::clamp(elapsed / kSeconds, 0.0F, 1.0F));
+    }
+    co_await engine::NextFrame();
+  }
+  if (alphaAnimationCanvasGroup) {
+    alphaAnimationCanvasGroup->SetAlpha(to);
+  }
 }
 
 std::string GameDialog::StateKey() const {

@@ -10,6 +10,7 @@
 
 #include "GameLogic/LevelData.h"
 #include "GameLogic/LevelState.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -53,6 +54,8 @@ class GameDialog : public DialogUtil::BaseDialog {
 
   // The scene's references; `bonuses` may be null (no hint buttons).
   void Setup(GameGrid* grid, SmallWordsList* list, BonusesController* bonuses = nullptr);
+  // The group faded in at each show and out at the end of a level.
+  void SetAlphaAnimationCanvasGroup(engine::CanvasGroup* group) { alphaAnimationCanvasGroup = group; }
   // The "Level N" line and its short form shown while a tournament runs.
   void SetLevelLabels(engine::Text* number, engine::Text* numberShort);
 
@@ -98,6 +101,9 @@ class GameDialog : public DialogUtil::BaseDialog {
   LevelData Compose(const std::function<LevelData(std::string_view)>& source, std::string_view packId);
   void SetupGameGrid(bool preClearCells);
   void SetupAdditionalUI();
+  // Stops a running fade and moves the group's alpha linearly to `to` over 0.5 s of game time.
+  void AnimateOpaque(float to);
+  engine::Routine Fade(float to);
   engine::Routine Populate(std::optional<LevelState> state);
   void RestoreGridFromState(const LevelState& state, int startColor);
   void StartLevelEnd();
@@ -111,6 +117,8 @@ class GameDialog : public DialogUtil::BaseDialog {
   engine::Handle<GameGrid> gameGrid;
   engine::Handle<SmallWordsList> smallWordsList;
   engine::Handle<BonusesController> bonusesController;
+  engine::Handle<engine::CanvasGroup> alphaAnimationCanvasGroup;
+  engine::Coroutine _opaqueCoroutine;
   engine::Handle<engine::Text> levelNumber;
   engine::Handle<engine::Text> levelNumberShort;
   std::string packId;

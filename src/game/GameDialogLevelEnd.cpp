@@ -21,6 +21,7 @@ engine::Routine GameDialog::OnLevelSolved() {
     analyst_->Build();
     analyst_->Send();
   }
+  AnimateOpaque(0);
   switch (_gameState) {
     case GameState::Calendar:
       GameScreenNeighbours::Current().ShowCalendarDialog();

@@ -155,6 +155,7 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
                                                           {.fontSize = 56, .wrap = false});
   numberShort.rectTransform().Place({0.5F, 1}, {0, -70}, {300, 120});
   dialog.SetLevelLabels(&number, &numberShort);
+  dialog.SetAlphaAnimationCanvasGroup(&screen.gameObject().AddComponent<engine::CanvasGroup>());
   return dialog;
 }
 

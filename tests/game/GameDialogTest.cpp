@@ -198,6 +198,10 @@ TEST_F(GameDialogTest, ASolvedRegularLevelAdvancesThePackBeforeThePopupAndClears
                 "solved", "level_complete_1"}));
   EXPECT_EQ(savedAtEvent, std::vector<bool>{false});
   EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy + 25);
+  scenario.RunFor(0.6);
+  EXPECT_EQ(fade->Alpha(), 0.0F) << "the board fades out under the popup";
+  ShowLevel(GameState::Regular, FirstPack());
+  EXPECT_EQ(fade->Alpha(), 1.0F) << "and in again at the next show";
 }
 
 TEST_F(GameDialogTest, WithTheStandInNeighboursASolvedLevelLeadsToTheNextOne) {

@@ -82,6 +82,8 @@ class GameScreenFixture : public BoardFixture {
     levelNumber = &engine::Widgets::CreateText(screen, "Level number", "");
     levelNumberShort = &engine::Widgets::CreateText(screen, "Level number short", "");
     dialog->SetLevelLabels(levelNumber, levelNumberShort);
+    fade = &screen.AddComponent<engine::CanvasGroup>();
+    dialog->SetAlphaAnimationCanvasGroup(fade);
     neighbours = std::make_shared<RecordingNeighbours>(calls);
     GameScreenNeighbours::Use(neighbours);
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
@@ -123,6 +125,7 @@ class GameScreenFixture : public BoardFixture {
   GameDialog* dialog = nullptr;
   SmallWordsList* list = nullptr;
   BonusesController* bonuses = nullptr;
+  engine::CanvasGroup* fade = nullptr;
   engine::Text* levelNumber = nullptr;
   engine::Text* levelNumberShort = nullptr;
   engine::Subscription solved;
