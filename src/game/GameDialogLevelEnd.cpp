@@ -53,7 +53,7 @@ void GameDialog::LevelEndRegular() {
   neighbours.AdvanceBattlePass();
   if (pack != nullptr && pack->Type() == PackType::Regular) {
     if (level >= plantsStart + 1) {
-      neighbours.ShowPlantOxygenPopup(packId, levelData.Analytic());
+      neighbours.ShowPlantOxygenPopup(packId, analyst_ ? *analyst_ : levelData.Analytic());
     } else {
       neighbours.ShowEndGameDialog(packId, static_cast<int>(levelData.Words().size()));
     }
