@@ -23,7 +23,6 @@
 #include "lang/Utf.h"
 #include "shell/Coins.h"
 #include "shell/DataManager.h"
-#include "shell/IndependentResourceView.h"
 #include "shell/ResourceAnimatedObject.h"
 #include "shell/ResourceAnimator.h"
 
@@ -125,19 +124,6 @@ void AddBoard(engine::GameObject& screen, BoardSampleScreen& behaviour) {
   engine::RectTransform::Of(message.gameObject()).Place({0.5F, 1}, {0, -1720}, {860, 90});
 }
 
-void AddFlights(engine::Canvas& overlay) {
-  engine::GameObject& object = engine::GameObject::Create("ResourceAnimator", &overlay.gameObject());
-  engine::RectTransform::Of(object).Stretch();
-  auto& animator = object.AddComponent<ResourceAnimator>();
-  engine::Image& pill = engine::Widgets::CreatePanel(overlay.gameObject(), "Fallback", pal::kCounter, "pill");
-  pill.rectTransform().Place({0.5F, 1}, {0, -80}, {300, 100});
-  engine::Text& amount = engine::Widgets::CreateText(pill.gameObject(), "Amount", "", {.fontSize = 54});
-  amount.rectTransform().Stretch();
-  auto& fallback = pill.gameObject().AddComponent<IndependentResourceView>();
-  fallback.Setup(&amount, &pill.rectTransform(), true);
-  animator.SetFallbackView(&fallback);
-}
-
 }  // namespace
 
 void BoardSample::SetPackId(std::string packId) {
@@ -187,6 +173,6 @@ void BoardSample::Register() {
     auto& behaviour = screen.gameObject().AddComponent<BoardSampleScreen>();
     AddHeader(screen.gameObject(), behaviour);
     AddBoard(screen.gameObject(), behaviour);
-    AddFlights(engine::Widgets::CreateCanvas("Flights", 10));
+    ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
   });
 }

@@ -20,7 +20,6 @@
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
 #include "shell/Coins.h"
-#include "shell/IndependentResourceView.h"
 #include "shell/ResourceAnimatedObject.h"
 #include "shell/ResourceAnimator.h"
 #include "shell/pack/PacksDataManager.h"
@@ -84,19 +83,6 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
   cooldown.Setup(&seconds, &shade);
   shade.gameObject().SetActive(false);
   return {&button, &group, &cooldown};
-}
-
-void AddFlights(engine::Canvas& overlay) {
-  engine::GameObject& object = engine::GameObject::Create("ResourceAnimator", &overlay.gameObject());
-  engine::RectTransform::Of(object).Stretch();
-  auto& animator = object.AddComponent<ResourceAnimator>();
-  engine::Image& pill = engine::Widgets::CreatePanel(overlay.gameObject(), "Fallback", pal::kCounter, "pill");
-  pill.rectTransform().Place({0.5F, 1}, {0, -80}, {300, 100});
-  engine::Text& amount = engine::Widgets::CreateText(pill.gameObject(), "Amount", "", {.fontSize = 54});
-  amount.rectTransform().Stretch();
-  auto& fallback = pill.gameObject().AddComponent<IndependentResourceView>();
-  fallback.Setup(&amount, &pill.rectTransform(), true);
-  animator.SetFallbackView(&fallback);
 }
 
 }  // namespace
@@ -164,6 +150,6 @@ void GameScreen::OpenOnLastUnlockedPack() {
   engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
   engine::Widgets::CreateBackground(canvas.gameObject());
   Build(canvas.gameObject());
-  AddFlights(engine::Widgets::CreateCanvas("Flights", 10));
+  ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
   engine::GameObject::Create("GameScreenOpener").AddComponent<GameScreenOpener>();
 }

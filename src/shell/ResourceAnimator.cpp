@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Palette.h"
 #include "engine/Process.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "engine/Widgets.h"
 #include "shell/Coins.h"
 #include "shell/DataManager.h"
 #include "shell/Extentions/RectTransformExtensions.h"
+#include "shell/IndependentResourceView.h"
 #include "shell/ResourceAnimatedObject.h"
 #include "shell/ResourceView.h"
 
@@ -60,6 +63,21 @@ engine::Event<ResourceItem, int, lang::DateTime>& ResourceAnimator::OnResourceQu
 
 ResourceAnimator* ResourceAnimator::Instance() {
   return State().instance.Get();
+}
+
+ResourceAnimator& ResourceAnimator::Create(engine::Canvas& overlay) {
+  engine::GameObject& object = engine::GameObject::Create("ResourceAnimator", &overlay.gameObject());
+  engine::RectTransform::Of(object).Stretch();
+  auto& animator = object.AddComponent<ResourceAnimator>();
+  engine::Image& pill =
+      engine::Widgets::CreatePanel(overlay.gameObject(), "Fallback", engine::palette::kCounter, "pill");
+  pill.rectTransform().Place({0.5F, 1}, {0, -80}, {300, 100});
+  engine::Text& amount = engine::Widgets::CreateText(pill.gameObject(), "Amount", "", {.fontSize = 54});
+  amount.rectTransform().Stretch();
+  auto& fallback = pill.gameObject().AddComponent<IndependentResourceView>();
+  fallback.Setup(&amount, &pill.rectTransform(), true);
+  animator.SetFallbackView(&fallback);
+  return animator;
 }
 
 void ResourceAnimator::Awake() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -28,6 +29,8 @@ class ResourceAnimator : public engine::Component {
   static engine::Event<ResourceItem, int, lang::DateTime>& OnResourceQuantityChanged();
   // The live animator (the last created), or nullptr; valid until the end of this frame.
   static ResourceAnimator* Instance();
+  // Builds the animator over `overlay`, with the fallback coin pill that changes without a live counter use.
+  static ResourceAnimator& Create(engine::Canvas& overlay);
 
   // Writes the change (animated) and queues its flight from `fromPosition`.
   static void ChangeQuantityAnimated(ResourceItem item, int change, engine::Vector2 fromPosition,
