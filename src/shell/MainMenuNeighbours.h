@@ -1,0 +1,31 @@
+// What the main menu and its pack list reach that lives above the shell (the game screen, sharing, ads),
+// behind one seam the program's wiring fills, so the menu runs and its call order holds whatever of them is
+// present.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class MainMenuNeighbours {
+ public:
+  virtual ~MainMenuNeighbours() = default;
+
+  // Opens the game screen on a regular level of `packId`, cells cleared first.
+  virtual void ShowRegularGame(std::string_view packId) = 0;
+  // Shares the pack through the device's share sheet.
+  virtual void Share(std::string_view packId) = 0;
+  virtual void HideBanner() = 0;
+
+  // The neighbours in use; the logging stand-ins until set.
+  static MainMenuNeighbours& Current();
+  // Installs `neighbours` (nullptr restores the stand-ins).
+  static void Use(std::shared_ptr<MainMenuNeighbours> neighbours);
+};
+
+// Stand-ins that log each call and do nothing else.
+class InertMainMenuNeighbours : public MainMenuNeighbours {
+ public:
+  void ShowRegularGame(std::string_view packId) override;
+  void Share(std::string_view packId) override;
+  void HideBanner() override;
+};
