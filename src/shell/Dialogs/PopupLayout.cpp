@@ -1,0 +1,54 @@
+// The shared popup panel.
+#include "shell/Dialogs/PopupLayout.h"
+
+#include "engine/Localization.h"
+#include "engine/Widgets.h"
+
+namespace PopupLayout {
+
+namespace {
+
+constexpr float kWidth = 900;
+
+std::string TranslateOrEmpty(std::string_view term) {
+  return term.empty() ? std::string() : engine::Localization::Translate(term);
+}
+
+}  // namespace
+
+Panel CreatePanel(engine::GameObject& root, float height, std::string_view titleTerm,
+                  std::string_view messageTerm) {
+  // A dimmed backdrop that takes the taps around the panel, so nothing under the popup is reached.
+  engine::Image& shade = engine::Widgets::CreatePanel(root, "Shade", engine::palette::Rgb(0x000000, 0.45F));
+  shade.rectTransform().Stretch();
+  engine::Image& panel = engine::Widgets::CreatePanel(root, "Panel", engine::palette::kBackgroundBottom);
+  panel.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {kWidth, height});
+  engine::Text& title =
+      engine::Widgets::CreateText(panel.gameObject(), "Title", TranslateOrEmpty(titleTerm), {.fontSize = 64});
+  title.rectTransform().Place({0.5F, 1}, {0, -100}, {kWidth - 200, 120});
+  engine::Text& message = engine::Widgets::CreateText(
+      panel.gameObject(), "Message", TranslateOrEmpty(messageTerm), {.fontSize = 44, .bold = false});
+  message.rectTransform().Place({0.5F, 0.5F}, {0, 20}, {kWidth - 120, height - 420});
+  return {panel.gameObject(), title, message};
+}
+
+engine::Button& AddButton(engine::GameObject& panel, std::string name, std::string_view labelTerm, float x,
+                          engine::Color color) {
+  engine::Button& button =
+      engine::Widgets::CreateButton(panel, std::move(name), TranslateOrEmpty(labelTerm), {.color = color});
+  engine::RectTransform::Of(button.gameObject()).Place({0.5F, 0}, {x, 120}, {360, 140});
+  return button;
+}
+
+engine::Button& AddCloseButton(engine::GameObject& panel) {
+  engine::Button& close = engine::Widgets::CreateButton(
+      panel, "Close", "✕", {.sprite = "circle", .color = engine::palette::kChip});
+  engine::RectTransform::Of(close.gameObject()).Place({1, 1}, {-80, -80}, {110, 110});
+  return close;
+}
+
+engine::Text& LabelOf(engine::Button& button) {
+  return *button.gameObject().GetComponentInChildren<engine::Text>(true);
+}
+
+}  // namespace PopupLayout
