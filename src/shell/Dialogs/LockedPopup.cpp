@@ -40,9 +40,9 @@ engine::GameObject& CreateModeView(engine::GameObject& panel, const ModeLook& mo
       view.gameObject(), "Title", engine::Localization::Translate(mode.titleTerm), {.fontSize = 64});
   title.rectTransform().Place({0.5F, 1}, {0, -100}, {700, 120});
   engine::Image& icon = engine::Widgets::CreateImage(view.gameObject(), "Icon", mode.icon);
-  icon.rectTransform().Place({0.5F, 1}, {0, -290}, {200, 200});
+  icon.rectTransform().Place({0.5F, 1}, {0, -260}, {220, 220});
   engine::Image& lock = engine::Widgets::CreateImage(icon.gameObject(), "Lock", "lock");
-  lock.rectTransform().Place({1, 0}, {-10, 10}, {90, 90});
+  lock.rectTransform().Place({1, 0}, {20, -20}, {110, 110});
   return view.gameObject();
 }
 
@@ -58,7 +58,7 @@ void LockedPopup::Register() {
   }
   engine::PopupDatabase::Register(std::string(kName), [](engine::GameObject& root) {
     PopupLayout::Panel panel = PopupLayout::CreatePanel(root, 900, {}, {});
-    panel.message.rectTransform().Place({0.5F, 0.5F}, {0, -90}, {780, 200});
+    panel.message.rectTransform().Place({0.5F, 0.5F}, {0, -100}, {780, 140});
     auto& popup = root.AddComponent<LockedPopup>();
     popup._messageText = &panel.message;
     for (const ModeLook& mode : kModes) {
@@ -67,7 +67,6 @@ void LockedPopup::Register() {
     PopupLayout::AddButton(panel.panel, "Ok", "OK", 0).OnClick().Subscribe(popup, [&popup] {
       popup.OnCloseClick();
     });
-    PopupLayout::AddCloseButton(panel.panel).OnClick().Subscribe(popup, [&popup] { popup.OnCloseClick(); });
   });
 }
 

@@ -26,7 +26,6 @@ void NoConnectionPopup::Register() {
     PopupLayout::AddButton(panel.panel, "Ok", "OK", 0).OnClick().Subscribe(popup, [&popup] {
       popup.OnCloseClick();
     });
-    PopupLayout::AddCloseButton(panel.panel).OnClick().Subscribe(popup, [&popup] { popup.OnCloseClick(); });
   });
 }
 

@@ -19,13 +19,14 @@ std::string TranslateOrEmpty(std::string_view term) {
 Panel CreatePanel(engine::GameObject& root, float height, std::string_view titleTerm,
                   std::string_view messageTerm) {
   // A dimmed backdrop that takes the taps around the panel, so nothing under the popup is reached.
-  engine::Image& shade = engine::Widgets::CreatePanel(root, "Shade", engine::palette::Rgb(0x000000, 0.45F));
-  shade.rectTransform().Stretch();
+  engine::RectTransform& shade = engine::Widgets::CreateElement(root, "Shade");
+  shade.Stretch();
+  shade.gameObject().AddComponent<engine::Image>().SetColor(engine::palette::Rgb(0x000000, 0.45F));
   engine::Image& panel = engine::Widgets::CreatePanel(root, "Panel", engine::palette::kBackgroundBottom);
   panel.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {kWidth, height});
   engine::Text& title =
       engine::Widgets::CreateText(panel.gameObject(), "Title", TranslateOrEmpty(titleTerm), {.fontSize = 64});
-  title.rectTransform().Place({0.5F, 1}, {0, -100}, {kWidth - 200, 120});
+  title.rectTransform().Place({0.5F, 1}, {0, -100}, {kWidth - 300, 120});
   engine::Text& message = engine::Widgets::CreateText(
       panel.gameObject(), "Message", TranslateOrEmpty(messageTerm), {.fontSize = 44, .bold = false});
   message.rectTransform().Place({0.5F, 0.5F}, {0, 20}, {kWidth - 120, height - 420});
@@ -43,7 +44,7 @@ engine::Button& AddButton(engine::GameObject& panel, std::string name, std::stri
 engine::Button& AddCloseButton(engine::GameObject& panel) {
   engine::Button& close = engine::Widgets::CreateButton(
       panel, "Close", "✕", {.sprite = "circle", .color = engine::palette::kChip});
-  engine::RectTransform::Of(close.gameObject()).Place({1, 1}, {-80, -80}, {110, 110});
+  engine::RectTransform::Of(close.gameObject()).Place({1, 1}, {-36, -36}, {100, 100});
   return close;
 }
 

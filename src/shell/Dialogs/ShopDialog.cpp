@@ -43,7 +43,7 @@ engine::GameObject& CreateTile(engine::GameObject& parent, std::string name, flo
 engine::Text& CreateCaption(engine::GameObject& tile, std::string text, float y = 0) {
   engine::Text& caption = engine::Widgets::CreateText(
       tile, "Caption", std::move(text), {.fontSize = 52, .alignment = engine::TextAnchor::MiddleLeft});
-  caption.rectTransform().Place({0, 0.5F}, {360, y}, {520, 120});
+  caption.rectTransform().Place({0, 0.5F}, {180, y}, {440, 120});
   return caption;
 }
 
@@ -52,13 +52,13 @@ engine::Button& CreateTileButton(engine::GameObject& tile, std::string name, std
   engine::Button& button =
       engine::Widgets::CreateButton(tile, std::move(name), engine::Localization::Translate(labelTerm),
                                     {.color = color, .label = {.fontSize = 42}});
-  engine::RectTransform::Of(button.gameObject()).Place({1, 0.5F}, {-170, 0}, {280, 130});
+  engine::RectTransform::Of(button.gameObject()).Place({1, 0.5F}, {-40, 0}, {280, 130});
   return button;
 }
 
 engine::Image& CreateIcon(engine::GameObject& tile, std::string sprite) {
   engine::Image& icon = engine::Widgets::CreateImage(tile, "Icon", std::move(sprite));
-  icon.rectTransform().Place({0, 0.5F}, {90, 0}, {110, 110});
+  icon.rectTransform().Place({0, 0.5F}, {40, 0}, {110, 110});
   return icon;
 }
 

@@ -149,7 +149,7 @@ TEST_F(SmallPopupsTest, NoConnectionReportsItsContextWithoutAScreenHit) {
             std::vector<std::string>{R"({"session_uuid":")" + DataManager::GameSessionID() +
                                      R"(","error_msg":"Context: BeeButton"})"});
   Settle();
-  Tap(Child(NoConnectionPopup::Instance()->gameObject(), "Panel/Close"));
+  Tap(Child(NoConnectionPopup::Instance()->gameObject(), "Panel/Ok"));
   Settle();
   EXPECT_EQ(NoConnectionPopup::Instance(), nullptr);
 }
