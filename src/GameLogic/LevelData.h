@@ -1,6 +1,7 @@
 // One fill-words level: a square board cut into words, each on its own cells.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,16 +52,24 @@ class LevelData {
     return text;
   }
 
+  // The same side, pack word and words on the same cells; the collectors may differ.
+  bool SameBoard(const LevelData& other) const {
+    return gridDimen == other.gridDimen && packWord == other.packWord &&
+           std::equal(words.begin(), words.end(), other.words.begin(), other.words.end(),
+                      [](const LevelWord& a, const LevelWord& b) {
+                        return a.WordEquals(b) && a.LettersEquals(&b.Letters());
+                      });
+  }
+
   int32_t gridDimen = 0;
   std::vector<LevelWord> words;
   std::optional<std::string> packWord;
   PlayedLevelAnalyst analytic;
 
-  // The collector is not written: a level's stored and printed form holds the board alone, the same on every
-  // run (the collector carries a fresh game id and clock).
+  // The collector is stored with the board, so a resumed level goes on counting from its saved statistics.
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("gridDimen", &LevelData::gridDimen),
-                      engine::Field("words", &LevelData::words),
-                      engine::Field("packWord", &LevelData::packWord)};
+    return std::tuple{
+        engine::Field("gridDimen", &LevelData::gridDimen), engine::Field("words", &LevelData::words),
+        engine::Field("packWord", &LevelData::packWord), engine::Field("analytic", &LevelData::analytic)};
   }
 };

@@ -5,8 +5,11 @@
 #include <exception>
 
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "Analytics/SpecialPlayedLevelAnalyst.h"
+#include "GameLogic/CalendarGameLevelManager.h"
 #include "GameLogic/LevelComposer.h"
 #include "GameLogic/TutorialLevelComposer.h"
+#include "core/RCManager.h"
 #include "engine/JsonFields.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -14,6 +17,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/Waits.h"
 #include "game/GameCellBase.h"
 #include "game/GameGrid.h"
 #include "game/GameGridExtentions.h"
@@ -21,6 +25,7 @@
 #include "game/PauseDialog.h"
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
+#include "lang/Format.h"
 #include "lang/StringHash.h"
 #include "lang/Utf.h"
 #include "services/Crashlytics.h"
@@ -42,6 +47,7 @@ struct GameDialogStatics {
   engine::Subscription solvedDefault = solved.Subscribe([] {});
   engine::Subscription submittedDefault = wordSubmitted.Subscribe([](engine::Vector2) {});
   GameDialog* instance = nullptr;
+  std::unique_ptr<ExtraWordsItemController> extraItemController;
 };
 
 GameDialogStatics& Statics() {
@@ -123,11 +129,7 @@ void GameDialog::SetupAdditionalUI() {
   engine::Text* full = levelNumber.Get();
   engine::Text* brief = levelNumberShort.Get();
   if (_gameState != GameState::Regular) {
-    for (engine::Text* label : {full, brief}) {
-      if (label != nullptr) {
-        label->SetText("");
-      }
-    }
+    ClearLevelLabels();
     return;
   }
   const int shown = PacksDataManager::LastAvailableGlobalLevelNumber() + 1;
@@ -151,12 +153,16 @@ SmallWordsList* GameDialog::GetSmallWordsList() const {
 
 void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClearCells) {
   BaseView::ShowInternal();
+  if (std::unique_ptr<ExtraWordsItemController>& item = Statics().extraItemController) {
+    item->Reset();
+    item.reset();
+  }
   packId = std::move(id);
   _gameState = gameState;
   std::optional<LevelState> state = LoadLevel();
   levelData = ChooseCurrentLevelData(state);
-  // The tutorial level forced over a saved one takes none of its progress.
-  if (state && engine::ToJsonText(state->levelData) != engine::ToJsonText(levelData)) {
+  // The tutorial level forced over another saved one takes none of its progress.
+  if (state && !state->levelData.SameBoard(levelData)) {
     state.reset();
   }
   // The start colour follows from the level rather than chance, so a resumed level keeps its colours.
@@ -182,7 +188,71 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
         static_cast<float>(PacksDataManager::LastAvailableGlobalLevelNumber() + 1));
   }
   StartCoroutine(Populate(std::move(state)));
+  GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
+  switch (_gameState) {
+    case GameState::Daily:
+      neighbours.ShowAndStartDailyGameTimer();
+      neighbours.ShowBannerIfLoadedAndNotRemoved("daily_game_banner", 0.5F);
+      break;
+    case GameState::Calendar:
+      neighbours.HideDailyGameTimer();
+      ArmRewardOffer();
+      StartCoroutine(AddCalendarFlower());
+      break;
+    case GameState::Regular: {
+      neighbours.HideDailyGameTimer();
+      ShowTutorials();
+      const PackData* pack = PacksDataManager::GetPack(packId);
+      if (PacksDataManager::GetPackIndex(packId) != 0 || (pack != nullptr && pack->CurrentLevel() >= 2)) {
+        neighbours.ShowBannerIfLoadedAndNotRemoved("game_banner", 0.5F);
+      }
+      ArmRewardOffer();
+      break;
+    }
+  }
   AnimateOpaque(1);
+}
+
+void GameDialog::ShowTutorials() {
+  GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
+  const bool firstLevel =
+      PacksDataManager::GetPackIndex(packId) == 0 && PacksDataManager::GetPackProgress(packId) == 0;
+  if (firstLevel && neighbours.ShowFirstTutorialIfNeed()) {
+    return;
+  }
+  neighbours.ShowBonusTutorialIfNeed();
+}
+
+void GameDialog::ArmRewardOffer() {
+  // The offer waits until the player has finished a level.
+  if (PacksDataManager::LastAvailableGlobalLevelNumber() < 1) {
+    return;
+  }
+  GameScreenNeighbours::Current().ShowRewardOfferDelayed(
+      static_cast<float>(RCManager::GetInt("reward_button_start_delay", 0)),
+      static_cast<float>(RCManager::GetInt("reward_button_duration", 0)),
+      static_cast<float>(RCManager::GetInt("reward_button_interval", 0)),
+      RCManager::GetInt("reward_button_reward", 0));
+}
+
+engine::Routine GameDialog::AddCalendarFlower() {
+  co_await engine::WaitForSeconds(1);
+  std::unique_ptr<ExtraWordsItemController>& item = Statics().extraItemController;
+  item = GameScreenNeighbours::Current().CreateFlowerController();
+  if (!item) {
+    co_return;
+  }
+  item->Init(*this, true);
+  ClearLevelLabels();
+  item->CustomGenerateItem();
+}
+
+void GameDialog::ClearLevelLabels() {
+  for (engine::Text* label : {levelNumber.Get(), levelNumberShort.Get()}) {
+    if (label != nullptr) {
+      label->SetText("");
+    }
+  }
 }
 
 void GameDialog::AnimateOpaque(float to) {
@@ -232,6 +302,9 @@ void GameDialog::SaveLevel() {
   if (IsDailyGame() || !gameGrid || !smallWordsList) {
     return;
   }
+  if (analyst_) {
+    levelData.analytic = *analyst_;
+  }
   const std::set<std::string>& extra = gameGrid->AccidentallyAppearedWords();
   LevelState state(levelData, gameGrid->GetFoundWords(), gameGrid->GetHintedPositions(),
                    std::vector<std::string>(extra.begin(), extra.end()), smallWordsList->MaskableWords());
@@ -254,9 +327,10 @@ LevelData GameDialog::ChooseCurrentLevelData(const std::optional<LevelState>& st
     case GameState::Calendar:
       if (!state) {
         DataManager::SetCalendarGamesPlayed(DataManager::CalendarGamesPlayed() + 1);
+        SendCalendarLevelEvent("start_level");
         return Compose(Sources().calendar, StateKey());
       }
-      return state->levelData;
+      return WithCollector(state->levelData);
     case GameState::Daily:
       return Compose(Sources().daily, packId);
     case GameState::Regular:
@@ -264,12 +338,60 @@ LevelData GameDialog::ChooseCurrentLevelData(const std::optional<LevelState>& st
   }
   if (!GameScreenNeighbours::Current().FirstTutorialWasShown() &&
       PacksDataManager::GetPackIndex(packId) == 0 && PacksDataManager::GetPackProgress(packId) == 0) {
-    return Sources().tutorial(packId);
+    LevelData tutorial = Sources().tutorial(packId);
+    if (state && state->levelData.SameBoard(tutorial)) {
+      return WithCollector(state->levelData);
+    }
+    return tutorial;
   }
   if (state) {
-    return state->levelData;
+    return WithCollector(state->levelData);
   }
   return Compose(Sources().regular, packId);
+}
+
+LevelData GameDialog::WithCollector(LevelData level) const {
+  if (!level.Analytic().GetGameData().gameId.empty()) {
+    return level;
+  }
+  engine::Log::Info("The saved level of " + StateKey() +
+                    " has no play statistics (saved by an earlier version); they start now");
+  // The descriptor the level was made with is not stored; its side and word lengths stand in for it.
+  std::vector<std::string> texts;
+  WordSizeLimits lengths(0, 0);
+  for (const LevelWord& word : level.Words()) {
+    const int length = static_cast<int>(word.Letters().size());
+    lengths = texts.empty() ? WordSizeLimits(length, length)
+                            : WordSizeLimits(std::min(lengths.minWordSize, length),
+                                             std::max(lengths.maxWordSize, length));
+    texts.push_back(word.Word());
+  }
+  const LevelDescriptor descriptor(level.GridDimen(), lengths, 0, 0);
+  if (IsCalendarGame()) {
+    return LevelData(
+        level.gridDimen, std::move(level.words), std::move(level.packWord),
+        SpecialPlayedLevelAnalyst(SpecialPlayedLevelAnalyst::CALENDAR_GAME_ID,
+                                  std::string(CalendarGameLevelManager::CALENDAR_GAME_LEVEL_MANAGER_ID),
+                                  descriptor, StateKey()));
+  }
+  return LevelData(level.gridDimen, std::move(level.words), std::move(level.packWord),
+                   PlayedLevelAnalyst(packId, PacksDataManager::GetPackProgress(packId),
+                                      PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId),
+                                      RCManager::GetCachedString(RCManager::LEVEL_MANAGER_ID), "", descriptor,
+                                      std::move(texts)));
+}
+
+void GameDialog::SendCalendarLevelEvent(std::string_view name) const {
+  const lang::DateTime day = DataManager::SelectedCalendarDate();
+  AndroidIosFirebaseAnalyticsManager::SendEvent(
+      name,
+      {{"session_uuid", DataManager::GameSessionID()},
+       {"game_mode", "calendar"},
+       {"level_index", DataManager::CalendarGamesPlayed()},
+       {"level_date", lang::Format("{0}.{1}.{2}", day.Day(), day.Month(), day.Year())},
+       {"level_payment_type",
+        GameScreenNeighbours::Current().CalendarIsFreeGame() ? "free" : "rewarded_video"}},
+      true);
 }
 
 void GameDialog::SetupGameGrid(bool preClearCells) {
@@ -279,9 +401,8 @@ void GameDialog::SetupGameGrid(bool preClearCells) {
   gameGrid->WordFoundEvent().Unsubscribe(*this);
   gameGrid->FoundAccidentallyAppearedWordEvent().Unsubscribe(*this);
   gameGrid->OnExtraCoinsReceiveEvent().Unsubscribe(*this);
-  gameGrid->OnExtraCoinsReceiveEvent().Subscribe(*this, [](const std::vector<engine::Vector2>& positions) {
-    ResourceAnimator::ChangeQuantityAnimatedQuery(ResourceItem::Coin, 1, positions, "game_grid", 0.1F);
-  });
+  gameGrid->OnExtraCoinsReceiveEvent().Subscribe(
+      *this, [this](const std::vector<engine::Vector2>& positions) { ReceiveExtraCoins(positions); });
   gameGrid->WordFoundEvent().Subscribe(
       *this, [this](const std::vector<GameCellBase*>& cells) { OnFoundWord(cells); });
   gameGrid->FoundAccidentallyAppearedWordEvent().Subscribe(
@@ -332,12 +453,29 @@ void GameDialog::OnFoundWord(const std::vector<GameCellBase*>& cells) {
     SaveLevel();
   }
   if (gameGrid && gameGrid->IsSolved()) {
+    GameScreenNeighbours::Current().ResetAndHideRewardOffer();
     StartLevelEnd();
+  }
+  if (IsCalendarGame() && Statics().extraItemController) {
+    Statics().extraItemController->OnWordSubmit(cells);
   }
   if (!cells.empty()) {
     const std::size_t middle = (cells.size() + 1) / 2 - 1;
     OnLevelWordSubmitted().Invoke(engine::RectTransform::Of(cells[middle]->gameObject()).Position());
   }
+}
+
+void GameDialog::ReceiveExtraCoins(const std::vector<engine::Vector2>& positions) {
+  if (GameScreenNeighbours::Current().ShowExtraCoinsTutorialIfNeed(0.1F)) {
+    StartCoroutine(ReceiveExtraCoinsDelayed(positions));
+    return;
+  }
+  ResourceAnimator::ChangeQuantityAnimatedQuery(ResourceItem::Coin, 1, positions, "game_grid", 0.1F);
+}
+
+engine::Routine GameDialog::ReceiveExtraCoinsDelayed(std::vector<engine::Vector2> positions) {
+  co_await engine::WaitForSeconds(0.2);
+  ResourceAnimator::ChangeQuantityAnimatedQuery(ResourceItem::Coin, 1, positions, "game_grid", 0.1F);
 }
 
 void GameDialog::OnFoundAccidentallyAppearedWord(const std::string& word) {
@@ -401,6 +539,57 @@ void GameDialog::OnMenuClicked() {
       IsCalendarGame());
   if (IsDailyGame()) {
     AndroidIosFirebaseAnalyticsManager::LogPauseDailyGame(GameScreenNeighbours::Current().DailySpentTime());
+  }
+}
+
+void GameDialog::OnTimeIsUp() {
+  GameScreenNeighbours::Current().ShowResultGameDialog(ResultGameDialogState::Lose, packId, nullptr);
+}
+
+void GameDialog::OnCompleteLevel() {
+  if (gameGrid) {
+    gameGrid->SolveGame();
+  }
+}
+
+void GameDialog::OnLevelSolvedCheat() {
+  StartLevelEnd();
+}
+
+void GameDialog::OnLevelSolvedEventInvoker() {
+  OnLevelSolvedEvent().Invoke();
+}
+
+void GameDialog::ToNextLevel() {
+  PacksDataManager::InitUnlockedPacks();
+  packId = PacksDataManager::LastUnlockedPackId();
+  PacksDataManager::IncrementPackProgress(packId);
+  if (analyst_) {
+    analyst_->Build();
+    analyst_->Send();
+    analyst_->Save();
+  }
+  std::optional<LevelState> state = LoadLevel();
+  levelData = ChooseCurrentLevelData(state);
+  if (state && !state->levelData.SameBoard(levelData)) {
+    state.reset();
+  }
+  analyst_ = std::make_shared<PlayedLevelAnalyst>(levelData.Analytic());
+  SetupGameGrid(true);
+  if (bonusesController) {
+    bonusesController->Reset();
+    bonusesController->SetGameState(_gameState);
+  }
+  SetupAdditionalUI();
+  if (!gameGrid || !gameGrid->PopulateGrid(levelData, true, analyst_)) {
+    return;
+  }
+  if (state) {
+    const int colorIndex =
+        WordColorFactory::Instance() != nullptr ? WordColorFactory::Instance()->ColorIndex() : 0;
+    RestoreGridFromState(*state, colorIndex);
+  } else if (smallWordsList) {
+    smallWordsList->FillSmallWordsList(levelData, nullptr, AutoHintSettings{}, 0);
   }
 }
 

@@ -66,6 +66,8 @@ class GameDialog : public DialogUtil::BaseDialog {
   void OnBackPressed() override { OnMenuClicked(); }
   // Opens the pause popup.
   void OnMenuClicked();
+  // The time of a timed level ran out: the result popup in its lose state.
+  void OnTimeIsUp();
   // Saves the level after a hint, unless the show is daily.
   void OnHintUsed();
   // The letter hint on the list's chosen word: one letter opened (the last one finds the word), one spent.
@@ -80,6 +82,13 @@ class GameDialog : public DialogUtil::BaseDialog {
   void SaveLevel();
   // The end-of-level routine.
   engine::Routine OnLevelSolved();
+
+  // Debug hooks. Finds every remaining word; ends the level at once, solved or not; raises the level-solved
+  // event; advances the newest pack and opens its next level in place.
+  void OnCompleteLevel();
+  void OnLevelSolvedCheat();
+  static void OnLevelSolvedEventInvoker();
+  void ToNextLevel();
 
   bool IsDailyGame() const { return _gameState == GameState::Daily; }
   bool IsCalendarGame() const { return _gameState == GameState::Calendar; }
@@ -109,8 +118,21 @@ class GameDialog : public DialogUtil::BaseDialog {
   void StartLevelEnd();
   void OnFoundWord(const std::vector<GameCellBase*>& cells);
   void OnFoundAccidentallyAppearedWord(const std::string& word);
+  void ReceiveExtraCoins(const std::vector<engine::Vector2>& positions);
+  engine::Routine ReceiveExtraCoinsDelayed(std::vector<engine::Vector2> positions);
+  void ShowTutorials();
+  void ArmRewardOffer();
+  engine::Routine AddCalendarFlower();
+  void ClearLevelLabels();
+  // The level's collector, or a fresh one for a level saved without it by an earlier version.
+  LevelData WithCollector(LevelData level) const;
+  // Stores the play record once the level-end popup has finished showing.
+  std::function<void()> SaveRecordWhenShown() const;
   void LevelEndRegular();
   void LevelEndDaily();
+  void LevelEndCalendar();
+  // "start_level" or "finish_level" of the calendar day played.
+  void SendCalendarLevelEvent(std::string_view name) const;
 
   LevelData levelData;
   std::shared_ptr<PlayedLevelAnalyst> analyst_;

@@ -24,7 +24,7 @@ engine::Routine GameDialog::OnLevelSolved() {
   AnimateOpaque(0);
   switch (_gameState) {
     case GameState::Calendar:
-      GameScreenNeighbours::Current().ShowCalendarDialog();
+      LevelEndCalendar();
       break;
     case GameState::Daily:
       LevelEndDaily();
@@ -36,12 +36,27 @@ engine::Routine GameDialog::OnLevelSolved() {
   endingLevel_ = false;
 }
 
+std::function<void()> GameDialog::SaveRecordWhenShown() const {
+  return [analyst = analyst_] {
+    if (analyst) {
+      analyst->Save();
+    }
+  };
+}
+
+// The day's saved state stays as its progress on the calendar; no play record is stored.
+void GameDialog::LevelEndCalendar() {
+  SendCalendarLevelEvent("finish_level");
+  GameScreenNeighbours::Current().ShowCalendarDialog();
+}
+
 void GameDialog::LevelEndDaily() {
   GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
   const float spent = neighbours.DailySpentTime();
-  neighbours.ShowCompleteDailyGameDialog(spent);
-  neighbours.OnDailyGameOver(TimeUtils::ToMillis(spent));
-  AndroidIosFirebaseAnalyticsManager::LogCompleteDailyGame(spent);
+  neighbours.StopDailyGameTimer();
+  neighbours.ShowCompleteDailyGameDialog(spent, SaveRecordWhenShown());
+  neighbours.OnDailyGameOver(TimeUtils::ToMillis(neighbours.DailySpentTime()));
+  AndroidIosFirebaseAnalyticsManager::LogCompleteDailyGame(neighbours.DailySpentTime());
 }
 
 void GameDialog::LevelEndRegular() {
@@ -51,11 +66,13 @@ void GameDialog::LevelEndRegular() {
   const int level = PacksDataManager::LastAvailableGlobalLevelNumber();
   const int plantsStart = DataManager::PlantsStartLevel();
   neighbours.AdvanceBattlePass();
-  if (pack != nullptr && pack->Type() == PackType::Regular) {
+  if (pack != nullptr && pack->Type() == PackType::TimeChallenge) {
+    neighbours.ShowResultGameDialog(ResultGameDialogState::Win, packId, SaveRecordWhenShown());
+  } else if (pack != nullptr && pack->Type() == PackType::Regular) {
     if (level >= plantsStart + 1) {
       neighbours.ShowPlantOxygenPopup(packId, analyst_ ? *analyst_ : levelData.Analytic());
     } else {
-      neighbours.ShowEndGameDialog(packId, static_cast<int>(levelData.Words().size()));
+      neighbours.ShowEndGameDialog(packId, static_cast<int>(levelData.Words().size()), SaveRecordWhenShown());
     }
   }
   DataManager::ClearLevelState(packId);

@@ -6,8 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/Waits.h"
 #include "game/GameDialog.h"
+#include "lang/NumberText.h"
+#include "shell/DataManager.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -41,6 +44,24 @@ void ShowNextLevelSoon() {
   engine::GameObject::Create("NextLevelStandIn").AddComponent<NextLevelStandIn>();
 }
 
+void Finish(const GameScreenNeighbours::ShowingFinished& onShown) {
+  if (onShown) {
+    onShown();
+  }
+}
+
+class FlowerStandIn final : public ExtraWordsItemController {
+ public:
+  void Init(GameDialog&, bool itemIsRegenerating) override {
+    Note(std::string("calendar flower, regenerating ") + (itemIsRegenerating ? "on" : "off"));
+  }
+  void CustomGenerateItem() override { Note("calendar flower placed"); }
+  void OnWordSubmit(const std::vector<GameCellBase*>& cells) override {
+    Note("calendar flower told of a word of " + std::to_string(cells.size()) + " cells");
+  }
+  void Reset() override { Note("calendar flower taken off"); }
+};
+
 }  // namespace
 
 GameScreenNeighbours& GameScreenNeighbours::Current() {
@@ -52,26 +73,69 @@ void GameScreenNeighbours::Use(std::shared_ptr<GameScreenNeighbours> neighbours)
       neighbours ? std::move(neighbours) : std::make_shared<InertGameScreenNeighbours>();
 }
 
-void InertGameScreenNeighbours::ShowEndGameDialog(std::string_view packId, int levelWords) {
+void InertGameScreenNeighbours::ShowBonusTutorialIfNeed() {
+  Note("hint-buttons tutorial");
+}
+bool InertGameScreenNeighbours::ShowExtraCoinsTutorialIfNeed(float delay) {
+  Note("extra-coins tutorial after " + lang::NumberText::ToString(delay) + " s");
+  return false;
+}
+bool InertGameScreenNeighbours::CalendarIsFreeGame() {
+  return DataManager::SelectedCalendarDate().Date() == engine::Time::Now().Date();
+}
+std::unique_ptr<ExtraWordsItemController> InertGameScreenNeighbours::CreateFlowerController() {
+  return std::make_unique<FlowerStandIn>();
+}
+void InertGameScreenNeighbours::ShowCalendarDialog() {
+  Note("calendar screen");
+}
+void InertGameScreenNeighbours::ShowAndStartDailyGameTimer() {
+  Note("daily game clock shown and started");
+}
+void InertGameScreenNeighbours::HideDailyGameTimer() {
+  Note("daily game clock hidden");
+}
+void InertGameScreenNeighbours::StopDailyGameTimer() {
+  Note("daily game clock stopped");
+}
+void InertGameScreenNeighbours::AdvanceBattlePass() {
+  Note("battle pass");
+}
+void InertGameScreenNeighbours::ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) {
+  Note("banner " + std::string(placement) + " after " + lang::NumberText::ToString(delay) + " s");
+}
+void InertGameScreenNeighbours::ShowRewardOfferDelayed(float delay, float duration,
+                                                       float minIntervalFromClick, int coins) {
+  Note("video offer of " + std::to_string(coins) + " coins after " + lang::NumberText::ToString(delay) +
+       " s for " + lang::NumberText::ToString(duration) + " s, " +
+       lang::NumberText::ToString(minIntervalFromClick) + " s after a click");
+}
+void InertGameScreenNeighbours::ResetAndHideRewardOffer() {
+  Note("video offer stopped");
+}
+void InertGameScreenNeighbours::ShowEndGameDialog(std::string_view packId, int levelWords,
+                                                  ShowingFinished onShown) {
   Note("end-of-level popup for " + std::string(packId) + " with " + std::to_string(levelWords) +
        " words; the next level opens instead");
+  Finish(onShown);
   ShowNextLevelSoon();
 }
 void InertGameScreenNeighbours::ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst&) {
   Note("oxygen popup for " + std::string(packId) + "; the next level opens instead");
   ShowNextLevelSoon();
 }
-void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds) {
-  Note("daily completion popup after " + std::to_string(spentSeconds) + " s");
+void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) {
+  Note("daily completion popup after " + lang::NumberText::ToString(spentSeconds) + " s");
+  Finish(onShown);
+}
+void InertGameScreenNeighbours::ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
+                                                     ShowingFinished onShown) {
+  Note(std::string(state == ResultGameDialogState::Lose ? "lose" : "win") + " popup for " +
+       std::string(packId));
+  Finish(onShown);
 }
 void InertGameScreenNeighbours::OnDailyGameOver(int64_t millis) {
   Note("daily leaderboard time " + std::to_string(millis) + " ms");
-}
-void InertGameScreenNeighbours::ShowCalendarDialog() {
-  Note("calendar screen");
-}
-void InertGameScreenNeighbours::AdvanceBattlePass() {
-  Note("battle pass");
 }
 void InertGameScreenNeighbours::SendAttributionEvent(std::string_view name) {
   Note("attribution event " + std::string(name));

@@ -1,34 +1,65 @@
-// The features the game screen hands over to that live elsewhere (popups, calendar, live events, ads and
-// attribution), behind one seam so the screen's flow and call order hold whatever of them is present.
+// The features the game screen hands over to that live elsewhere (popups, calendar, tutorials, daily clock,
+// live events, ads and attribution), behind one seam so the screen's flow and call order hold whatever of
+// them is present.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/ExtraWordsItemController.h"
+
 class PlayedLevelAnalyst;
+
+// The states of the result popup of time-challenge packs.
+enum class ResultGameDialogState { Win = 0, Lose = 1, EndLevel = 2 };
 
 class GameScreenNeighbours {
  public:
+  // Called once a popup's show transition has finished.
+  using ShowingFinished = std::function<void()>;
+
   virtual ~GameScreenNeighbours() = default;
 
   // The first-level tutorial has been shown to this player.
   virtual bool FirstTutorialWasShown() = 0;
+  // Each shows its tutorial when it is due; the first and the extra-coins one answer whether they did.
+  virtual bool ShowFirstTutorialIfNeed() = 0;
+  virtual void ShowBonusTutorialIfNeed() = 0;
+  virtual bool ShowExtraCoinsTutorialIfNeed(float delay) = 0;
+
   // The pack id of the calendar day selected for play.
   virtual std::string CalendarSelectedDatePackId() = 0;
-  // The daily game's elapsed time in seconds.
+  // The calendar day played is free (today's) rather than paid for with a video.
+  virtual bool CalendarIsFreeGame() = 0;
+  // The calendar's item on the board of a calendar level.
+  virtual std::unique_ptr<ExtraWordsItemController> CreateFlowerController() = 0;
+  virtual void ShowCalendarDialog() = 0;
+
+  // The daily game's clock and its elapsed time in seconds.
+  virtual void ShowAndStartDailyGameTimer() = 0;
+  virtual void HideDailyGameTimer() = 0;
+  virtual void StopDailyGameTimer() = 0;
   virtual float DailySpentTime() = 0;
+
   // A live-event tournament is running (the level label takes its short form).
   virtual bool TournamentRunning() = 0;
-
-  virtual void ShowEndGameDialog(std::string_view packId, int levelWords) = 0;
-  virtual void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) = 0;
-  virtual void ShowCompleteDailyGameDialog(float spentSeconds) = 0;
-  virtual void OnDailyGameOver(int64_t millis) = 0;
-  virtual void ShowCalendarDialog() = 0;
   // One badge and the level check of every active pass, when the pass is possible.
   virtual void AdvanceBattlePass() = 0;
+
+  virtual void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) = 0;
+  // The periodic watch-a-video-for-coins offer, and its stop.
+  virtual void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) = 0;
+  virtual void ResetAndHideRewardOffer() = 0;
+
+  virtual void ShowEndGameDialog(std::string_view packId, int levelWords, ShowingFinished onShown) = 0;
+  virtual void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) = 0;
+  virtual void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) = 0;
+  virtual void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
+                                    ShowingFinished onShown) = 0;
+  virtual void OnDailyGameOver(int64_t millis) = 0;
   virtual void SendAttributionEvent(std::string_view name) = 0;
   virtual void ShowMainMenu() = 0;
 
@@ -38,20 +69,34 @@ class GameScreenNeighbours {
   static void Use(std::shared_ptr<GameScreenNeighbours> neighbours);
 };
 
-// Stand-ins that log each call, answer "tutorial shown", no tournament, no time spent, and the calendar
-// day "calendar".
+// Stand-ins that log each call. They answer "tutorial shown" and show no tutorial, no tournament, no time
+// spent, the calendar day "calendar", free when the stored selected day is today; a popup counts as shown at
+// once, so its showing-finished call runs at once.
 class InertGameScreenNeighbours : public GameScreenNeighbours {
  public:
   bool FirstTutorialWasShown() override { return true; }
+  bool ShowFirstTutorialIfNeed() override { return false; }
+  void ShowBonusTutorialIfNeed() override;
+  bool ShowExtraCoinsTutorialIfNeed(float delay) override;
   std::string CalendarSelectedDatePackId() override { return "calendar"; }
+  bool CalendarIsFreeGame() override;
+  std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override;
+  void ShowCalendarDialog() override;
+  void ShowAndStartDailyGameTimer() override;
+  void HideDailyGameTimer() override;
+  void StopDailyGameTimer() override;
   float DailySpentTime() override { return 0; }
   bool TournamentRunning() override { return false; }
-  void ShowEndGameDialog(std::string_view packId, int levelWords) override;
-  void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) override;
-  void ShowCompleteDailyGameDialog(float spentSeconds) override;
-  void OnDailyGameOver(int64_t millis) override;
-  void ShowCalendarDialog() override;
   void AdvanceBattlePass() override;
+  void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override;
+  void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) override;
+  void ResetAndHideRewardOffer() override;
+  void ShowEndGameDialog(std::string_view packId, int levelWords, ShowingFinished onShown) override;
+  void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) override;
+  void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) override;
+  void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
+                            ShowingFinished onShown) override;
+  void OnDailyGameOver(int64_t millis) override;
   void SendAttributionEvent(std::string_view name) override;
   // Until the menu exists: a new game screen on the last unlocked pack.
   void ShowMainMenu() override;

@@ -10,8 +10,8 @@
 #include "ComposeFixture.h"
 #include "GameLogic/CalendarGameLevelManager.h"
 #include "GameLogic/DailyGameLevelManager.h"
+#include "GameLogic/StableLevelText.h"
 #include "core/QV/DataManager.h"
-#include "engine/JsonFields.h"
 #include "engine/Log.h"
 
 namespace {
@@ -145,12 +145,12 @@ TEST_F(LevelComposerTest, TheSameLevelAndPlayerGiveTheSameBoardAndWordsInEveryRu
   NewRun();
   UseGameWords(SyntheticWords(3, 12, 40));
   const LevelData again = LevelComposer::ComposeLevelData(FirstPack());
-  EXPECT_EQ(engine::ToJsonText(again), engine::ToJsonText(first));
+  EXPECT_EQ(leveltest::StableText(again), leveltest::StableText(first));
   EXPECT_NE(again.Analytic().GetGameData().gameId, first.Analytic().GetGameData().gameId)
       << "only the play's id is new";
 
   AtGlobalLevel(21);
-  EXPECT_NE(engine::ToJsonText(LevelComposer::ComposeLevelData(FirstPack())), engine::ToJsonText(first));
+  EXPECT_FALSE(LevelComposer::ComposeLevelData(FirstPack()).SameBoard(first));
 }
 
 TEST_F(LevelComposerTest, WordsOfTheRecentLevelsAreAvoided) {
@@ -197,7 +197,7 @@ TEST_F(LevelComposerTest, AnExplicitEntryMakesTheSameLevelForEveryPlayer) {
     QV::DataManager::SetUserID(user);
     const LevelData level = LevelComposer::ComposeLevelData(FirstPack());
     EXPECT_EQ(level.GridDimen(), 6);
-    levels.insert(engine::ToJsonText(level));
+    levels.insert(leveltest::StableText(level));
     AtGlobalLevel(29);
     sidesWithoutEntry.insert(LevelComposer::ComposeLevelData(FirstPack()).GridDimen());
     AtGlobalLevel(30);
@@ -265,7 +265,7 @@ TEST_F(LevelComposerTest, DailyLevelsAreNewOnEveryCallAndLeaveTheRegularMemoryAl
     EXPECT_EQ(record.levelManagerId, "lm_daily");
     EXPECT_EQ(record.packId, "daily_game_2024_5_1");
     EXPECT_EQ(record.levelDescriptor, LevelDescriptor(10, {4, 12}, 3, 0));
-    layouts.insert(engine::ToJsonText(level));
+    layouts.insert(leveltest::StableText(level));
   }
   EXPECT_EQ(layouts.size(), 3u);
   EXPECT_FALSE(Store().HasKey("PreviousGeneratedGlobalLevelNumber"));

@@ -1,12 +1,13 @@
 // The composed levels of a fixed player on a tiny dictionary, pinned byte for byte: the seeds, the board
-// generator, the words fabric and the level's stored form must give these texts on every machine.
+// generator, the words fabric and the level's stored form (with its statistics collector, whose game id and
+// clock differ per play) must give these texts on every machine.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ComposeFixture.h"
 #include "GameLogic/LevelComposer.h"
-#include "engine/JsonFields.h"
+#include "GameLogic/StableLevelText.h"
 
 namespace {
 
@@ -26,34 +27,60 @@ class LevelGoldenTest : public composetest::ComposeFixture {
   }
   std::string Compose(int globalLevel) {
     AtGlobalLevel(globalLevel);
-    return engine::ToJsonText(LevelComposer::ComposeLevelData(FirstPack()));
+    return leveltest::StableText(LevelComposer::ComposeLevelData(FirstPack()));
   }
 };
 
 TEST_F(LevelGoldenTest, TheFirstLevelsOfAPlayerAreTheseTexts) {
-  EXPECT_EQ(Compose(0), R"({"gridDimen":3,"words":[{"word":"zcfi","letters":[)"
-                        R"({"_char":122,"position":{"x":0,"y":1}},{"_char":99,"position":{"x":0,"y":0}},)"
-                        R"({"_char":102,"position":{"x":1,"y":0}},{"_char":105,"position":{"x":2,"y":0}}]},)"
-                        R"({"word":"filor","letters":[{"_char":102,"position":{"x":0,"y":2}},)"
-                        R"({"_char":105,"position":{"x":1,"y":2}},{"_char":108,"position":{"x":1,"y":1}},)"
-                        R"({"_char":111,"position":{"x":2,"y":1}},)"
-                        R"({"_char":114,"position":{"x":2,"y":2}}]}],"packWord":null})");
-  EXPECT_EQ(Compose(5), R"({"gridDimen":5,"words":[{"word":"oruxadg","letters":[)"
-                        R"({"_char":111,"position":{"x":3,"y":1}},{"_char":114,"position":{"x":2,"y":1}},)"
-                        R"({"_char":117,"position":{"x":2,"y":0}},{"_char":120,"position":{"x":1,"y":0}},)"
-                        R"({"_char":97,"position":{"x":0,"y":0}},{"_char":100,"position":{"x":0,"y":1}},)"
-                        R"({"_char":103,"position":{"x":1,"y":1}}]},{"word":"twzcf","letters":[)"
-                        R"({"_char":116,"position":{"x":0,"y":2}},{"_char":119,"position":{"x":0,"y":3}},)"
-                        R"({"_char":122,"position":{"x":0,"y":4}},{"_char":99,"position":{"x":1,"y":4}},)"
-                        R"({"_char":102,"position":{"x":1,"y":3}}]},{"word":"uxadgj","letters":[)"
-                        R"({"_char":117,"position":{"x":2,"y":4}},{"_char":120,"position":{"x":2,"y":3}},)"
-                        R"({"_char":97,"position":{"x":3,"y":3}},{"_char":100,"position":{"x":3,"y":2}},)"
-                        R"({"_char":103,"position":{"x":2,"y":2}},{"_char":106,"position":{"x":1,"y":2}}]},)"
-                        R"({"word":"cfiloru","letters":[{"_char":99,"position":{"x":3,"y":4}},)"
-                        R"({"_char":102,"position":{"x":4,"y":4}},{"_char":105,"position":{"x":4,"y":3}},)"
-                        R"({"_char":108,"position":{"x":4,"y":2}},{"_char":111,"position":{"x":4,"y":1}},)"
-                        R"({"_char":114,"position":{"x":4,"y":0}},)"
-                        R"({"_char":117,"position":{"x":3,"y":0}}]}],"packWord":null})");
+  EXPECT_EQ(Compose(0),
+            R"({"gridDimen":3,"words":[{"word":"zcfi","letters":[)"
+            R"({"_char":122,"position":{"x":0,"y":1}},{"_char":99,"position":{"x":0,"y":0}},)"
+            R"({"_char":102,"position":{"x":1,"y":0}},{"_char":105,"position":{"x":2,"y":0}}]},)"
+            R"({"word":"filor","letters":[{"_char":102,"position":{"x":0,"y":2}},)"
+            R"({"_char":105,"position":{"x":1,"y":2}},{"_char":108,"position":{"x":1,"y":1}},)"
+            R"({"_char":111,"position":{"x":2,"y":1}},)"
+            R"({"_char":114,"position":{"x":2,"y":2}}]}],"packWord":null,)"
+            R"("analytic":{"acceptedWordsCount":0,"acceptedWordsInputTime":0,)"
+            R"("alreadyFilledAcceptedWords":0,"currentMistakeStrike":0,)"
+            R"("gameData":{"packId":"ru_000001","acceptedWordsInputTime":0,"acceptedWordsCount":0,)"
+            R"("gameId":"<game id>","avgWordLength":4.5,"levelTime":0,"maxMistakeStrike":0,)"
+            R"("alreadyFilledAcceptedWords":0,"levelWordsInputTime":0,"mistakesAmount":0,)"
+            R"("wordCount":2,"isWasActionTimeReset":false,"levelWords":[],"globalLevel":0,)"
+            R"("levelNumber":0,"tries":0,"levelDescriptor":{"boardDimen":3,)"
+            R"("wordSizeLimits":{"maxWordSize":5,"minWordSize":3},"difficultyGradation":2,)"
+            R"("wordListSeedSalt":0},"levelManagerId":"lm3","packWord":""},)"
+            R"("isWasActionTimeReset":false,"lastActionTime":"<ticks>","levelTime":0,)"
+            R"("levelWordInWrongPosition":[],"levelWordsInputTime":0,"maxMistakeStrike":0,)"
+            R"("mistakesAmount":0,"levelWords":["zcfi","filor"]}})");
+  EXPECT_EQ(Compose(5),
+            R"({"gridDimen":5,"words":[{"word":"oruxadg","letters":[)"
+            R"({"_char":111,"position":{"x":3,"y":1}},{"_char":114,"position":{"x":2,"y":1}},)"
+            R"({"_char":117,"position":{"x":2,"y":0}},{"_char":120,"position":{"x":1,"y":0}},)"
+            R"({"_char":97,"position":{"x":0,"y":0}},{"_char":100,"position":{"x":0,"y":1}},)"
+            R"({"_char":103,"position":{"x":1,"y":1}}]},{"word":"twzcf","letters":[)"
+            R"({"_char":116,"position":{"x":0,"y":2}},{"_char":119,"position":{"x":0,"y":3}},)"
+            R"({"_char":122,"position":{"x":0,"y":4}},{"_char":99,"position":{"x":1,"y":4}},)"
+            R"({"_char":102,"position":{"x":1,"y":3}}]},{"word":"uxadgj","letters":[)"
+            R"({"_char":117,"position":{"x":2,"y":4}},{"_char":120,"position":{"x":2,"y":3}},)"
+            R"({"_char":97,"position":{"x":3,"y":3}},{"_char":100,"position":{"x":3,"y":2}},)"
+            R"({"_char":103,"position":{"x":2,"y":2}},{"_char":106,"position":{"x":1,"y":2}}]},)"
+            R"({"word":"cfiloru","letters":[{"_char":99,"position":{"x":3,"y":4}},)"
+            R"({"_char":102,"position":{"x":4,"y":4}},{"_char":105,"position":{"x":4,"y":3}},)"
+            R"({"_char":108,"position":{"x":4,"y":2}},{"_char":111,"position":{"x":4,"y":1}},)"
+            R"({"_char":114,"position":{"x":4,"y":0}},)"
+            R"({"_char":117,"position":{"x":3,"y":0}}]}],"packWord":null,)"
+            R"("analytic":{"acceptedWordsCount":0,"acceptedWordsInputTime":0,)"
+            R"("alreadyFilledAcceptedWords":0,"currentMistakeStrike":0,)"
+            R"("gameData":{"packId":"ru_000001","acceptedWordsInputTime":0,"acceptedWordsCount":0,)"
+            R"("gameId":"<game id>","avgWordLength":6.25,"levelTime":0,"maxMistakeStrike":0,)"
+            R"("alreadyFilledAcceptedWords":0,"levelWordsInputTime":0,"mistakesAmount":0,)"
+            R"("wordCount":4,"isWasActionTimeReset":false,"levelWords":[],"globalLevel":5,)"
+            R"("levelNumber":5,"tries":0,"levelDescriptor":{"boardDimen":5,)"
+            R"("wordSizeLimits":{"maxWordSize":7,"minWordSize":3},"difficultyGradation":2,)"
+            R"("wordListSeedSalt":0},"levelManagerId":"lm3","packWord":""},)"
+            R"("isWasActionTimeReset":false,"lastActionTime":"<ticks>","levelTime":0,)"
+            R"("levelWordInWrongPosition":[],"levelWordsInputTime":0,"maxMistakeStrike":0,)"
+            R"("mistakesAmount":0,"levelWords":["oruxadg","twzcf","uxadgj","cfiloru"]}})");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "GameLogic/LevelWord.h"
 #include "GameLogic/MaskableWord.h"
 #include "GameLogic/PositionEqualityComparer.h"
+#include "GameLogic/StableLevelText.h"
 #include "engine/JsonFields.h"
 #include "engine/Log.h"
 
@@ -114,10 +115,12 @@ TEST(LevelDataTest, TextFormListsSideAndWords) {
 }
 
 LevelState SampleState() {
-  LevelData level(3,
-                  {LevelWord("кот", std::vector<LetterPosition>{{0, 0}, {0, 1}, {0, 2}}),
-                   LevelWord("ум", std::vector<LetterPosition>{{1, 0}, {1, 1}})},
-                  std::nullopt);
+  std::vector<LevelWord> words{LevelWord("кот", std::vector<LetterPosition>{{0, 0}, {0, 1}, {0, 2}}),
+                               LevelWord("ум", std::vector<LetterPosition>{{1, 0}, {1, 1}})};
+  LevelData level(
+      3, std::move(words), std::nullopt,
+      PlayedLevelAnalyst("ru_000003", 4, 12, "lm3", "", LevelDescriptor(3, {2, 3}, 1, 0), {"кот", "ум"}));
+  level.Analytic().InputMistake("тко");
   return LevelState(std::move(level), {"кот"}, {{1, 1}}, {"ток", "кто"}, {MaskableWord("ум", "у_")});
 }
 
@@ -127,22 +130,50 @@ TEST(LevelStateTest, StoresItsMembersInDeclaredOrderAndReadsThemBackByteForByte)
       R"({"_char":1082,"position":{"x":0,"y":0}},{"_char":1086,"position":{"x":0,"y":1}},)"
       R"({"_char":1090,"position":{"x":0,"y":2}}]},{"word":"ум","letters":[)"
       R"({"_char":1091,"position":{"x":1,"y":0}},{"_char":1084,"position":{"x":1,"y":1}}]}],)"
-      R"("packWord":null},"levelWords":["кот"],"accidentallyAppearedWords":["ток","кто"],)"
+      R"("packWord":null,"analytic":{"acceptedWordsCount":0,"acceptedWordsInputTime":0,)"
+      R"("alreadyFilledAcceptedWords":0,"currentMistakeStrike":1,"gameData":{"packId":"ru_000003",)"
+      R"("acceptedWordsInputTime":0,"acceptedWordsCount":0,"gameId":"<game id>","avgWordLength":2.5,)"
+      R"("levelTime":0,"maxMistakeStrike":0,"alreadyFilledAcceptedWords":0,"levelWordsInputTime":0,)"
+      R"("mistakesAmount":0,"wordCount":2,"isWasActionTimeReset":false,"levelWords":[],"globalLevel":12,)"
+      R"("levelNumber":4,"tries":0,"levelDescriptor":{"boardDimen":3,)"
+      R"("wordSizeLimits":{"maxWordSize":3,"minWordSize":2},"difficultyGradation":1,"wordListSeedSalt":0},)"
+      R"("levelManagerId":"lm3","packWord":""},"isWasActionTimeReset":false,"lastActionTime":"<ticks>",)"
+      R"("levelTime":0,"levelWordInWrongPosition":[],"levelWordsInputTime":0,"maxMistakeStrike":1,)"
+      R"("mistakesAmount":1,"levelWords":["кот","ум"]}},)"
+      R"("levelWords":["кот"],"accidentallyAppearedWords":["ток","кто"],)"
       R"("hintedPositions":[{"x":1,"y":1}],"smallWordsList":[{"text":"ум","mask":"у_"}]})";
   const LevelState state = SampleState();
   EXPECT_EQ(state.accidentallyAppearedWords, (std::vector<std::string>{"ток", "кто"}))
       << "the set's enumeration order is kept";
-  EXPECT_EQ(engine::ToJsonText(state), golden);
+  EXPECT_EQ(leveltest::StableText(state), golden);
 
+  const std::string text = engine::ToJsonText(state);
   LevelState read;
   engine::LogCapture capture;
-  ASSERT_TRUE(engine::FromJsonText(golden, read));
+  ASSERT_TRUE(engine::FromJsonText(text, read));
   EXPECT_TRUE(capture.Lines().empty());
-  EXPECT_EQ(engine::ToJsonText(read), golden);
+  EXPECT_EQ(engine::ToJsonText(read), text);
   EXPECT_EQ(read.levelData.GridDimen(), 3);
   ASSERT_EQ(read.levelData.Words().size(), 2u);
   EXPECT_EQ(read.levelData.Words()[1].Letters()[1].Char(), u'м');
   EXPECT_EQ(read.levelData.Words()[0].Letters()[2].Position().Y(), 2);
+  EXPECT_EQ(read.levelData.Analytic().GetGameData().gameId, state.levelData.Analytic().GetGameData().gameId);
+  read.levelData.Analytic().Build();
+  EXPECT_EQ(read.levelData.Analytic().GetGameData().mistakesAmount, 1) << "the counters come back";
+}
+
+TEST(LevelStateTest, AStateStoredWithoutTheCollectorStillReads) {
+  LevelState written = SampleState();
+  nlohmann::ordered_json json = engine::ToJson(written);
+  json["levelData"].erase("analytic");
+  LevelState read;
+  engine::LogCapture capture;
+  ASSERT_TRUE(engine::FromJsonText(json.dump(), read));
+  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_TRUE(read.levelData.SameBoard(written.levelData));
+  EXPECT_EQ(read.levelWords, written.levelWords);
+  EXPECT_EQ(read.levelData.Analytic().GetGameData().gameId, "")
+      << "an empty collector, for the screen to replace";
 }
 
 TEST(LevelStateTest, APackWordRoundTripsAndDiffersFromAnAbsentOne) {

@@ -1,6 +1,7 @@
 // The game screen: which level a show plays, saving and resuming it, and the end of a solved level.
 #include <gtest/gtest.h>
 
+#include "GameLogic/StableLevelText.h"
 #include "GameScreenFixture.h"
 #include "engine/JsonFields.h"
 #include "game/PauseDialog.h"
@@ -31,6 +32,12 @@ class GameDialogTest : public GameScreenFixture {
     return text;
   }
   // Found flag, hint flag and tile colour of every cell, row by row.
+  // The stored text with the collector's game id and clock marked, the same on every run.
+  std::string StoredText(const std::string& key) const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(store->GetString(key));
+    leveltest::StabiliseCollectors(json);
+    return json.dump();
+  }
   std::vector<std::string> BoardPicture() const {
     std::vector<std::string> cells;
     for (int x = 0; x < grid->GridDimen(); ++x) {
@@ -106,10 +113,11 @@ TEST_F(GameDialogTest, RegularShowsNameTheNextLevelAndOtherStatesNone) {
 }
 
 TEST_F(GameDialogTest, SavedLevelStateHasItsStoredForm) {
+  GameDialog::Sources().regular = [](std::string_view id) { return CollectedLevel(std::string(id)); };
   ShowLevel(GameState::Regular, SecondPack());
   DragCells(FixtureWords()[0]);
   EXPECT_EQ(
-      store->GetString("LevelStateFor" + SecondPack()),
+      StoredText("LevelStateFor" + SecondPack()),
       R"({"levelData":{"gridDimen":4,"words":[)"
       R"({"word":"cat","letters":[{"_char":99,"position":{"x":0,"y":0}},{"_char":97,"position":{"x":0,"y":1}},)"
       R"({"_char":116,"position":{"x":0,"y":2}}]},)"
@@ -120,7 +128,17 @@ TEST_F(GameDialogTest, SavedLevelStateHasItsStoredForm) {
       R"({"word":"dog","letters":[{"_char":100,"position":{"x":2,"y":0}},{"_char":111,"position":{"x":2,"y":1}},)"
       R"({"_char":103,"position":{"x":2,"y":2}}]},)"
       R"({"word":"sun","letters":[{"_char":115,"position":{"x":3,"y":0}},{"_char":117,"position":{"x":3,"y":1}},)"
-      R"({"_char":110,"position":{"x":3,"y":2}}]}],"packWord":null},)"
+      R"({"_char":110,"position":{"x":3,"y":2}}]}],"packWord":null,)"
+      R"("analytic":{"acceptedWordsCount":1,"acceptedWordsInputTime":0,"alreadyFilledAcceptedWords":0,)"
+      R"("currentMistakeStrike":0,"gameData":{"packId":"ru_000002","acceptedWordsInputTime":0,)"
+      R"("acceptedWordsCount":0,"gameId":"<game id>","avgWordLength":3.2,"levelTime":0,"maxMistakeStrike":0,)"
+      R"("alreadyFilledAcceptedWords":0,"levelWordsInputTime":0,"mistakesAmount":0,"wordCount":5,)"
+      R"("isWasActionTimeReset":false,"levelWords":[],"globalLevel":1,"levelNumber":0,"tries":0,)"
+      R"("levelDescriptor":{"boardDimen":4,"wordSizeLimits":{"maxWordSize":4,"minWordSize":3},)"
+      R"("difficultyGradation":1,"wordListSeedSalt":0},"levelManagerId":"lm3","packWord":""},)"
+      R"("isWasActionTimeReset":false,"lastActionTime":"<ticks>","levelTime":0,"levelWordInWrongPosition":[],)"
+      R"("levelWordsInputTime":0,"maxMistakeStrike":0,"mistakesAmount":0,)"
+      R"("levelWords":["cat","pop","pops","dog","sun"]}},)"
       R"("levelWords":["cat"],"accidentallyAppearedWords":[],"hintedPositions":[],)"
       R"("smallWordsList":[{"text":"POPS","mask":"PO__"},{"text":"POP","mask":"P__"},{"text":"SUN","mask":"S__"},)"
       R"({"text":"CAT","mask":"CAT"},{"text":"DOG","mask":"___"}]})");
@@ -234,7 +252,7 @@ TEST_F(GameDialogTest, ADailySolveReportsItsTimeAndTouchesNoProgress) {
   calls.clear();
   SolveAll();
   scenario.RunFor(1.1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"daily popup 83.599998", "daily over 83600"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"timer stopped", "daily popup 83.599998", "daily over 83600"}));
   EXPECT_FALSE(Saved(SecondPack()));
   EXPECT_EQ(PacksDataManager::GetPackProgress(SecondPack()), progress);
   EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy);

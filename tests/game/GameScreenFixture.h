@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Analytics/PlayedLevelAnalyst.h"
+#include "Analytics/PlayedLevelsDataManager.h"
 #include "BoardFixture.h"
 #include "GameLogic/LevelState.h"
 #include "engine/Localization.h"
@@ -16,6 +18,7 @@
 #include "game/SmallGridWord.h"
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
+#include "lang/NumberText.h"
 #include "shell/DataManager.h"
 #include "shell/pack/PacksDataManager.h"
 
@@ -31,35 +34,104 @@ inline LevelData TutorialLevel() {
       std::nullopt);
 }
 
+// The fixture board with the collector a composer gives a regular level of `packId`.
+inline LevelData CollectedLevel(const std::string& packId) {
+  LevelData board = FixtureLevel();
+  std::vector<std::string> texts;
+  for (const LevelWord& word : board.Words()) {
+    texts.push_back(word.Word());
+  }
+  return LevelData(board.gridDimen, board.words, std::nullopt,
+                   PlayedLevelAnalyst(packId, PacksDataManager::GetPackProgress(packId), 1, "lm3", "",
+                                      LevelDescriptor(4, {3, 4}, 1, 0), texts));
+}
+
+// The calendar flower's calls, into the show's extras.
+class RecordingFlower : public ExtraWordsItemController {
+ public:
+  explicit RecordingFlower(std::vector<std::string>& extras) : extras_(extras) {}
+  void Init(GameDialog&, bool regenerating) override {
+    extras_.push_back(std::string("flower init ") + (regenerating ? "regenerating" : "once"));
+  }
+  void CustomGenerateItem() override { extras_.push_back("flower placed"); }
+  void OnWordSubmit(const std::vector<GameCellBase*>& cells) override {
+    extras_.push_back("flower word " + std::to_string(cells.size()));
+  }
+  void Reset() override { extras_.push_back("flower reset"); }
+
+ private:
+  std::vector<std::string>& extras_;
+};
+
+// Records the level-end calls in `calls` and the show's extras (clock, ads, tutorials, flower) in `extras`;
+// the popups keep their showing-finished calls for the test to run.
 class RecordingNeighbours : public GameScreenNeighbours {
  public:
-  explicit RecordingNeighbours(std::vector<std::string>& calls) : calls_(calls) {}
+  RecordingNeighbours(std::vector<std::string>& calls, std::vector<std::string>& extras)
+      : calls_(calls), extras_(extras) {}
   bool FirstTutorialWasShown() override { return tutorialShown; }
+  bool ShowFirstTutorialIfNeed() override {
+    extras_.push_back("first tutorial");
+    return !tutorialShown;
+  }
+  void ShowBonusTutorialIfNeed() override { extras_.push_back("bonus tutorial"); }
+  bool ShowExtraCoinsTutorialIfNeed(float delay) override {
+    extras_.push_back("coins tutorial " + lang::NumberText::ToString(delay));
+    return coinsTutorialShows;
+  }
   std::string CalendarSelectedDatePackId() override { return calendarPackId; }
+  bool CalendarIsFreeGame() override { return calendarFree; }
+  std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override {
+    return std::make_unique<RecordingFlower>(extras_);
+  }
+  void ShowCalendarDialog() override { calls_.push_back("calendar"); }
+  void ShowAndStartDailyGameTimer() override { extras_.push_back("timer started"); }
+  void HideDailyGameTimer() override { extras_.push_back("timer hidden"); }
+  void StopDailyGameTimer() override { calls_.push_back("timer stopped"); }
   float DailySpentTime() override { return spentTime; }
   bool TournamentRunning() override { return false; }
-  void ShowEndGameDialog(std::string_view packId, int words) override {
+  void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
+  void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
+    extras_.push_back("banner " + std::string(placement) + " " + lang::NumberText::ToString(delay));
+  }
+  void ShowRewardOfferDelayed(float delay, float duration, float interval, int coins) override {
+    extras_.push_back("offer " + lang::NumberText::ToString(delay) + " " +
+                      lang::NumberText::ToString(duration) + " " + lang::NumberText::ToString(interval) +
+                      " " + std::to_string(coins));
+  }
+  void ResetAndHideRewardOffer() override { extras_.push_back("offer stopped"); }
+  void ShowEndGameDialog(std::string_view packId, int words, ShowingFinished onShown) override {
     calls_.push_back("end popup " + std::string(packId) + " " + std::to_string(words) + " progress " +
                      std::to_string(PacksDataManager::GetPackProgress(packId)));
+    showingFinished = std::move(onShown);
   }
   void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst&) override {
     calls_.push_back("oxygen popup " + std::string(packId));
   }
-  void ShowCompleteDailyGameDialog(float spent) override {
+  void ShowCompleteDailyGameDialog(float spent, ShowingFinished onShown) override {
     calls_.push_back("daily popup " + std::to_string(spent));
+    showingFinished = std::move(onShown);
+  }
+  void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
+                            ShowingFinished onShown) override {
+    calls_.push_back(std::string(state == ResultGameDialogState::Lose ? "lose " : "win ") +
+                     std::string(packId) + (onShown ? " with callback" : ""));
+    showingFinished = std::move(onShown);
   }
   void OnDailyGameOver(int64_t millis) override { calls_.push_back("daily over " + std::to_string(millis)); }
-  void ShowCalendarDialog() override { calls_.push_back("calendar"); }
-  void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
   void SendAttributionEvent(std::string_view name) override { calls_.push_back(std::string(name)); }
   void ShowMainMenu() override { calls_.push_back("main menu"); }
 
   bool tutorialShown = true;
+  bool coinsTutorialShows = false;
+  bool calendarFree = true;
   std::string calendarPackId = "day_2026_12_26";
   float spentTime = 0;
+  ShowingFinished showingFinished;
 
  private:
   std::vector<std::string>& calls_;
+  std::vector<std::string>& extras_;
 };
 
 class GameScreenFixture : public BoardFixture {
@@ -68,6 +140,7 @@ class GameScreenFixture : public BoardFixture {
     engine::Settings::Use(store);
     engine::Localization::SetCurrentLanguageCode("ru");
     PacksDataManager::InitPacks();
+    PlayedLevelsDataManager::Init();
     SmallGridWord::RegisterTemplate();
     engine::Canvas& canvas = engine::Widgets::CreateCanvas("Screen");
     engine::GameObject& screen = engine::GameObject::Create("Game", &canvas.gameObject());
@@ -84,7 +157,7 @@ class GameScreenFixture : public BoardFixture {
     dialog->SetLevelLabels(levelNumber, levelNumberShort);
     fade = &screen.AddComponent<engine::CanvasGroup>();
     dialog->SetAlphaAnimationCanvasGroup(fade);
-    neighbours = std::make_shared<RecordingNeighbours>(calls);
+    neighbours = std::make_shared<RecordingNeighbours>(calls, extras);
     GameScreenNeighbours::Use(neighbours);
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
                              Recorded("calendar", FixtureLevel()), Recorded("tutorial", TutorialLevel())};
@@ -121,6 +194,7 @@ class GameScreenFixture : public BoardFixture {
 
   std::shared_ptr<engine::Settings> store = engine::Settings::InMemory();
   std::vector<std::string> calls;
+  std::vector<std::string> extras;
   std::shared_ptr<RecordingNeighbours> neighbours;
   GameDialog* dialog = nullptr;
   SmallWordsList* list = nullptr;
