@@ -93,6 +93,17 @@ TEST_F(ResourceItemViewTest, OneCoinShortOpensTheShopAndChangesNothing) {
   EXPECT_TRUE(Sent("resource_change").empty());
 }
 
+TEST_F(ResourceItemViewTest, AnUnreadableRemotePriceGivesTheHintForNoCoins) {
+  SetRemote("word_bonus_price", "cheap");
+  DataManager::SetWordBonusAmount(0);
+  DataManager::SetCoins(0);
+  ResourceItemView& view = MakeButton(ResourceItem::Word);
+  EXPECT_EQ(Look(view), "A--P- 0");
+  Press(view);
+  EXPECT_EQ(DataManager::WordBonusAmount(), 1);
+  EXPECT_EQ(DataManager::Coins(), 0);
+}
+
 TEST_F(ResourceItemViewTest, AnActivatedButtonFollowsItsStockUntilItRunsOut) {
   DataManager::SetLetterBonusAmount(2);
   ResourceItemView& view = MakeButton(ResourceItem::Letter);

@@ -21,6 +21,7 @@
 #include "engine/Scenario.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
+#include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
 #include "shell/TouchBlocker.h"
 
@@ -104,6 +105,10 @@ class PopupFixture : public ::testing::Test {
   }
   static void UseLanguage(const std::string& code) {
     ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(code));
+  }
+  // A live remote value, as an activated fetch would bring it.
+  static void SetRemote(const std::string& key, std::string value) {
+    services::FirebaseRemoteConfig::SetDefaultsAsync({{key, std::move(value)}});
   }
   static bool NoPopupShown() { return engine::PopupManager::LastShownPopup() == nullptr; }
 

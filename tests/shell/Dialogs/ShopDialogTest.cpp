@@ -98,6 +98,18 @@ TEST_F(ShopDialogTest, ACompletedVideoPaysTheRemoteCoinsAndAnInterruptedOneNothi
   EXPECT_NE(changes[0].find(R"("purpose":"video_ads_reward")"), std::string::npos) << changes[0];
 }
 
+TEST_F(ShopDialogTest, TheVideoPaysTheRemoteNumberOfCoins) {
+  SetRemote("rewarded_video_coins_number", "80");
+  auto video = std::make_shared<ScriptedVideo>();
+  RewardedVideo::Use(video);
+  const int coins = DataManager::Coins();
+  ShopDialog& shop = OpenShop();
+  EXPECT_EQ(shop.VideoCoinsText().GetText(), "+80");
+  Tap(Tile(shop, "VideoTile/Watch"));
+  video->completed();
+  EXPECT_EQ(DataManager::Coins(), coins + 80);
+}
+
 TEST_F(ShopDialogTest, WithoutAdsTheVideoIsInterruptedAndNothingStaysPending) {
   const int coins = DataManager::Coins();
   ShopDialog& shop = OpenShop();
