@@ -1,47 +1,59 @@
-// Cost of one frame of the board screen with a 10 × 10 grid, the small words list and the coin counter,
-// while the pointer is held over the board (the grid hit-tests every such frame): presented by the software
+// Cost of one frame of the game screen with a 10 × 10 grid, the small words list and the coin counter, while
+// the pointer is held over the board (the grid hit-tests every such frame): presented by the software
 // renderer at the default 540 × 960 window, and headless without presenting.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "FileParser/WordsDataManager.h"
+#include "GameLogic/Generator.h"
+#include "GameLogic/LevelData.h"
 #include "engine/Presenter.h"
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/ScriptedInput.h"
 #include "engine/SdlPresenter.h"
-#include "game/BoardSample.h"
+#include "engine/Widgets.h"
+#include "game/GameDialog.h"
 #include "game/GameGrid.h"
+#include "game/GameScreen.h"
 #include "game/SmallWordsList.h"
+#include "lang/Random.h"
 
 namespace {
 
 constexpr int kBoardDimen = 10;
 
-// Words of 3 to 6 letters, so the sample can cut any board without reading the word files.
-void FillWordStore() {
-  std::vector<std::string> words;
-  for (int length = 3; length <= 6; ++length) {
-    for (char first = 'a'; first <= 'z'; ++first) {
-      words.push_back(std::string(1, first) + std::string(static_cast<std::size_t>(length - 1), 'o'));
-    }
+// A 10 × 10 board cut by the generator into paths of 3 to 6 cells, each holding a word of that length made
+// of one letter and "o"s, so no word file is read.
+LevelData BenchLevel() {
+  lang::Random random(20261226);
+  std::optional<std::vector<Row>> rows;
+  while (!rows) {
+    rows = Generator::FillBoard(3, 6, kBoardDimen, 0, random);
   }
-  WordsDataManager::Instance().AddGameWords(words);
+  std::vector<LevelWord> words;
+  for (const Row& row : *rows) {
+    std::vector<LetterPosition> cells;
+    for (const Point* point : row.Points) {
+      cells.emplace_back(point->IndexX, point->IndexY);
+    }
+    const char first = static_cast<char>('a' + words.size() % 26);
+    words.emplace_back(std::string(1, first) + std::string(cells.size() - 1, 'o'), cells);
+  }
+  return LevelData(kBoardDimen, std::move(words), std::nullopt);
 }
 
-// The board sample with a 10 × 10 level and the pointer held on a cell.
+// The game screen with the bench level and the pointer held on a cell.
 void BuildBoard(engine::Scenario& scenario) {
-  FillWordStore();
-  BoardSample::Register();
-  scenario.Boot(BoardSample::kSceneName);
-  scenario.Step(3);
-  auto* grid = engine::FindObjectOfType<GameGrid>();
-  const LevelData level = BoardSample::ComposeSampleLevel("bench", kBoardDimen);
+  GameScreen::RegisterTemplates();
+  GameDialog& dialog = GameScreen::Build(engine::Widgets::CreateCanvas("Canvas").gameObject());
+  scenario.Step(2);
+  const LevelData level = BenchLevel();
+  GameGrid* grid = dialog.GetGameGrid();
   grid->PopulateGrid(level, true);
-  engine::FindObjectOfType<SmallWordsList>()->FillSmallWordsList(level, nullptr, AutoHintSettings::Shipped(),
-                                                                 1);
+  dialog.GetSmallWordsList()->FillSmallWordsList(level, nullptr, AutoHintSettings::Shipped(), 1);
   scenario.Step(30);
   const engine::Vector2 cell = engine::RectTransform::Of(grid->CellAt(4, 4)->gameObject()).Position();
   engine::ScriptedInput::Press(cell);
@@ -56,6 +68,7 @@ void BM_BoardFramePresented(benchmark::State& state) {
   for (auto _ : state) {
     scenario.Step();
   }
+  engine::Presenter::Use(nullptr);
 }
 BENCHMARK(BM_BoardFramePresented)->Unit(benchmark::kMillisecond);
 

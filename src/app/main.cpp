@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Startup.h"
 #include "core/QVSettings.h"
@@ -18,17 +19,19 @@
 #include "engine/MainLoop.h"
 #include "engine/Paths.h"
 #include "engine/Presenter.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SdlInput.h"
 #include "engine/SdlPresenter.h"
 #include "engine/Settings.h"
 #include "engine/StartupHooks.h"
-#include "game/BoardSample.h"
+#include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
 #include "services/local/LocalEndpoints.h"
 #include "services/local/LocalServiceHost.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace {
 
@@ -41,9 +44,9 @@ constexpr const char* kUsage =
     "\n"
     "  --headless        run without a window or audio device\n"
     "  --frames N        stop after N frames (default: run until quit)\n"
-    "  --scene NAME      open that registered scene instead of the first one (developer samples:\n"
-    "                    interface-sample, board-sample)\n"
-    "  --open-level ID   open the board sample with a level seeded by that pack id\n"
+    "  --scene NAME      open that registered scene instead of the first one (developer sample:\n"
+    "                    interface-sample)\n"
+    "  --open-level ID   start as usual, then open the game screen on the level of that pack\n"
     "  --screenshot FILE write the last frame as a PNG when the run ends\n"
     "  --data-dir DIR    the read-only game data folder (default: the installed or source data/)\n"
     "  --user-dir DIR    the player's data folder (default: $XDG_DATA_HOME/tamberlyn,\n"
@@ -108,7 +111,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       options.openLevel = std::string(*id);
-      options.scene = BoardSample::kSceneName;
     } else if (arg == "--data-dir" || arg == "--user-dir") {
       auto dir = value(arg);
       if (!dir) {
@@ -121,6 +123,38 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
   }
   return options;
+}
+
+// Frames the main scene is given to put up its own first screen, which the opened level then covers.
+constexpr int kMainSceneSettleFrames = 10;
+
+// Opens the game screen on `packId` once the main scene has built it and has settled; a pack that does not
+// exist ends the run with `exitCode` 2.
+engine::Subscription OpenLevelWhenReady(std::string packId, int& exitCode) {
+  auto settled = std::make_shared<int>(0);
+  return engine::FrameHooks::Add(engine::FrameStage::Present, [packId, settled, &exitCode] {
+    const engine::Scene* main = engine::SceneManager::GetSceneByName(QVSettings::DefaultMainSceneName);
+    if (*settled < 0 || main == nullptr || !main->IsLoaded() || GameDialog::Instance() == nullptr) {
+      return;
+    }
+    if (++*settled < kMainSceneSettleFrames) {
+      return;
+    }
+    *settled = -1;
+    if (PacksDataManager::GetPack(packId) == nullptr) {
+      const std::vector<PackData>& packs = PacksDataManager::Instance().Packs();
+      std::cerr << "tamberlyn: no pack is named \"" << packId << "\"";
+      if (!packs.empty()) {
+        std::cerr << "; the packs of this language run from " << packs.front().Id() << " to "
+                  << packs.back().Id();
+      }
+      std::cerr << "\n";
+      exitCode = 2;
+      engine::Application::Quit();
+      return;
+    }
+    GameDialog::Show(GameState::Regular, packId, true);
+  });
 }
 
 volatile std::sig_atomic_t quitSignal = 0;
@@ -188,9 +222,10 @@ int main(int argc, char** argv) {
 
   app::RegisterStartup();
   engine::InterfaceSample::Register();
-  BoardSample::Register();
+  int exitCode = 0;
+  engine::Subscription openLevel;
   if (!options->openLevel.empty()) {
-    BoardSample::SetPackId(options->openLevel);
+    openLevel = OpenLevelWhenReady(options->openLevel, exitCode);
   }
   const std::string firstScene = options->scene.empty() ? app::kFirstScene : options->scene;
   if (!engine::SceneManager::IsRegistered(firstScene)) {
@@ -203,5 +238,5 @@ int main(int argc, char** argv) {
     std::cerr << "tamberlyn: the screenshot " << options->screenshot << " could not be written\n";
     return 1;
   }
-  return 0;
+  return exitCode;
 }
