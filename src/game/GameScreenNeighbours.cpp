@@ -1,6 +1,7 @@
 // The neighbours' registry and their logging stand-ins.
 #include "game/GameScreenNeighbours.h"
 
+#include "Analytics/PlayedLevelAnalyst.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -120,8 +121,12 @@ void InertGameScreenNeighbours::ShowEndGameDialog(std::string_view packId, int l
   Finish(onShown);
   ShowNextLevelSoon();
 }
-void InertGameScreenNeighbours::ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst&) {
+void InertGameScreenNeighbours::ShowPlantOxygenPopup(std::string_view packId,
+                                                     const PlayedLevelAnalyst& analyst) {
   Note("oxygen popup for " + std::string(packId) + "; the next level opens instead");
+  // The popup's road ends at the end-of-level popup, which stores the play record once shown.
+  PlayedLevelAnalyst closed = analyst;
+  closed.Save();
   ShowNextLevelSoon();
 }
 void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) {

@@ -222,17 +222,31 @@ TEST_F(GameDialogTest, ASolvedRegularLevelAdvancesThePackBeforeThePopupAndClears
   EXPECT_EQ(fade->Alpha(), 1.0F) << "and in again at the next show";
 }
 
-TEST_F(GameDialogTest, WithTheStandInNeighboursASolvedLevelLeadsToTheNextOne) {
+TEST_F(GameDialogTest, WithTheStandInNeighboursASolvedLevelStoresItsRecordAndLeadsToTheNextOne) {
   GameScreenNeighbours::Use(nullptr);
-  const int progress = PacksDataManager::GetPackProgress(FirstPack());
-  ShowLevel(GameState::Regular, FirstPack());
-  SolveAll();
-  calls.clear();
-  scenario.RunFor(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"solved", "regular " + PacksDataManager::LastUnlockedPackId()}));
-  EXPECT_EQ(PacksDataManager::GetPackProgress(FirstPack()), progress + 1);
-  EXPECT_TRUE(grid->GetFoundWords().empty());
-  EXPECT_FALSE(dialog->IsEndingLevel());
+  GameDialog::Sources().regular = [this](std::string_view id) {
+    calls.push_back("regular " + std::string(id));
+    return CollectedLevel(std::string(id));
+  };
+  for (int plantsStart : {100, 0}) {
+    SCOPED_TRACE(plantsStart == 0 ? "through the oxygen popup" : "through the end-of-level popup");
+    DataManager::SetPlantsStartLevel(plantsStart);
+    const std::string pack = PacksDataManager::LastUnlockedPackId();
+    const int progress = PacksDataManager::GetPackProgress(pack);
+    ShowLevel(GameState::Regular, pack);
+    SolveAll();
+    calls.clear();
+    scenario.RunFor(2);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"solved", "regular " + PacksDataManager::LastUnlockedPackId()}));
+    EXPECT_EQ(PacksDataManager::GetPackProgress(pack), progress + 1);
+    const PlayedLevelData* record =
+        PlayedLevelsDataManager::GetPlayedLevelDataById(PlayedLevelData::GetLocalLevelId(pack, progress));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->acceptedWordsCount, 5);
+    EXPECT_TRUE(grid->GetFoundWords().empty());
+    EXPECT_FALSE(dialog->IsEndingLevel());
+  }
 }
 
 TEST_F(GameDialogTest, AnAlreadySolvedSavedLevelEndsAtOnce) {
