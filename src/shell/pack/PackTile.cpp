@@ -37,7 +37,6 @@ void PackTile::Setup(const Parts& parts) {
   canvasGroup_ = parts.canvasGroup;
   number_ = parts.number;
   title_ = parts.title;
-  description_ = parts.description;
   progressText_ = parts.progressText;
   progressor_ = parts.progressor;
   lockedUIObjectsContainer_ = parts.lockedUIObjectsContainer;

@@ -27,8 +27,7 @@ class PackTile : public engine::Component {
     engine::RectTransform* container = nullptr;  // carries the visuals that bend and shrink
     engine::CanvasGroup* canvasGroup = nullptr;  // the tile's alpha
     engine::Text* number = nullptr;
-    engine::Text* title = nullptr;
-    engine::Text* description = nullptr;
+    engine::Text* title = nullptr;  // its term comes with the template
     engine::Text* progressText = nullptr;
     engine::Image* progressor = nullptr;  // a filled bar
     engine::GameObject* lockedUIObjectsContainer = nullptr;
@@ -91,7 +90,6 @@ class PackTile : public engine::Component {
   engine::Handle<engine::CanvasGroup> canvasGroup_;
   engine::Handle<engine::Text> number_;
   engine::Handle<engine::Text> title_;
-  engine::Handle<engine::Text> description_;
   engine::Handle<engine::Text> progressText_;
   engine::Handle<engine::Image> progressor_;
   engine::Handle<engine::GameObject> lockedUIObjectsContainer_;

@@ -33,13 +33,29 @@ std::shared_ptr<const engine::AnimatorController> PlayButtonController() {
   return controller;
 }
 
+// Tiles are opaque, so that a tile sinking behind the one above it near the bottom edge does not show
+// through it.
+constexpr engine::Color kInk = pal::kLetter;
+constexpr engine::Color kSoftInk = pal::Rgb(0x3A3550, 0.6F);
+constexpr engine::Color kChipOnTile = pal::Rgb(0x3A3550, 0.1F);
+
 engine::Button& RoundButton(engine::GameObject& parent, const char* name, std::string label,
-                            engine::Color color, engine::Vector2 position, float size) {
+                            engine::Color color, engine::Color labelColor, engine::Vector2 position,
+                            float size) {
   engine::Button& button = engine::Widgets::CreateButton(
       parent, name, std::move(label),
-      {.sprite = "circle", .color = color, .label = {.fontSize = size * 0.45F}});
+      {.sprite = "circle", .color = color, .label = {.fontSize = size * 0.45F, .color = labelColor}});
   engine::RectTransform::Of(button.gameObject()).Place({1, 0.5F}, position, {size, size});
   return button;
+}
+
+engine::Text& TextLine(engine::GameObject& parent, const char* name, std::string text, float fontSize,
+                       engine::Color color, float y) {
+  engine::Text& line = engine::Widgets::CreateText(
+      parent, name, std::move(text),
+      {.fontSize = fontSize, .color = color, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
+  line.rectTransform().Place({0, 0.5F}, {250, y}, {330, fontSize * 1.3F});
+  return line;
 }
 
 void BuildTile(engine::GameObject& root, engine::Color accent) {
@@ -56,41 +72,26 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
   engine::RectTransform& container = engine::Widgets::CreateElement(root, "Container");
   container.Stretch(48, 0, 48, 0);
   engine::GameObject& visuals = container.gameObject();
-  engine::Widgets::CreatePanel(visuals, "Panel", pal::kChip).rectTransform().Stretch();
+  engine::Widgets::CreatePanel(visuals, "Panel", pal::kTile).rectTransform().Stretch();
 
   engine::Image& badge = engine::Widgets::CreateImage(visuals, "Number badge", "circle", accent);
-  badge.rectTransform().Place({0, 0.5F}, {120, 0}, {160, 160});
+  badge.rectTransform().Place({0, 0.5F}, {40, 0}, {160, 160});
   engine::Text& number = engine::Widgets::CreateText(badge.gameObject(), "Number", "", {.fontSize = 72});
   number.rectTransform().Stretch();
 
-  engine::Text& title = engine::Widgets::CreateText(
-      visuals, "Title", engine::Localization::Translate("pack tile title"),
-      {.fontSize = 50, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-  title.rectTransform().Place({0, 1}, {440, -70}, {400, 70});
-  engine::Text& description = engine::Widgets::CreateText(
-      visuals, "Description", engine::Localization::Translate("pack tile description"),
-      {.fontSize = 34,
-       .color = pal::kTextLight,
-       .bold = false,
-       .alignment = engine::TextAnchor::MiddleLeft,
-       .wrap = false});
-  description.rectTransform().Place({0, 1}, {440, -125}, {400, 50});
-  engine::Text& progressText = engine::Widgets::CreateText(visuals, "Progress", "",
-                                                           {.fontSize = 34,
-                                                            .color = pal::kTextLight,
-                                                            .bold = false,
-                                                            .alignment = engine::TextAnchor::MiddleLeft,
-                                                            .wrap = false});
-  progressText.rectTransform().Place({0, 0}, {440, 115}, {400, 50});
-  engine::Image& track = engine::Widgets::CreatePanel(visuals, "Progress track", pal::kCounter, "pill");
-  track.rectTransform().Place({0, 0}, {440, 60}, {400, 36});
-  track.SetBorderScale(0.35F);
-  engine::Image& bar = engine::Widgets::CreatePanel(track.gameObject(), "Progress bar", accent, "pill");
-  bar.rectTransform().Stretch();
+  engine::Text& title =
+      TextLine(visuals, "Title", engine::Localization::Translate("pack tile title"), 52, kInk, 52);
+  engine::Text& progressText = TextLine(visuals, "Progress", "", 34, kSoftInk, -12);
+  engine::Image& track = engine::Widgets::CreatePanel(visuals, "Progress track", kChipOnTile, "pill");
+  track.rectTransform().Place({0, 0.5F}, {250, -72}, {330, 28});
+  track.SetBorderScale(0.3F);
+  engine::Image& bar = engine::Widgets::CreateImage(track.gameObject(), "Progress bar", "", accent);
+  bar.rectTransform().Stretch(6, 6, 6, 6);
   bar.SetType(engine::ImageType::Filled);
   bar.SetFillAmount(0);
+  bar.SetRaycastTarget(false);
 
-  engine::Button& play = RoundButton(visuals, "Play", "▶", pal::kGreen, {-110, 0}, 150);
+  engine::Button& play = RoundButton(visuals, "Play", "▶", pal::kGreen, pal::kWhite, {-100, 0}, 140);
   play.gameObject().AddComponent<engine::Animator>().SetController(PlayButtonController());
   play.OnClick().Subscribe(tile, [&tile] { tile.OnPlayClick(); });
 
@@ -98,27 +99,27 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
   engine::RectTransform::Of(locked).Stretch();
   engine::Image& lockBack =
       engine::Widgets::CreateImage(locked, "Lock back", "circle", pal::kBackgroundBottom);
-  lockBack.rectTransform().Place({1, 0.5F}, {-110, 0}, {150, 150});
+  lockBack.rectTransform().Place({1, 0.5F}, {-100, 0}, {140, 140});
   lockBack.SetRaycastTarget(false);
   engine::Image& lock = engine::Widgets::CreateImage(locked, "Lock", "lock");
-  lock.rectTransform().Place({1, 0.5F}, {-110, 0}, {90, 90});
+  lock.rectTransform().Place({1, 0.5F}, {-100, 0}, {84, 84});
   lock.SetRaycastTarget(false);
 
   engine::GameObject& unlocked = engine::Widgets::CreateElement(visuals, "Unlocked").gameObject();
   engine::RectTransform::Of(unlocked).Stretch();
-  RoundButton(unlocked, "Reset", "↺", pal::kHeaderChip, {-260, 0}, 100).OnClick().Subscribe(tile, [&tile] {
+  RoundButton(unlocked, "Reset", "↺", kChipOnTile, kInk, {-235, 0}, 96).OnClick().Subscribe(tile, [&tile] {
     tile.OnResetClick();
   });
 
   engine::GameObject& completed = engine::Widgets::CreateElement(visuals, "Completed").gameObject();
   engine::RectTransform::Of(completed).Stretch();
   engine::Image& star = engine::Widgets::CreateImage(completed, "Star", "star");
-  star.rectTransform().Place({0, 0.5F}, {185, 55}, {70, 70});
+  star.rectTransform().Place({0, 0.5F}, {150, 60}, {64, 64});
   star.SetRaycastTarget(false);
-  RoundButton(completed, "Reset", "↺", pal::kHeaderChip, {-260, 0}, 100).OnClick().Subscribe(tile, [&tile] {
+  RoundButton(completed, "Reset", "↺", kChipOnTile, kInk, {-235, 0}, 96).OnClick().Subscribe(tile, [&tile] {
     tile.OnResetClick();
   });
-  RoundButton(completed, "Share", "↗", pal::kHeaderChip, {-380, 0}, 100).OnClick().Subscribe(tile, [&tile] {
+  RoundButton(completed, "Share", "↗", kChipOnTile, kInk, {-345, 0}, 96).OnClick().Subscribe(tile, [&tile] {
     tile.OnShareClick();
   });
 
@@ -126,7 +127,6 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
               .canvasGroup = &group,
               .number = &number,
               .title = &title,
-              .description = &description,
               .progressText = &progressText,
               .progressor = &bar,
               .lockedUIObjectsContainer = &locked,

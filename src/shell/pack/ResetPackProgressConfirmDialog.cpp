@@ -4,26 +4,16 @@
 #include <utility>
 
 #include "engine/Button.h"
-#include "engine/Localization.h"
+#include "engine/Palette.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
-#include "engine/Widgets.h"
+#include "shell/Dialogs/PopupLayout.h"
 
 namespace {
-
-namespace pal = engine::palette;
 
 struct ResetConfirmStatics {
   engine::Handle<ResetPackProgressConfirmDialog> instance;
 };
-
-engine::Button& AddButton(engine::GameObject& parent, const char* name, std::string label,
-                          engine::Color color, engine::Vector2 anchor, engine::Vector2 position,
-                          engine::Vector2 size) {
-  engine::Button& button = engine::Widgets::CreateButton(parent, name, std::move(label), {.color = color});
-  engine::RectTransform::Of(button.gameObject()).Place(anchor, position, size);
-  return button;
-}
 
 }  // namespace
 
@@ -33,27 +23,17 @@ void ResetPackProgressConfirmDialog::Register() {
   }
   engine::PopupDatabase::Register(std::string(kName), [](engine::GameObject& root) {
     auto& dialog = root.AddComponent<ResetPackProgressConfirmDialog>();
-    engine::Image& panel = engine::Widgets::CreatePanel(root, "Panel", pal::kBoard);
-    panel.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {860, 760});
-    engine::Text& title = engine::Widgets::CreateText(
-        panel.gameObject(), "Title", engine::Localization::Translate("reset pack progress title"),
-        {.fontSize = 68});
-    title.rectTransform().Place({0.5F, 1}, {0, -120}, {700, 120});
-    engine::Text& message = engine::Widgets::CreateText(
-        panel.gameObject(), "Message", engine::Localization::Translate("reset pack progress message"),
-        {.fontSize = 46, .bold = false});
-    message.rectTransform().Place({0.5F, 1}, {0, -320}, {740, 240});
-    AddButton(panel.gameObject(), "Yes", engine::Localization::Translate("yes"), pal::kRed, {0.5F, 0},
-              {-190, 130}, {320, 140})
+    PopupLayout::Panel panel =
+        PopupLayout::CreatePanel(root, 760, "reset pack progress title", "reset pack progress message");
+    PopupLayout::AddButton(panel.panel, "Yes", "yes", -200, engine::palette::kRed)
         .OnClick()
         .Subscribe(dialog, [&dialog] { dialog.OnYesClick(); });
-    AddButton(panel.gameObject(), "No", engine::Localization::Translate("no"), pal::kBlue, {0.5F, 0},
-              {190, 130}, {320, 140})
+    PopupLayout::AddButton(panel.panel, "No", "no", 200, engine::palette::kBlue)
         .OnClick()
         .Subscribe(dialog, [&dialog] { dialog.OnNoClick(); });
-    AddButton(panel.gameObject(), "Close", "✕", pal::kChip, {1, 1}, {-20, -20}, {110, 110})
-        .OnClick()
-        .Subscribe(dialog, [&dialog] { dialog.OnCloseClick(); });
+    PopupLayout::AddCloseButton(panel.panel).OnClick().Subscribe(dialog, [&dialog] {
+      dialog.OnCloseClick();
+    });
   });
 }
 
