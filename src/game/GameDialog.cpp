@@ -159,12 +159,7 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
   }
   packId = std::move(id);
   _gameState = gameState;
-  std::optional<LevelState> state = LoadLevel();
-  levelData = ChooseCurrentLevelData(state);
-  // The tutorial level forced over another saved one takes none of its progress.
-  if (state && !state->levelData.SameBoard(levelData)) {
-    state.reset();
-  }
+  std::optional<LevelState> state = ChooseLevel();
   // The start colour follows from the level rather than chance, so a resumed level keeps its colours.
   if (WordColorFactory* colors = WordColorFactory::Instance()) {
     std::string texts;
@@ -173,13 +168,7 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
     }
     colors->SetColorIndex(lang::StringHash::Of(texts));
   }
-  analyst_ = std::make_shared<PlayedLevelAnalyst>(levelData.Analytic());
-  SetupGameGrid(preClearCells);
-  if (bonusesController) {
-    bonusesController->Reset();
-    bonusesController->SetGameState(_gameState);
-  }
-  SetupAdditionalUI();
+  SetupScreen(preClearCells);
   StopAllCoroutines();
   endingLevel_ = false;
   if (smallWordsList) {
@@ -211,6 +200,26 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
     }
   }
   AnimateOpaque(1);
+}
+
+std::optional<LevelState> GameDialog::ChooseLevel() {
+  std::optional<LevelState> state = LoadLevel();
+  levelData = ChooseCurrentLevelData(state);
+  // The tutorial level forced over another saved one takes none of its progress.
+  if (state && !state->levelData.SameBoard(levelData)) {
+    state.reset();
+  }
+  analyst_ = std::make_shared<PlayedLevelAnalyst>(levelData.Analytic());
+  return state;
+}
+
+void GameDialog::SetupScreen(bool preClearCells) {
+  SetupGameGrid(preClearCells);
+  if (bonusesController) {
+    bonusesController->Reset();
+    bonusesController->SetGameState(_gameState);
+  }
+  SetupAdditionalUI();
 }
 
 void GameDialog::ShowTutorials() {
@@ -569,18 +578,8 @@ void GameDialog::ToNextLevel() {
     analyst_->Send();
     analyst_->Save();
   }
-  std::optional<LevelState> state = LoadLevel();
-  levelData = ChooseCurrentLevelData(state);
-  if (state && !state->levelData.SameBoard(levelData)) {
-    state.reset();
-  }
-  analyst_ = std::make_shared<PlayedLevelAnalyst>(levelData.Analytic());
-  SetupGameGrid(true);
-  if (bonusesController) {
-    bonusesController->Reset();
-    bonusesController->SetGameState(_gameState);
-  }
-  SetupAdditionalUI();
+  std::optional<LevelState> state = ChooseLevel();
+  SetupScreen(true);
   if (!gameGrid || !gameGrid->PopulateGrid(levelData, true, analyst_)) {
     return;
   }

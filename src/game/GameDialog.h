@@ -106,7 +106,12 @@ class GameDialog : public DialogUtil::BaseDialog {
 
  private:
   std::string StateKey() const;
+  // The saved state and the level of the show (with its collector taken for the board); the state is none
+  // when the level shown is not the saved one.
+  std::optional<LevelState> ChooseLevel();
   LevelData ChooseCurrentLevelData(const std::optional<LevelState>& state);
+  // The grid's events, the hint buttons and the level labels for the chosen level.
+  void SetupScreen(bool preClearCells);
   LevelData Compose(const std::function<LevelData(std::string_view)>& source, std::string_view packId);
   void SetupGameGrid(bool preClearCells);
   void SetupAdditionalUI();
