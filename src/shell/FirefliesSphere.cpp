@@ -39,6 +39,18 @@ bool IsColorText(std::string_view text) {
                                          [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+// The stored text, or `fallback` (with a log line) when the key holds a value of another kind.
+std::string StoredText(std::string_view key, std::string_view fallback) {
+  static constexpr std::string_view kNotText = "\x1F";
+  const engine::Settings& store = engine::Settings::Current();
+  if (store.HasKey(key) && store.GetString(key, kNotText) == kNotText) {
+    engine::Log::Warning("The stored " + std::string(key) + " is not a text; it reads as \"" +
+                         std::string(fallback) + "\"");
+    return std::string(fallback);
+  }
+  return store.GetString(key, fallback);
+}
+
 engine::Color32 ParseColor(std::string_view text) {
   return *ColorsManager::HexToColor(text);
 }
@@ -162,7 +174,7 @@ const std::vector<std::string>& FirefliesSphere::LastColors() {
   SphereStatics& statics = engine::Process::Current().State<SphereStatics>();
   if (!statics.lastColorsRead) {
     statics.lastColorsRead = true;
-    const std::string stored = engine::Settings::Current().GetString(kLastSphereColorsKey);
+    const std::string stored = StoredText(kLastSphereColorsKey, {});
     std::size_t from = 0;
     while (from <= stored.size() && statics.lastColors.size() < kRememberedColors) {
       const std::size_t to = std::min(stored.find('|', from), stored.size());
@@ -250,8 +262,8 @@ void FirefliesSphere::SetSuitableColor(engine::Image* image) {
   }
   engine::Settings& store = engine::Settings::Current();
   const std::string picture = image->SpriteName();
-  if (picture == store.GetString(kLastBackgroundSpriteKey)) {
-    std::string stored = store.GetString(kLastBackgroundSpriteColorKey, kPalette[0]);
+  if (picture == StoredText(kLastBackgroundSpriteKey, {})) {
+    std::string stored = StoredText(kLastBackgroundSpriteColorKey, kPalette[0]);
     if (!IsColorText(stored)) {
       engine::Log::Warning("The stored sphere colour \"" + stored + "\" is no colour; " +
                            std::string(kPalette[0]) + " is used");

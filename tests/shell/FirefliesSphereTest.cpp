@@ -137,6 +137,19 @@ TEST_F(FirefliesSphereTest, UnreadableStoredColoursReadAsTheDefaultsWithALogLine
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"zz\""));
 }
 
+TEST_F(FirefliesSphereTest, StoredKeysOfAnotherKindReadAsTheDefaultsAndAreReplaced) {
+  store->SetInt(FirefliesSphere::kLastBackgroundSpriteKey, 3);
+  store->SetInt(FirefliesSphere::kLastSphereColorsKey, 4);
+  engine::LogCapture log;
+  const std::string chosen = Suit("menu_background_1");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, FirefliesSphere::kLastBackgroundSpriteKey));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, FirefliesSphere::kLastSphereColorsKey));
+  EXPECT_EQ(StoredKeys(), (std::vector<std::string>{"menu_background_1", chosen, chosen}));
+
+  store->SetInt(FirefliesSphere::kLastBackgroundSpriteColorKey, 5);
+  EXPECT_EQ(Suit("menu_background_1"), "FF8E26");
+}
+
 TEST_F(FirefliesSphereTest, FirefliesAreReplacedByCountAndDrawnLargerAtTheFront) {
   sphere->SetFireflies(4);
   scenario.Step();

@@ -136,7 +136,9 @@ TEST_F(PackTileTest, ResettingACompletedPackShowsItUnlockedAtZeroAndDeletesItsSa
   EXPECT_FLOAT_EQ(Bar(Tile(0)), 0);
   EXPECT_EQ(PacksDataManager::GetPackProgress(PackId(0)), 0);
   EXPECT_FALSE(store->HasKey(SavedLevelKey(0)));
-  EXPECT_EQ(SentEvents("reset_pack").size(), 1U);
+  const std::vector<std::string> resets = SentEvents("reset_pack");
+  ASSERT_EQ(resets.size(), 1U);
+  EXPECT_NE(resets[0].find(PackId(0)), std::string::npos);
   // The other packs keep their progress and unlocks, and a refresh keeps the reset.
   list->UpdatePackTiles();
   EXPECT_EQ(StateShown(Tile(0)), "Unlocked");
