@@ -87,8 +87,10 @@ engine::Routine LoadingCustomizer::OnAfterSDKsInitializedCoroutine(bool coldStar
     LoadingStep::Try("PacksDataManager.InitPacks", [&steps] { steps.InitPacks(); });
     engine::Task<> plants;
     LoadingStep::Try("PlantsConfigManager.InitAsync", [&] { plants = steps.InitPlantsConfig(); });
-    // A failed load counts as completed; a task that could not even start is not waited for.
-    co_await engine::WaitUntil([plants] { return !plants.IsValid() || plants.IsCompleted(); });
+    // A failed load counts as completed; a task that could not even start is not waited for. The condition
+    // is named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+    const auto plantsLoaded = [plants] { return !plants.IsValid() || plants.IsCompleted(); };
+    co_await engine::WaitUntil(plantsLoaded);
     LoadingStep::Try("Plant managers Init", [&steps] { steps.InitPlantManagers(); });
     LoadingStep::Try("BattlePassManager.Init", [&steps] { steps.InitBattlePasses(); });
   }

@@ -34,7 +34,9 @@ bool FirebaseAvailable() {
 
 // Waits for a scene task; a failed one is logged, since the sequence must still end.
 engine::Routine AwaitScene(engine::Task<> task, std::string what) {
-  co_await engine::WaitUntil([task] { return task.IsCompleted(); });
+  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+  const auto completed = [task] { return task.IsCompleted(); };
+  co_await engine::WaitUntil(completed);
   if (task.IsFaulted()) {
     try {
       std::rethrow_exception(task.Exception());
@@ -151,7 +153,9 @@ engine::Routine LoadingScene::RunCustomizerStep(std::string name,
     co_return;
   }
   engine::Handle<LoadingCustomizerBase> handle(customizer);
-  co_await LoadingStep::TryRoutine(std::move(name), [handle, step] { return step(*handle); });
+  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+  const auto run = [handle, step] { return step(*handle); };
+  co_await LoadingStep::TryRoutine(std::move(name), run);
 }
 
 engine::Routine LoadingScene::AskConsent() {
@@ -178,7 +182,9 @@ engine::Routine LoadingScene::AskConsent() {
     asked = true;
   });
   if (asked) {
-    co_await engine::WaitUntil([processed] { return *processed; });
+    // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+    const auto answered = [processed] { return *processed; };
+    co_await engine::WaitUntil(answered);
   }
 }
 
