@@ -17,6 +17,7 @@
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Dialogs/ShopItem.h"
 #include "shell/RewardedVideo.h"
+#include "shell/StaticBackground.h"
 
 namespace {
 
@@ -146,6 +147,13 @@ void ShopDialog::ShowInternal() {
   _removeAdsTile->SetActive(adsShown);
   _otherContainer->SetActive(adsShown);
   videoCoinsText->SetText("+" + std::to_string(VideoCoins()));
+  // The screen's own picture, so the shop opens over the same backdrop; the plain gradient where none is.
+  if (const StaticBackground* screen = StaticBackground::Instance()) {
+    if (const engine::Image* picture = screen->activeBackground()) {
+      _background->SetSprite(picture->SpriteName());
+      _background->SetColor(picture->Color());
+    }
+  }
   BaseView::ShowInternal();
 }
 

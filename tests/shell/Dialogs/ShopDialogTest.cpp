@@ -10,12 +10,14 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/RCManager.h"
 #include "engine/Settings.h"
+#include "engine/Widgets.h"
 #include "shell/AdsRemovedFlag.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/Dialogs/PopupFixture.h"
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/RewardedVideo.h"
+#include "shell/StaticBackground.h"
 
 namespace shelltest {
 namespace {
@@ -61,6 +63,14 @@ TEST_F(ShopDialogTest, RemovedAdsHideTheRemoveAdsTileAndThePaidTiles) {
   ShopDialog& again = OpenShop();
   EXPECT_FALSE(again.RemoveAdsTile().ActiveSelf());
   EXPECT_FALSE(again.OtherContainer().ActiveSelf());
+}
+
+TEST_F(ShopDialogTest, TheShopTakesThePictureBehindTheMenu) {
+  StaticBackground& menu = StaticBackground::Build(engine::Widgets::CreateCanvas("Menu").gameObject());
+  menu.activeBackground()->SetSprite("menu_background_3");
+  ShopDialog& shop = OpenShop();
+  const auto* background = Child(shop.gameObject(), "Background").GetComponent<engine::Image>();
+  EXPECT_EQ(background->SpriteName(), "menu_background_3");
 }
 
 TEST_F(ShopDialogTest, EachEditionShowsOnlyItsOwnDailyBundle) {
