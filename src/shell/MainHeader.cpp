@@ -1,0 +1,7 @@
+#include "shell/MainHeader.h"
+
+#include "shell/Dialogs/ShopDialog.h"
+
+void MainHeader::OpenShop() {
+  ShopDialog::Show();
+}

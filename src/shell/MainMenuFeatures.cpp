@@ -1,0 +1,90 @@
+// The menu features' registry and their logging stand-ins.
+#include "shell/MainMenuFeatures.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Process.h"
+#include "shell/DataManager.h"
+#include "shell/pack/PacksDataManager.h"
+
+namespace {
+
+struct FeaturesState {
+  std::shared_ptr<MainMenuFeatures> current = std::make_shared<InertMainMenuFeatures>();
+};
+
+void Note(const std::string& text) {
+  engine::Log::Info("main menu: " + text + " (not built yet)");
+}
+
+std::string Automatic(bool automatic) {
+  return automatic ? "(automatic)" : "(asked)";
+}
+
+}  // namespace
+
+MainMenuFeatures& MainMenuFeatures::Current() {
+  return *engine::Process::Current().State<FeaturesState>().current;
+}
+
+void MainMenuFeatures::Use(std::shared_ptr<MainMenuFeatures> features) {
+  engine::Process::Current().State<FeaturesState>().current =
+      features ? std::move(features) : std::make_shared<InertMainMenuFeatures>();
+}
+
+void InertMainMenuFeatures::ShowCalendar() {
+  Note("CalendarDialog.Show");
+}
+
+void InertMainMenuFeatures::RequestDailyGameViewUpdate() {
+  Note("DailyGameView.RequestUpdate");
+}
+
+void InertMainMenuFeatures::InitPlantView() {
+  Note("PlantView.Init");
+}
+
+void InertMainMenuFeatures::ShowChangePlantPopupAfterPurchaseIfNeed() {
+  Note("PlantView.ShowChangePlantPopupAfterPurchaseIfNeed");
+}
+
+bool InertMainMenuFeatures::CheckRacePossibility() {
+  return PacksDataManager::LastAvailableGlobalLevelNumber() + 1 >= DataManager::BeeRaceStartLevel();
+}
+
+void InertMainMenuFeatures::InitBeeButton() {
+  Note("BeeButton.InitBeeButton");
+}
+
+void InertMainMenuFeatures::ShowRaceDialog() {
+  Note("RaceDialog.Show");
+}
+
+void InertMainMenuFeatures::ShowStartDialog(bool automatic) {
+  Note("StartDialog.Show " + Automatic(automatic));
+}
+
+bool InertMainMenuFeatures::IsTournamentLocked() {
+  return PacksDataManager::LastAvailableGlobalLevelNumber() + 1 < DataManager::TournamentStartLevel();
+}
+
+void InertMainMenuFeatures::ShowFinishTournamentPopup() {
+  Note("FinishTournamentPopup.Show");
+}
+
+void InertMainMenuFeatures::SetCurrentTournamentInfoShowed(bool showed) {
+  Note(std::string("TournamentMetaManager.IsCurrentTournamentInfoShowed = ") + (showed ? "true" : "false"));
+}
+
+void InertMainMenuFeatures::ShowTournamentInfoPopup(bool automatic) {
+  Note("TournamentInfoPopup.Show " + Automatic(automatic));
+}
+
+void InertMainMenuFeatures::ShowTournamentLeaderboard() {
+  Note("TournamentLeaderboard.Show");
+}
+
+void InertMainMenuFeatures::ShowPiggyBankPopup(bool automatic) {
+  Note("PiggyBankPopup.Show " + Automatic(automatic));
+}

@@ -1,0 +1,94 @@
+// The features the main menu shows beside the pack list that live above the shell or are not built yet (the
+// calendar screen, the daily-game view, the first-start tutorial, the plant view, the bee race, the
+// tournament and the piggy bank), behind one seam the program's wiring fills, so the menu's show, its mode
+// buttons and its deferred popup hold whatever of them is present.
+#pragma once
+
+#include <memory>
+
+class MainMenuFeatures {
+ public:
+  virtual ~MainMenuFeatures() = default;
+
+  virtual void ShowCalendar() = 0;
+  // The first-level tutorial is due at this start (the menu then opens the game screen on the first pack).
+  virtual bool NeedShowFirstTutorialOnFirstStart() = 0;
+  virtual void RequestDailyGameViewUpdate() = 0;
+
+  // The plant view, shown in place of the pack list from the plant start level on. The Show…IfNeed calls
+  // answer whether they showed something.
+  virtual void InitPlantView() = 0;
+  virtual bool ShowPlantTutorialsIfNeeded() = 0;
+  virtual bool IsChangePlantPopupAfterPurchaseNeedToShow() = 0;
+  virtual void ShowChangePlantPopupAfterPurchaseIfNeed() = 0;
+  virtual bool ShowPlantOfferPopupAutoIfNeed() = 0;
+
+  // The bee race.
+  virtual bool CheckRacePossibility() = 0;
+  virtual bool IsRaceFinished() = 0;
+  // The finished race's popup was shown in this run.
+  virtual bool IsFinishDialogShowed() = 0;
+  // The global level at which the race was last offered.
+  virtual int LastOfferShowedGlobalLevel() = 0;
+  virtual bool IsRaceStarted() = 0;
+  virtual void InitBeeButton() = 0;
+  virtual void ShowRaceDialog() = 0;
+  // `automatic`: offered by the menu, not asked for by the player.
+  virtual void ShowStartDialog(bool automatic) = 0;
+
+  // The star tournament.
+  virtual bool IsTournamentLocked() = 0;
+  virtual bool HasTournamentResultToReward() = 0;
+  // The result popup of the first cached tournament result.
+  virtual void ShowFinishTournamentPopup() = 0;
+  virtual bool CheckTournamentPossibility() = 0;
+  virtual bool IsCurrentTournamentInfoShowed() = 0;
+  virtual void SetCurrentTournamentInfoShowed(bool showed) = 0;
+  virtual bool IsTournamentStarted() = 0;
+  virtual void ShowTournamentInfoPopup(bool automatic) = 0;
+  virtual void ShowTournamentLeaderboard() = 0;
+
+  virtual void ShowPiggyBankPopup(bool automatic) = 0;
+
+  // The features in use; the logging stand-ins until set.
+  static MainMenuFeatures& Current();
+  // Installs `features` (nullptr restores the stand-ins).
+  static void Use(std::shared_ptr<MainMenuFeatures> features);
+};
+
+// Stand-ins that log each call and show nothing: no tutorial, no plant popups, no finished race, result,
+// offer or running event. The bee race counts as possible and the tournament as unlocked from their start
+// levels (DataManager), so the mode buttons open as they will.
+class InertMainMenuFeatures : public MainMenuFeatures {
+ public:
+  void ShowCalendar() override;
+  bool NeedShowFirstTutorialOnFirstStart() override { return false; }
+  void RequestDailyGameViewUpdate() override;
+
+  void InitPlantView() override;
+  bool ShowPlantTutorialsIfNeeded() override { return false; }
+  bool IsChangePlantPopupAfterPurchaseNeedToShow() override { return false; }
+  void ShowChangePlantPopupAfterPurchaseIfNeed() override;
+  bool ShowPlantOfferPopupAutoIfNeed() override { return false; }
+
+  bool CheckRacePossibility() override;
+  bool IsRaceFinished() override { return false; }
+  bool IsFinishDialogShowed() override { return false; }
+  int LastOfferShowedGlobalLevel() override { return 0; }
+  bool IsRaceStarted() override { return false; }
+  void InitBeeButton() override;
+  void ShowRaceDialog() override;
+  void ShowStartDialog(bool automatic) override;
+
+  bool IsTournamentLocked() override;
+  bool HasTournamentResultToReward() override { return false; }
+  void ShowFinishTournamentPopup() override;
+  bool CheckTournamentPossibility() override { return false; }
+  bool IsCurrentTournamentInfoShowed() override { return false; }
+  void SetCurrentTournamentInfoShowed(bool showed) override;
+  bool IsTournamentStarted() override { return false; }
+  void ShowTournamentInfoPopup(bool automatic) override;
+  void ShowTournamentLeaderboard() override;
+
+  void ShowPiggyBankPopup(bool automatic) override;
+};
