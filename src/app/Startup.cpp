@@ -8,12 +8,12 @@
 #include "Analytics/FirebaseAnalyticsManager.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "FileParser/WordsParser.h"
+#include "app/MainScene.h"
 #include "core/Console.h"
 #include "core/DynamicLinksManager.h"
 #include "core/FCMManager.h"
 #include "core/FirebaseCrashlytics.h"
 #include "core/FirebaseDBManager.h"
-#include "core/Loader.h"
 #include "core/LoadingScene.h"
 #include "core/LoadingTemplates.h"
 #include "core/MainThreadDispatcher.h"
@@ -29,7 +29,6 @@
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
 #include "engine/Time.h"
-#include "game/GameScreen.h"
 #include "shell/AudioStreamCache.h"
 #include "shell/DataManager.h"
 #include "shell/DialogUtil/AudioMixerHelper.h"
@@ -95,11 +94,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
     engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
   });
-  // Until the main menu lands, the main scene opens the game screen on the newest level.
-  engine::SceneManager::Register(QVSettings::DefaultMainSceneName, [](engine::Scene&) {
-    engine::GameObject::Create("Loader").AddComponent<Loader>();
-    GameScreen::OpenOnLastUnlockedPack();
-  });
+  MainScene::Register();
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The main scene's objects and the wiring between the main menu and the game screen.
+#include "app/MainScene.h"
+
+#include <memory>
+#include <string>
+
+#include "core/Loader.h"
+#include "core/QVSettings.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/NavigationGraph.h"
+#include "engine/SceneManager.h"
+#include "engine/View.h"
+#include "engine/Widgets.h"
+#include "game/GameDialog.h"
+#include "game/GameScreen.h"
+#include "game/GameScreenNeighbours.h"
+#include "shell/DialogUtil/BaseDialog.h"
+#include "shell/MainDialog.h"
+#include "shell/MainMenuNeighbours.h"
+#include "shell/MainScreen.h"
+#include "shell/ResourceAnimator.h"
+#include "shell/StaticBackground.h"
+#include "shell/TouchBlocker.h"
+
+namespace app {
+namespace {
+
+class MenuNeighbours final : public InertMainMenuNeighbours {
+ public:
+  void ShowRegularGame(std::string_view packId) override {
+    GameDialog::Show(GameState::Regular, std::string(packId), true);
+  }
+};
+
+class GameNeighbours final : public InertGameScreenNeighbours {
+ public:
+  void ShowMainMenu() override { MainDialog::Show(false); }
+};
+
+// Opens on the main menu at the scene's first frame, once every screen has woken and published itself.
+class MainMenuOpener final : public engine::Component {
+ protected:
+  void Start() override {
+    // The game screen is built visible; the graph shows it when its node is entered.
+    engine::View::HideView("Screens", GameDialog::kName, true);
+    MainDialog::Show(false);
+    engine::Destroy(gameObject());
+  }
+};
+
+void AddNavigation() {
+  auto& graph =
+      engine::GameObject::Create("Navigation")
+          .AddComponent<engine::NavigationGraph>(std::string(DialogUtil::BaseDialog::ControllerName));
+  graph.AddNode(std::string(MainDialog::kName), {{"Screens", std::string(MainDialog::kName)}});
+  graph.AddNode(std::string(GameDialog::kName), {{"Screens", std::string(GameDialog::kName)}});
+}
+
+}  // namespace
+
+void MainScene::Register() {
+  engine::SceneManager::Register(QVSettings::DefaultMainSceneName, [](engine::Scene&) {
+    engine::GameObject::Create("Loader").AddComponent<Loader>();
+    Build();
+  });
+}
+
+void MainScene::Build() {
+  MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
+  GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
+  GameScreen::RegisterTemplates();
+  TouchBlocker::Create();
+
+  engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
+  StaticBackground::Build(canvas.gameObject());
+  MainDialog& menu = MainScreen::Build(canvas.gameObject());
+  GameScreen::Build(canvas.gameObject());
+  AddNavigation();
+  ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
+
+  // The menu is the front screen while its view is shown: the mode buttons re-check their rules then.
+  if (auto* view = menu.GetComponent<engine::View>()) {
+    view->OnShowStarted().Subscribe(menu, [] { MainDialog::OnFocusChanged(true); });
+    view->OnHideStarted().Subscribe(menu, [] { MainDialog::OnFocusChanged(false); });
+  }
+  engine::GameObject::Create("MainMenuOpener").AddComponent<MainMenuOpener>();
+}
+
+}  // namespace app
