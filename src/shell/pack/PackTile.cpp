@@ -111,27 +111,25 @@ void PackTile::OnPlayClick() {
 }
 
 void PackTile::OnResetClick() {
-  engine::Handle<PackTile> self = this;
-  ResetPackProgressConfirmDialog::Show(
-      [self] {
-        if (PackTile* tile = self.Get()) {
-          tile->ApproveReset();
-        }
-      },
-      [] {});
-}
-
-void PackTile::ApproveReset() {
   if (!packData_) {
     return;
   }
-  packData_->SetCurrentLevel(0);
-  // The listed pack is reset with the store, so that the next refresh of the list does not bring the old
-  // progress back.
-  PacksDataManager::SetPackProgress(packData_->Id(), 0, false);
-  DataManager::ClearLevelState(packData_->Id());
-  ApplyPackInfo(packNumber_, *packData_);
-  AndroidIosFirebaseAnalyticsManager::LogResetPack(packData_->Id());
+  // The pack asked about is kept with the question: the list may recycle this tile for another pack while
+  // the confirmation is open.
+  engine::Handle<PackTile> self = this;
+  ResetPackProgressConfirmDialog::Show(
+      [self, pack = *packData_, packNumber = packNumber_]() mutable {
+        pack.SetCurrentLevel(0);
+        // The listed pack is reset with the store, so that the next refresh of the list does not bring the
+        // old progress back.
+        PacksDataManager::SetPackProgress(pack.Id(), 0, false);
+        DataManager::ClearLevelState(pack.Id());
+        if (PackTile* tile = self.Get(); tile != nullptr && tile->PackId() == pack.Id()) {
+          tile->ApplyPackInfo(packNumber, pack);
+        }
+        AndroidIosFirebaseAnalyticsManager::LogResetPack(pack.Id());
+      },
+      [] {});
 }
 
 void PackTile::OnShareClick() {

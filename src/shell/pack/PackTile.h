@@ -43,7 +43,7 @@ class PackTile : public engine::Component {
 
   // Plays an unlocked pack, or explains a locked one; OnPlayClickedEvent follows either way.
   void OnPlayClick();
-  // Asks for confirmation, then puts the pack back to its first level.
+  // Asks for confirmation, then puts the shown pack back to its first level and deletes its saved level.
   void OnResetClick();
   void OnShareClick();
   void OnShowSecretClick() {}
@@ -82,7 +82,6 @@ class PackTile : public engine::Component {
   void FindScrollRect();
   void ApplyContainer(engine::Vector2 position, float scale, float tilt);
   void ApplyAlpha(float alpha);
-  void ApproveReset();
 
   engine::Handle<engine::RectTransform> scrollRect_;
   engine::Handle<engine::RectTransform> container_;

@@ -146,6 +146,20 @@ TEST_F(PackTileTest, ResettingACompletedPackShowsItUnlockedAtZeroAndDeletesItsSa
   EXPECT_TRUE(PacksDataManager::Instance().Packs()[1].IsUnlocked());
 }
 
+TEST_F(PackTileTest, AResetResetsThePackAskedAboutEvenWhenItsTileWasRecycledMeanwhile) {
+  PackTile& tile = Tile(0);
+  ResetPackProgressConfirmDialog& dialog = AskReset(tile);
+  tile.ApplyPackInfo(1, PacksDataManager::Instance().Packs()[1]);
+  dialog.OnYesClick();
+  EXPECT_EQ(PacksDataManager::GetPackProgress(PackId(0)), 0);
+  EXPECT_EQ(PacksDataManager::Instance().Packs()[0].CurrentLevel(), 0);
+  EXPECT_EQ(PacksDataManager::GetPackProgress(PackId(1)), 3);
+  EXPECT_EQ(ProgressText(tile), "75% completed");
+  const std::vector<std::string> resets = SentEvents("reset_pack");
+  ASSERT_EQ(resets.size(), 1U);
+  EXPECT_NE(resets[0].find(PackId(0)), std::string::npos);
+}
+
 TEST_F(PackTileTest, NoAndCloseOnTheConfirmationChangeNothing) {
   store->SetString(SavedLevelKey(0), "{}");
   for (const char* button : {"No", "Close"}) {
