@@ -25,6 +25,7 @@
 #include "engine/SdlPresenter.h"
 #include "engine/Settings.h"
 #include "engine/StartupHooks.h"
+#include "engine/UrlOpener.h"
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "services/FirebaseRemoteConfig.h"
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
     presenter = engine::SdlPresenter::OpenWindow("tamberlyn", kWindowWidth, kWindowHeight);
     if (presenter) {
       engine::Input::UseBackend(std::make_shared<engine::SdlInput>());
+      // A player at a window can follow links; headless runs only record them.
+      engine::UrlOpener::UseSystemBrowser(true);
     }
   }
   if (!presenter && !options->screenshot.empty()) {
