@@ -44,7 +44,8 @@ engine::Event<bool>& MainDialog::OnDialogFocusChanged() {
 }
 
 bool MainDialog::IsPlantsModeLevel() {
-  return PacksDataManager::LastAvailableGlobalLevelNumber() >= DataManager::PlantsStartLevel();
+  return MainMenuFeatures::Current().HasPlantView() &&
+         PacksDataManager::LastAvailableGlobalLevelNumber() >= DataManager::PlantsStartLevel();
 }
 
 void MainDialog::Show(bool snap) {

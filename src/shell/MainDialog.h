@@ -35,7 +35,8 @@ class MainDialog : public DialogUtil::BaseDialog {
   // Raised by OnFocusChanged: true when the menu becomes the front screen again, false when it stops being
   // it.
   static engine::Event<bool>& OnDialogFocusChanged();
-  // From the plant start level on, the menu shows the plant view in place of the pack list.
+  // From the plant start level on, the menu shows the plant view in place of the pack list (once the plant
+  // view exists).
   static bool IsPlantsModeLevel();
 
   // Hides the banner and shows the menu (InitShow); `snap` is not used.

@@ -15,8 +15,10 @@ class MainMenuFeatures {
   virtual bool NeedShowFirstTutorialOnFirstStart() = 0;
   virtual void RequestDailyGameViewUpdate() = 0;
 
-  // The plant view, shown in place of the pack list from the plant start level on. The Show…IfNeed calls
-  // answer whether they showed something.
+  // The plant view, shown in place of the pack list from the plant start level on once it exists: without it
+  // the menu stays regular at every level, so its pack list and play button keep working. The Show…IfNeed
+  // calls answer whether they showed something.
+  virtual bool HasPlantView() = 0;
   virtual void InitPlantView() = 0;
   virtual bool ShowPlantTutorialsIfNeeded() = 0;
   virtual bool IsChangePlantPopupAfterPurchaseNeedToShow() = 0;
@@ -56,15 +58,16 @@ class MainMenuFeatures {
   static void Use(std::shared_ptr<MainMenuFeatures> features);
 };
 
-// Stand-ins that log each call and show nothing: no tutorial, no plant popups, no finished race, result,
-// offer or running event. The bee race counts as possible and the tournament as unlocked from their start
-// levels (DataManager), so the mode buttons open as they will.
+// Stand-ins that log each call and show nothing: no tutorial, no plant view or popups, no finished race,
+// result, offer or running event. The bee race counts as possible and the tournament as unlocked from their
+// start levels (DataManager), so the mode buttons open as they will.
 class InertMainMenuFeatures : public MainMenuFeatures {
  public:
   void ShowCalendar() override;
   bool NeedShowFirstTutorialOnFirstStart() override { return false; }
   void RequestDailyGameViewUpdate() override;
 
+  bool HasPlantView() override { return false; }
   void InitPlantView() override;
   bool ShowPlantTutorialsIfNeeded() override { return false; }
   bool IsChangePlantPopupAfterPurchaseNeedToShow() override { return false; }

@@ -76,6 +76,15 @@ TEST_F(MainDialogTest, FromThePlantStartLevelThePlantViewTakesThePackListsPlace)
   EXPECT_FALSE(PlayButton().Interactable());
   // Past the bee race's start level the plant view's bee button is set up too.
   EXPECT_EQ(features->calls, (std::vector<std::string>{"plant view", "bee button"}));
+
+  // Until the plant view exists the menu stays regular, so the level can still be played.
+  features->plantView = false;
+  features->calls.clear();
+  ShowMenu();
+  EXPECT_TRUE(Object("Regular view").ActiveSelf());
+  EXPECT_FALSE(Object("Plant view").ActiveSelf());
+  EXPECT_TRUE(PlayButton().Interactable());
+  EXPECT_TRUE(features->calls.empty());
 }
 
 TEST_F(MainDialogTest, PlayOpensTheGameOnTheLastUnlockedPackAndTheLabelFollowsTheLevel) {

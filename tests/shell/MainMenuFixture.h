@@ -41,6 +41,7 @@ class ScriptedMenuFeatures : public MainMenuFeatures {
   bool NeedShowFirstTutorialOnFirstStart() override { return firstTutorial; }
   void RequestDailyGameViewUpdate() override {}
 
+  bool HasPlantView() override { return plantView; }
   void InitPlantView() override { Record("plant view"); }
   bool ShowPlantTutorialsIfNeeded() override { return Shown(plantTutorial, "plant tutorial"); }
   bool IsChangePlantPopupAfterPurchaseNeedToShow() override { return changePlant; }
@@ -76,6 +77,7 @@ class ScriptedMenuFeatures : public MainMenuFeatures {
 
   std::vector<std::string> calls;
   bool firstTutorial = false;
+  bool plantView = true;
   bool plantTutorial = false;
   bool changePlant = false;
   bool plantOffer = false;
