@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
@@ -27,9 +28,7 @@ float Firefly::Step(float v) {
 }
 
 void Firefly::Awake() {
-  rectTransform_ = &engine::RectTransform::Of(gameObject());
-  animator_ = GetComponent<engine::Animator>();
-  if (engine::Animator* animator = animator_.Get()) {
+  if (auto* animator = GetComponent<engine::Animator>()) {
     animator->SetSpeed(engine::Random::Range(0.85F, 1.15F));
     animator->Play("Idle", engine::Random::Range(0.0F, 2.0F));
   }

@@ -2,7 +2,6 @@
 // that wanders over the surface, dives inside, or flies away in a spiral, with a particle tail.
 #pragma once
 
-#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ParticleSystem.h"
@@ -55,8 +54,6 @@ class Firefly : public engine::Component {
   engine::Routine Fly();
 
   engine::RandomPoint3 spherePosition_;
-  engine::Handle<engine::Animator> animator_;
-  engine::Handle<engine::RectTransform> rectTransform_;
   engine::Handle<engine::RectTransform> container_;
   engine::Handle<engine::ParticleSystem> tailParticleSystem_;
   engine::Coroutine movement_;

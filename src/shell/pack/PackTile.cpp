@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Localization.h"
 #include "shell/DataManager.h"
@@ -36,7 +37,6 @@ void PackTile::Setup(const Parts& parts) {
   container_ = parts.container;
   canvasGroup_ = parts.canvasGroup;
   number_ = parts.number;
-  title_ = parts.title;
   progressText_ = parts.progressText;
   progressor_ = parts.progressor;
   lockedUIObjectsContainer_ = parts.lockedUIObjectsContainer;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -27,7 +26,6 @@ class PackTile : public engine::Component {
     engine::RectTransform* container = nullptr;  // carries the visuals that bend and shrink
     engine::CanvasGroup* canvasGroup = nullptr;  // the tile's alpha
     engine::Text* number = nullptr;
-    engine::Text* title = nullptr;  // its term comes with the template
     engine::Text* progressText = nullptr;
     engine::Image* progressor = nullptr;  // a filled bar
     engine::GameObject* lockedUIObjectsContainer = nullptr;
@@ -88,7 +86,6 @@ class PackTile : public engine::Component {
   engine::Vector2 prevLocalPoint_;
   engine::Handle<engine::CanvasGroup> canvasGroup_;
   engine::Handle<engine::Text> number_;
-  engine::Handle<engine::Text> title_;
   engine::Handle<engine::Text> progressText_;
   engine::Handle<engine::Image> progressor_;
   engine::Handle<engine::GameObject> lockedUIObjectsContainer_;

@@ -66,7 +66,6 @@ void PackTilesList::UpdatePackTiles() {
   const bool rebuild = packsLang_ != lang;
   visibleTiles_.clear();
   if (rebuild) {
-    tilesNumber_ = 0;
     for (PackTile* tile : existing) {
       engine::Destroy(tile->gameObject());
     }
@@ -91,7 +90,7 @@ void PackTilesList::UpdatePackTiles() {
 }
 
 PackTile* PackTilesList::CreateTile(const PackData& pack, int packIndex) {
-  const std::string& name = pack.Type() == PackType::TimeChallenge ? timedPackTile_ : defaultPackTile_;
+  const std::string name(pack.Type() == PackType::TimeChallenge ? kTimedPackTile : kDefaultPackTile);
   engine::GameObject* object = engine::Templates::Instantiate(name, &gameObject());
   if (object == nullptr) {
     return nullptr;
@@ -109,9 +108,8 @@ PackTile* PackTilesList::CreateTile(const PackData& pack, int packIndex) {
     const float ratio = fitter != nullptr && fitter->AspectRatio() > 0 ? fitter->AspectRatio() : 1;
     tileHeight_ = engine::RectTransform::Of(gameObject()).Size().x / ratio;
   }
-  // At the pack's own place, which is the tile count's only while the window starts at the first pack.
+  // At the pack's own place, also when a rebuild starts the window past the first pack.
   Place(*tile, packIndex);
-  ++tilesNumber_;
   return tile;
 }
 

@@ -61,10 +61,7 @@ class PackTilesList : public engine::Component {
   int listSize_ = 0;
   float top_ = 52;
   float spacing_ = 14;
-  std::string defaultPackTile_{kDefaultPackTile};
-  std::string timedPackTile_{kTimedPackTile};
   std::vector<engine::Handle<PackTile>> visibleTiles_;
   std::string packsLang_;
-  int tilesNumber_ = 0;
   float tileHeight_ = 0;
 };

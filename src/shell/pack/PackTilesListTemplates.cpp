@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AspectRatioFitter.h"
 #include "engine/CanvasGroup.h"
@@ -79,8 +80,7 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
   engine::Text& number = engine::Widgets::CreateText(badge.gameObject(), "Number", "", {.fontSize = 72});
   number.rectTransform().Stretch();
 
-  engine::Text& title =
-      TextLine(visuals, "Title", engine::Localization::Translate("pack tile title"), 52, kInk, 52);
+  TextLine(visuals, "Title", engine::Localization::Translate("pack tile title"), 52, kInk, 52);
   engine::Text& progressText = TextLine(visuals, "Progress", "", 34, kSoftInk, -12);
   engine::Image& track = engine::Widgets::CreatePanel(visuals, "Progress track", kChipOnTile, "pill");
   track.rectTransform().Place({0, 0.5F}, {250, -72}, {330, 28});
@@ -126,7 +126,6 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
   tile.Setup({.container = &container,
               .canvasGroup = &group,
               .number = &number,
-              .title = &title,
               .progressText = &progressText,
               .progressor = &bar,
               .lockedUIObjectsContainer = &locked,
