@@ -81,10 +81,16 @@ class LanguageSwitchTest : public ::testing::Test {
   LanguageSwitchTest() {
     engine::Settings::Use(store_);
     engine::Http::UseTransport(routes_);
+    // The server clock and the connectivity checks answer, as on a device online.
+    routes_->Add("https://clock.example/getTime", {.body = "1735689600000"});
+    for (std::string_view url : Syncer::PublicPingUrls) {
+      routes_->Add(std::string(url), {.responseCode = 204, .body = ""});
+    }
     std::int64_t ticks = 0;
     PerformanceManager::SetUtcTicksSource([ticks]() mutable { return ticks += 10000; });
     engine::Localization::SetCurrentLanguageCode("en");
-    services::FirebaseRemoteConfig::Script({{services::FirebaseRemoteConfig::FetchOutcome::Success, {}}});
+    services::FirebaseRemoteConfig::Script({{services::FirebaseRemoteConfig::FetchOutcome::Success,
+                                             {{"func_server_url_template", "https://clock.example/{0}"}}}});
     app::RegisterStartup();
     scenario_.Boot(app::kFirstScene);
   }
@@ -122,6 +128,14 @@ TEST_F(LanguageSwitchTest, GermanFromTheLanguagePopupReloadsTheWordsPacksAndScre
   const std::vector<std::string> englishWords = WordsDataManager::Instance().GetWordsByLength(5);
   ASSERT_FALSE(HasGermanLetter(englishWords));
 
+  // The requests of a minute of play once the clock is synced (connectivity checks and the like), to compare
+  // with a minute after the reload.
+  ASSERT_TRUE(scenario_.RunUntil([] { return Syncer::TimeSynced(); }, 60 * 120));
+  scenario_.RunFor(5);
+  std::size_t before = routes_->Requests().size();
+  scenario_.RunFor(60);
+  const std::size_t minuteBefore = routes_->Requests().size() - before;
+
   engine::LogCapture capture;
   LanguageSettingsDialog* dialog = LanguageSettingsDialog::Show();
   ASSERT_NE(dialog, nullptr);
@@ -131,7 +145,13 @@ TEST_F(LanguageSwitchTest, GermanFromTheLanguagePopupReloadsTheWordsPacksAndScre
   ASSERT_TRUE(
       scenario_.RunUntil([] { return LoadedSceneNames() == std::vector<std::string>{"LoadingScene"}; }, 3));
   ASSERT_TRUE(RunUntilMainScene());
-  scenario_.RunFor(2);
+  scenario_.RunFor(5);
+  ASSERT_TRUE(Syncer::TimeSynced());
+  before = routes_->Requests().size();
+  scenario_.RunFor(60);
+  EXPECT_GT(minuteBefore, 0u);
+  EXPECT_EQ(routes_->Requests().size() - before, minuteBefore) << "no repeating call runs twice over";
+  EXPECT_FALSE(capture.Contains("loading_time")) << "the first pass's slow-loading reports ended with it";
 
   EXPECT_EQ(engine::Localization::CurrentLanguageCode(), "de");
   EXPECT_EQ(LoadingCustomizer::LoadedLangCode(), "de");
