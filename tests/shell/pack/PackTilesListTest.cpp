@@ -80,6 +80,17 @@ TEST_F(PackTilesListTest, ARefreshRedrawsTheSameTilesAndANewLanguageRebuildsThem
   }
 }
 
+TEST_F(PackTilesListTest, ARebuildOfAScrolledListPutsEachNewTileAtItsPack) {
+  Scroll(12 * (list->TileHeight() + 14));
+  ASSERT_GT(list->TopTileIndex(), 0);
+  engine::Localization::SetCurrentLanguageCode("de");
+  PacksDataManager::InitPacks();
+  list->UpdatePackTiles();
+  scenario.Step();
+  ExpectConsistentWindow();
+  EXPECT_EQ(list->VisibleTiles().front()->PackId(), PackId(list->TopTileIndex()));
+}
+
 TEST_F(PackTilesListTest, ScrollingDownAndBackRecyclesTilesOneEndToTheOther) {
   Scroll(20 * (list->TileHeight() + 14));
   EXPECT_GT(list->TopTileIndex(), 10);
