@@ -8,9 +8,7 @@
 #include "engine/Process.h"
 #include "engine/View.h"
 #include "shell/DataManager.h"
-#include "shell/Dialogs/LockedPopup.h"
 #include "shell/Dialogs/SettingsDialog.h"
-#include "shell/Dialogs/ShopDialog.h"
 #include "shell/FirefliesSphere.h"
 #include "shell/MainMenuFeatures.h"
 #include "shell/MainMenuNeighbours.h"
@@ -147,18 +145,6 @@ void MainDialog::PlayNextLevel() {
 
 void MainDialog::OpenSettings() {
   SettingsDialog::Show();
-}
-
-void MainDialog::OpenShop() {
-  ShopDialog::Show();
-}
-
-void MainDialog::OpenCalendar() {
-  MainMenuFeatures::Current().ShowCalendar();
-}
-
-void MainDialog::OpenPlantLockedPopup() {
-  LockedPopup::Show(LockedPopupType::Plant);
 }
 
 void MainDialog::OnFocusChanged(bool focus) {

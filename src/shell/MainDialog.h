@@ -61,9 +61,6 @@ class MainDialog : public DialogUtil::BaseDialog {
   // Control handlers.
   void PlayNextLevel();
   void OpenSettings();
-  void OpenShop();
-  void OpenCalendar();
-  void OpenPlantLockedPopup();
   // Raises OnDialogFocusChanged.
   static void OnFocusChanged(bool focus);
 

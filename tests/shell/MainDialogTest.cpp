@@ -100,6 +100,16 @@ TEST_F(MainDialogTest, PlayOpensTheGameOnTheLastUnlockedPackAndTheLabelFollowsTh
   EXPECT_EQ(TextOf("Play/Label"), engine::Localization::Format("Level N", 11));
 }
 
+TEST_F(MainDialogTest, TheHeadersGearOpensTheSettingsAndItsCoinsTheShop) {
+  ShowMenu();
+  Object("Header/Settings").GetComponent<engine::Button>()->Press();
+  scenario.RunFor(0.5);
+  EXPECT_EQ(LastPopup(), "SettingsPopup");
+  Object("Header/Coins").GetComponent<engine::Button>()->Press();
+  scenario.RunFor(0.5);
+  EXPECT_EQ(LastPopup(), "ShopPopup");
+}
+
 TEST_F(MainDialogTest, TheFirstStartTutorialOpensTheFirstPackAndTheDeferredPopupStillComes) {
   features->firstTutorial = true;
   features->tournamentPossible = true;
