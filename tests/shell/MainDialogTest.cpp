@@ -65,6 +65,11 @@ TEST_F(MainDialogTest, AShowFillsTheMenuAndPaysWhatAFinishedVideoLeftPending) {
   // Paid once: a second show finds nothing pending.
   ShowMenu();
   EXPECT_EQ(DataManager::Coins(), coins + 60);
+
+  // While shown the collected words follow each change of the coins, which extra words bring along.
+  DataManager::SetWordsCollected(140);
+  DataManager::SetCoins(DataManager::Coins() + 3);
+  EXPECT_EQ(TextOf("Words collected/Count"), "140");
 }
 
 TEST_F(MainDialogTest, FromThePlantStartLevelThePlantViewTakesThePackListsPlace) {
