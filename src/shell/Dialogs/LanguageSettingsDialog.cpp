@@ -112,6 +112,14 @@ void LanguageSettingsDialog::OnApplyPressed() {
     HideInternal();
     return;
   }
+  // Switching without the reload would leave the words, packs and screens in the old language.
+  if (!engine::SceneManager::IsRegistered(kLoadingSceneName)) {
+    engine::Log::Error("No scene " + std::string(kLoadingSceneName) +
+                       " to reload the game with; the language stays " +
+                       engine::Localization::CurrentLanguageCode());
+    HideInternal();
+    return;
+  }
   if (!engine::Localization::SetCurrentLanguageCode(_selectedLangCode)) {
     HideInternal();
     return;

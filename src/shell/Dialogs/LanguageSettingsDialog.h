@@ -45,7 +45,8 @@ class LanguageSettingsDialog : public DialogUtil::BasePopup {
   // Selects `code` and redraws the marks; nothing is applied yet.
   void OnLanguageSelected(std::string_view code);
   // Hides when the selection is the current language; otherwise switches to it and loads the loading scene
-  // as the only scene (once, however often it is pressed).
+  // as the only scene (once, however often it is pressed). Without a loading scene to reload with, the
+  // language stays and the popup hides, with an error.
   void OnApplyPressed();
   // Hides without applying.
   void OnClosePressed() { HideInternal(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShellPopupFixture.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -96,6 +97,20 @@ TEST_F(LanguageSettingsDialogTest, ApplyingAnotherLanguageStoresItAndLoadsTheLoa
     EXPECT_EQ(loadingSceneLoads_, loads + 1);
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"LoadingScene"}) << "the main scene is discarded";
   }
+}
+
+using LanguageSettingsWithoutLoadingSceneTest = shelltest::ShellPopupFixture;
+
+TEST_F(LanguageSettingsWithoutLoadingSceneTest, ApplyingKeepsTheLanguageWhenNothingCanReloadTheGame) {
+  engine::LogCapture capture;
+  LanguageSettingsDialog* dialog = LanguageSettingsDialog::Show();
+  ASSERT_NE(dialog, nullptr);
+  Settle();
+  dialog->OnLanguageSelected("ru");
+  dialog->OnApplyPressed();
+  EXPECT_EQ(engine::Localization::CurrentLanguageCode(), "en");
+  EXPECT_EQ(dialog->popup()->Visibility(), engine::VisibilityState::Hiding);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "No scene LoadingScene to reload the game with"));
 }
 
 }  // namespace
