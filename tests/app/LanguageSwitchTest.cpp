@@ -105,7 +105,20 @@ class LanguageSwitchTest : public ::testing::Test {
     engine::ScriptedInput::Tap((corners[0] + corners[2]) * 0.5F);
     scenario_.Step();
   }
-  static engine::GameObject& Row(LanguageSettingsDialog& dialog, const char* name) {
+  // Picks `code` on the language popup and applies it, as a player does; true once the game is back.
+  bool SwitchThroughPopup(const std::string& code) {
+    LanguageSettingsDialog* dialog = LanguageSettingsDialog::Show();
+    if (dialog == nullptr) {
+      return false;
+    }
+    scenario_.RunFor(1);
+    Tap(Row(*dialog, code));
+    Tap(Row(*dialog, "Apply"));
+    return scenario_.RunUntil([] { return LoadedSceneNames() == std::vector<std::string>{"LoadingScene"}; },
+                              3) &&
+           RunUntilMainScene();
+  }
+  static engine::GameObject& Row(LanguageSettingsDialog& dialog, const std::string& name) {
     for (engine::GameObject* panel : dialog.gameObject().Children()) {
       for (engine::GameObject* child : panel->Children()) {
         if (panel->Name() == "Panel" && child->Name() == name) {
@@ -189,6 +202,44 @@ TEST_F(LanguageSwitchTest, GermanFromTheLanguagePopupReloadsTheWordsPacksAndScre
     }
   }
   EXPECT_EQ(shown.count(german.at("Settings")), 1u);
+}
+
+TEST_F(LanguageSwitchTest, EachLanguageInTurnReplacesThePreviousOnesWordsPacksAndTexts) {
+  ASSERT_TRUE(RunUntilMainScene());
+  const apptest::TermsTable table = apptest::TermsTable::Shipped();
+  std::string previous = "en";
+  for (const char* code : {"ru", "de", "id", "pt-BR", "en"}) {
+    SCOPED_TRACE(code);
+    const std::vector<std::string> previousWords = WordsDataManager::Instance().GetWordsByLength(5);
+    ASSERT_TRUE(SwitchThroughPopup(code));
+    scenario_.RunFor(1);
+    EXPECT_EQ(engine::Localization::CurrentLanguageCode(), code);
+    EXPECT_EQ(PackLanguages(), std::set<std::string>{code});
+    const std::vector<std::string>& words = WordsDataManager::Instance().GetWordsByLength(5);
+    std::size_t shared = 0;
+    for (const std::string& word : previousWords) {
+      shared += std::count(words.begin(), words.end(), word);
+    }
+    EXPECT_LT(shared * 2, previousWords.size());
+
+    SettingsDialog* settings = SettingsDialog::Show();
+    ASSERT_NE(settings, nullptr);
+    scenario_.RunFor(1);
+    const std::map<std::string, std::string> now = table.Column(code);
+    EXPECT_EQ(settings->LanguageLabel()->GetText(),
+              SettingsDialog::LanguageLabelText(now.at("LanguageName")));
+    const std::map<std::string, std::string> before = table.Column(previous);
+    const std::set<std::string> shown = ShownTexts();
+    for (const auto& [term, text] : before) {
+      if (text != now.at(term)) {
+        EXPECT_EQ(shown.count(text), 0u)
+            << "\"" << text << "\" (" << term << ") is still shown in " << previous;
+      }
+    }
+    settings->OnOkPressed();
+    scenario_.RunFor(1);
+    previous = code;
+  }
 }
 
 }  // namespace
