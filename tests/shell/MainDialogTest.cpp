@@ -7,6 +7,7 @@
 #include "core/RCManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "lang/DateTime.h"
@@ -70,6 +71,21 @@ TEST_F(MainDialogTest, AShowFillsTheMenuAndPaysWhatAFinishedVideoLeftPending) {
   DataManager::SetWordsCollected(140);
   DataManager::SetCoins(DataManager::Coins() + 3);
   EXPECT_EQ(TextOf("Words collected/Count"), "140");
+}
+
+TEST_F(MainDialogTest, ACorruptStoredSphereColourReadsAsTheDefaultAndTheShowGoesOn) {
+  store->SetString("LastBackgroundSprite", StaticBackground::Instance()->activeBackground()->SpriteName());
+  store->SetString("LastBackgroundSpriteColor", "not a colour");
+  store->SetString("LastSphereColors", "#$%");
+  features->tournamentPossible = true;
+  engine::LogCapture capture;
+
+  ShowMenu();
+  WaitForDeferredPopup();
+
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "\"not a colour\" is no colour"));
+  EXPECT_EQ(TextOf("Header/Title"), engine::Localization::Translate("kvx_game_title"));
+  EXPECT_EQ(features->calls, std::vector<std::string>{"tournament offer"});
 }
 
 TEST_F(MainDialogTest, FromThePlantStartLevelThePlantViewTakesThePackListsPlace) {
