@@ -33,6 +33,7 @@
 #include "engine/Text.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "shell/Dialogs/LanguageSettingsDialog.h"
+#include "shell/Dialogs/ProfileDialog.h"
 #include "shell/Dialogs/SettingsDialog.h"
 #include "shell/pack/PacksDataManager.h"
 
@@ -131,6 +132,8 @@ class LanguageSwitchTest : public ::testing::Test {
   }
 
   std::shared_ptr<engine::Settings> store_ = engine::Settings::InMemory();
+  // Everything the run logs, from its start (a test's own capture takes the lines while it lives).
+  engine::LogCapture runLog_;
   engine::Scenario scenario_;
   std::shared_ptr<engine::HttpRouteTable> routes_ = std::make_shared<engine::HttpRouteTable>();
 };
@@ -238,8 +241,16 @@ TEST_F(LanguageSwitchTest, EachLanguageInTurnReplacesThePreviousOnesWordsPacksAn
     }
     settings->OnOkPressed();
     scenario_.RunFor(1);
+    ProfileDialog* profile = ProfileDialog::Show(true);
+    ASSERT_NE(profile, nullptr);
+    scenario_.RunFor(1);
+    profile->OnIconChoosePressed();
+    profile->OnClosePressed();
+    scenario_.RunFor(1);
     previous = code;
   }
+  EXPECT_FALSE(runLog_.Contains(engine::LogLevel::Warning, "is missing from"))
+      << "every screen shown found its terms in the table";
 }
 
 }  // namespace
