@@ -32,6 +32,7 @@
 #include "shell/AudioStreamCache.h"
 #include "shell/DataManager.h"
 #include "shell/DialogUtil/AudioMixerHelper.h"
+#include "shell/Dialogs/GDPRDialog.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace app {
@@ -53,6 +54,9 @@ void FillStartupDependents() {
   StartupDependents& steps = StartupDependents::Current();
   steps.InitAudioMixer = [] { DialogUtil::AudioMixerHelper::Init(); };
   steps.InitPlayerData = [] { DataManager::Init(); };
+  steps.RequestGDPRConsent = [](StartupDependents::ConsentAction answer) {
+    GDPRDialog::Show({}, {}, std::move(answer));
+  };
   steps.SetUserProperty = [](std::string_view name, std::string_view value) {
     AndroidIosFirebaseAnalyticsManager::SetUserProperty(name, value);
   };

@@ -2,10 +2,8 @@
 #include "game/GameScreen.h"
 
 #include "FileParser/WordsDataManager.h"
-#include "FileParser/WordsParser.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Component.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
@@ -21,33 +19,10 @@
 #include "game/WordColorFactory.h"
 #include "shell/Coins.h"
 #include "shell/ResourceAnimatedObject.h"
-#include "shell/ResourceAnimator.h"
-#include "shell/pack/PacksDataManager.h"
 
 namespace {
 
 namespace pal = engine::palette;
-
-constexpr int kShortestWord = 3;
-
-// Waits for the word lists, then opens the newest level.
-class GameScreenOpener final : public engine::Component {
- protected:
-  void Start() override { StartCoroutine(Open()); }
-
- private:
-  engine::Routine Open() {
-    co_await engine::NextFrame();
-    if (!WordsDataManager::Instance().ContainsWordsForAmount(kShortestWord)) {
-      co_await parser_.LoadWords();
-    }
-    if (GameDialog* dialog = GameDialog::Instance()) {
-      dialog->ShowInternal(GameState::Regular, PacksDataManager::LastUnlockedPackId(), true);
-    }
-  }
-
-  WordsParser parser_;
-};
 
 void AddHeader(engine::GameObject& screen, GameDialog& dialog) {
   engine::Image& back = engine::Widgets::CreatePanel(screen, "Pause", pal::kHeaderChip);
@@ -56,17 +31,8 @@ void AddHeader(engine::GameObject& screen, GameDialog& dialog) {
   back.gameObject().AddComponent<engine::Button>().OnClick().Subscribe(dialog,
                                                                        [&dialog] { dialog.OnMenuClicked(); });
 
-  engine::Image& pill = engine::Widgets::CreatePanel(screen, "Coins", pal::kCounter, "pill");
+  engine::Image& pill = Coins::CreatePill(screen);
   pill.rectTransform().Place({1, 1}, {-40, -80}, {300, 100});
-  engine::Image& coin = engine::Widgets::CreateImage(pill.gameObject(), "Coin", "coin");
-  coin.rectTransform().Place({0, 0.5F}, {12, 0}, {80, 80});
-  coin.rectTransform().SetPivot({0, 0.5F});
-  engine::Text& amount = engine::Widgets::CreateText(
-      pill.gameObject(), "Amount", "",
-      {.fontSize = 54, .alignment = engine::TextAnchor::MiddleRight, .wrap = false});
-  amount.rectTransform().Stretch(100, 0, 32, 0);
-  engine::GameObject& counter = engine::GameObject::Create("Counter", &pill.gameObject());
-  counter.AddComponent<Coins>().Setup(&amount, &coin.rectTransform(), false);
 }
 
 // One hint button under the board with its cooldown overlay.
@@ -143,13 +109,4 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   dialog.SetLevelLabels(&number, &numberShort);
   dialog.SetAlphaAnimationCanvasGroup(&screen.gameObject().AddComponent<engine::CanvasGroup>());
   return dialog;
-}
-
-void GameScreen::OpenOnLastUnlockedPack() {
-  RegisterTemplates();
-  engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
-  engine::Widgets::CreateBackground(canvas.gameObject());
-  Build(canvas.gameObject());
-  ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
-  engine::GameObject::Create("GameScreenOpener").AddComponent<GameScreenOpener>();
 }

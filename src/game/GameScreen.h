@@ -12,6 +12,4 @@ class GameScreen {
   static void RegisterTemplates();
   // Builds the screen under `root` (a canvas) and returns its dialog, published as GameDialog::Instance.
   static GameDialog& Build(engine::GameObject& root);
-  // Builds the screen on its own canvas and shows the last unlocked pack's level once the words are loaded.
-  static void OpenOnLastUnlockedPack();
 };

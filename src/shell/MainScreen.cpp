@@ -39,17 +39,8 @@ void AddHeader(engine::GameObject& screen, MainDialog& dialog, engine::Text*& ti
   title = &engine::Widgets::CreateText(header.gameObject(), "Title", "", {.fontSize = 80, .wrap = false});
   title->rectTransform().Place({0.5F, 0}, {0, -120}, {1000, 110});
 
-  engine::Image& pill = engine::Widgets::CreatePanel(header.gameObject(), "Coins", pal::kCounter, "pill");
+  engine::Image& pill = Coins::CreatePill(header.gameObject());
   pill.rectTransform().Place({1, 0.5F}, {-40, 0}, {300, 100});
-  engine::Image& coin = engine::Widgets::CreateImage(pill.gameObject(), "Coin", "coin");
-  coin.rectTransform().Place({0, 0.5F}, {12, 0}, {80, 80});
-  coin.rectTransform().SetPivot({0, 0.5F});
-  engine::Text& amount = engine::Widgets::CreateText(
-      pill.gameObject(), "Amount", "",
-      {.fontSize = 54, .alignment = engine::TextAnchor::MiddleRight, .wrap = false});
-  amount.rectTransform().Stretch(100, 0, 32, 0);
-  engine::GameObject& counter = engine::GameObject::Create("Counter", &pill.gameObject());
-  counter.AddComponent<Coins>().Setup(&amount, &coin.rectTransform(), false);
   pill.gameObject().AddComponent<engine::Button>().OnClick().Subscribe(
       mainHeader, [&mainHeader] { mainHeader.OpenShop(); });
 }

@@ -1,12 +1,12 @@
-// What the player data reads of parts that are not in the game yet: the avatar icon set and the build's
-// version. The owners (or the program's wiring) fill the entries; until then the defaults below answer.
+// What the player data reads of the avatar icon set and the build: tests replace the entries; by default they
+// answer from the icon set and the project's version.
 #pragma once
 
 #include <functional>
 #include <string>
 
 struct PlayerDataSources {
-  // How many avatar symbols and backgrounds the avatar icon set holds; by default 1 each.
+  // How many avatar symbols and backgrounds the avatar icon set holds (at least 1 each).
   std::function<int()> AvatarSymbolsCount;
   std::function<int()> AvatarBackgroundsCount;
   // The running application's version, a dotted number; by default the project's version.

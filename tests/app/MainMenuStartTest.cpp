@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "core/QV/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/HttpRouteTable.h"
@@ -20,6 +21,7 @@
 #include "engine/View.h"
 #include "game/GameDialog.h"
 #include "services/FirebaseRemoteConfig.h"
+#include "shell/Dialogs/GDPRDialog.h"
 #include "shell/MainDialog.h"
 #include "shell/ModeButtonsPanel.h"
 #include "shell/pack/PacksDataManager.h"
@@ -90,6 +92,22 @@ TEST_F(MainMenuStartTest, PlayOpensTheLastUnlockedPackAndThePausePopupsExitRetur
   EXPECT_EQ(Visibility("Main"), engine::VisibilityState::Visible);
   EXPECT_EQ(engine::PopupManager::LastShownPopup(), nullptr);
   EXPECT_FALSE(modes.Calendar().Locked());
+}
+
+TEST_F(MainMenuStartTest, TheConsentPopupHoldsTheLoadingUntilAnsweredAndItsAnswerIsStored) {
+  services::FirebaseRemoteConfig::Script(
+      {{services::FirebaseRemoteConfig::FetchOutcome::Success, {{"request_gdpr_compliance", "true"}}}});
+  app::RegisterStartup();
+  scenario_.Boot(app::kFirstScene);
+  ASSERT_TRUE(scenario_.RunUntil([] { return GDPRDialog::Instance() != nullptr; }, 900));
+  scenario_.RunFor(30);
+  EXPECT_EQ(engine::View::FindView("Screens", "Main"), nullptr);
+  EXPECT_FALSE(QV::DataManager::HasGDPRConsent().has_value());
+
+  scenario_.RunFor(1);
+  Tap("Agree");
+  ASSERT_TRUE(scenario_.RunUntil([] { return Visibility("Main") == engine::VisibilityState::Visible; }, 900));
+  EXPECT_EQ(QV::DataManager::HasGDPRConsent(), true);
 }
 
 }  // namespace
