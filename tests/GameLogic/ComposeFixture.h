@@ -28,6 +28,7 @@
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
 #include "shell/pack/PacksDataManager.h"
+#include "support/SentEvents.h"
 
 namespace composetest {
 
@@ -152,15 +153,7 @@ class ComposeFixture : public ::testing::Test {
 
   // The payloads (JSON texts) of the analytics events of this run with that name, in order.
   static std::vector<std::string> Sent(const std::string& name) {
-    std::vector<std::string> payloads;
-    for (const services::ServiceCall& call :
-         services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
-      const services::CallValue* event = call.Argument("event");
-      if (event != nullptr && std::get<std::string>(*event) == name) {
-        payloads.push_back(call.payload);
-      }
-    }
-    return payloads;
+    return testing_support::SentEventPayloads(name);
   }
 
   engine::Settings& Store() { return *store_; }

@@ -7,6 +7,7 @@
 #include "Analytics/SpecialPlayedLevelAnalyst.h"
 #include "GameScreenFixture.h"
 #include "services/ServiceCallLog.h"
+#include "support/SentEvents.h"
 
 namespace gametest {
 namespace {
@@ -28,15 +29,7 @@ class GameDialogFlowTest : public GameScreenFixture {
   }
   // The payloads of the analytics events of that name sent so far, in order.
   static std::vector<std::string> Sent(const std::string& name) {
-    std::vector<std::string> payloads;
-    for (const services::ServiceCall& call :
-         services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
-      const services::CallValue* event = call.Argument("event");
-      if (event != nullptr && std::get<std::string>(*event) == name) {
-        payloads.push_back(call.payload);
-      }
-    }
-    return payloads;
+    return testing_support::SentEventPayloads(name);
   }
   std::optional<PlayedLevelAnalyst> SavedCollector(const std::string& key) const {
     std::optional<LevelState> state = Saved(key);

@@ -20,6 +20,7 @@
 #include "lang/DateTime.h"
 #include "lang/TimeSpan.h"
 #include "services/ServiceCallLog.h"
+#include "support/SentEvents.h"
 
 namespace shelltest {
 
@@ -79,12 +80,8 @@ class PlayerDataFixture : public ::testing::Test {
   // The analytics events of this run named `name`, in order.
   std::vector<SentEvent> Sent(const std::string& name) const {
     std::vector<SentEvent> events;
-    for (const services::ServiceCall& call :
-         services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
-      const auto* event = call.Argument("event");
-      if (event && std::get<std::string>(*event) == name) {
-        events.push_back({name, call.payload});
-      }
+    for (std::string& payload : testing_support::SentEventPayloads(name)) {
+      events.push_back({name, std::move(payload)});
     }
     return events;
   }

@@ -24,6 +24,7 @@
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
 #include "shell/TouchBlocker.h"
+#include "support/SentEvents.h"
 
 namespace shelltest {
 
@@ -114,15 +115,7 @@ class PopupFixture : public ::testing::Test {
 
   // The JSON payloads of the analytics events named `name` sent in this run, in order.
   static std::vector<std::string> Sent(const std::string& name) {
-    std::vector<std::string> payloads;
-    for (const services::ServiceCall& call :
-         services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
-      const auto* event = call.Argument("event");
-      if (event && std::get<std::string>(*event) == name) {
-        payloads.push_back(call.payload);
-      }
-    }
-    return payloads;
+    return testing_support::SentEventPayloads(name);
   }
 
   engine::Scenario& Run() { return *scenario_; }

@@ -17,6 +17,7 @@
 #include "engine/Settings.h"
 #include "services/ServiceCallLog.h"
 #include "shell/TouchBlocker.h"
+#include "support/SentEvents.h"
 
 namespace shelltest {
 
@@ -63,12 +64,8 @@ class ShellPopupFixture : public ::testing::Test {
   // The screen hits sent in this run, by the name of the screen or popup.
   static int ScreenHits(std::string_view name) {
     int hits = 0;
-    for (const auto& call : services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
-      const auto* event = call.Argument("event");
-      hits += event != nullptr && std::get<std::string>(*event) == "open_screen" &&
-                      call.payload.find("\"" + std::string(name) + "\"") != std::string::npos
-                  ? 1
-                  : 0;
+    for (const std::string& payload : testing_support::SentEventPayloads("open_screen")) {
+      hits += payload.find("\"" + std::string(name) + "\"") != std::string::npos ? 1 : 0;
     }
     return hits;
   }

@@ -17,6 +17,7 @@
 #include "shell/MainMenuNeighbours.h"
 #include "shell/pack/PackTilesList.h"
 #include "shell/pack/PacksDataManager.h"
+#include "support/SentEvents.h"
 
 namespace shelltest {
 
@@ -80,15 +81,7 @@ class PackListFixture : public ::testing::Test {
     return shown;
   }
   std::vector<std::string> SentEvents(const std::string& name) const {
-    std::vector<std::string> payloads;
-    for (const services::ServiceCall& call :
-         services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
-      const auto* event = call.Argument("event");
-      if (event && std::get<std::string>(*event) == name) {
-        payloads.push_back(call.payload);
-      }
-    }
-    return payloads;
+    return testing_support::SentEventPayloads(name);
   }
 
   std::shared_ptr<engine::Settings> store = engine::Settings::InMemory();
