@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/LevelData.h"
@@ -42,6 +43,13 @@ inline LevelData FixtureLevel() {
                    std::nullopt);
 }
 
+// The fixture level's words as drag paths from their first cell to their last, in the level's order.
+inline const std::vector<std::vector<std::pair<int, int>>>& FixtureWords() {
+  static const std::vector<std::vector<std::pair<int, int>>> words{
+      {{0, 0}, {0, 2}}, {{1, 0}, {1, 2}}, {{0, 3}, {3, 3}}, {{2, 0}, {2, 2}}, {{3, 0}, {3, 2}}};
+  return words;
+}
+
 class BoardFixture : public ::testing::Test {
  protected:
   BoardFixture() {
@@ -73,6 +81,12 @@ class BoardFixture : public ::testing::Test {
   }
   // A press on the first cell (the grid takes no cell in the press frame), one frame per cell visited from
   // the first on, and the release.
+  // Drags every word of the fixture level.
+  void SolveAll() {
+    for (const auto& word : FixtureWords()) {
+      DragCells(word);
+    }
+  }
   void DragCells(const std::vector<std::pair<int, int>>& cells) {
     std::vector<engine::Vector2> points{At(cells.front().first, cells.front().second)};
     for (auto [x, y] : cells) {

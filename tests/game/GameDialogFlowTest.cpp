@@ -12,21 +12,8 @@
 namespace gametest {
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-const std::vector<Cells>& FixtureWords() {
-  static const std::vector<Cells> words{
-      {{0, 0}, {0, 2}}, {{1, 0}, {1, 2}}, {{0, 3}, {3, 3}}, {{2, 0}, {2, 2}}, {{3, 0}, {3, 2}}};
-  return words;
-}
-
 class GameDialogFlowTest : public GameScreenFixture {
  protected:
-  void SolveAll() {
-    for (const Cells& word : FixtureWords()) {
-      DragCells(word);
-    }
-  }
   // The payloads of the analytics events of that name sent so far, in order.
   static std::vector<std::string> Sent(const std::string& name) {
     return testing_support::SentEventPayloads(name);

@@ -10,14 +10,6 @@
 namespace gametest {
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-const std::vector<Cells>& FixtureWords() {
-  static const std::vector<Cells> words{
-      {{0, 0}, {0, 2}}, {{1, 0}, {1, 2}}, {{0, 3}, {3, 3}}, {{2, 0}, {2, 2}}, {{3, 0}, {3, 2}}};
-  return words;
-}
-
 LevelState StateWithFound(std::vector<std::string> found) {
   return LevelState(FixtureLevel(), std::move(found), {}, {}, {});
 }
@@ -31,13 +23,13 @@ class GameDialogTest : public GameScreenFixture {
     }
     return text;
   }
-  // Found flag, hint flag and tile colour of every cell, row by row.
   // The stored text with the collector's game id and clock marked, the same on every run.
   std::string StoredText(const std::string& key) const {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(store->GetString(key));
     leveltest::StabiliseCollectors(json);
     return json.dump();
   }
+  // Found flag, hint flag and tile colour of every cell, row by row.
   std::vector<std::string> BoardPicture() const {
     std::vector<std::string> cells;
     for (int x = 0; x < grid->GridDimen(); ++x) {
@@ -49,11 +41,6 @@ class GameDialogTest : public GameScreenFixture {
       }
     }
     return cells;
-  }
-  void SolveAll() {
-    for (const Cells& word : FixtureWords()) {
-      DragCells(word);
-    }
   }
 };
 
