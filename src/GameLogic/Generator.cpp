@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include "GameLogic/DirtyComplexCalculator.h"
 #include "GameLogic/StartEndNeighborsComplexCalculator.h"
@@ -127,38 +128,41 @@ void Generator::InitBoardPointsConnections(Board& board) {
 
 bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
   const std::vector<Point*>& points = board.Points();
-  // The candidates are always a subset of the board list in its order, so flags over that list and a count
-  // stand for them: candidate k is the k-th flagged point.
-  std::vector<char> candidate(points.size(), 1);
-  int32_t count = Count(points.size());
+  // The candidates are always a subset of the board list in its order, so their places in that list, kept
+  // sorted, give the drawn one directly; the flags answer membership.
+  std::vector<int32_t> candidates(points.size());
+  std::iota(candidates.begin(), candidates.end(), 0);
+  std::vector<char> isCandidate(points.size(), 1);
+  // The removal that last re-checked each point: the affected points repeat, and one look per removal is
+  // enough while the links stand still.
+  std::vector<int32_t> checkedAt(points.size(), -1);
+  int32_t removal = 0;
   auto drop = [&](const Point* point) {
-    const std::size_t i = static_cast<std::size_t>(point->IndexY * board.Dimen() + point->IndexX);
-    if (candidate[i] != 0 && !point->CouldRemoveConnection()) {
-      candidate[i] = 0;
-      --count;
+    const int32_t i = point->IndexY * board.Dimen() + point->IndexX;
+    const auto at = static_cast<std::size_t>(i);
+    if (checkedAt[at] == removal) {
+      return;
+    }
+    checkedAt[at] = removal;
+    if (isCandidate[at] != 0 && !point->CouldRemoveConnection()) {
+      isCandidate[at] = 0;
+      candidates.erase(std::lower_bound(candidates.begin(), candidates.end(), i));
     }
   };
-  bool filtered = false;
-  while (count > 0) {
-    int32_t k = random.Next(count);
-    std::size_t at = 0;
-    for (; candidate[at] == 0 || k-- > 0; ++at) {
-    }
-    Point* chosen = points[at];
-    const NeighbourPoints before = chosen->GetConnectedPoints();
-    if (!chosen->RemoveRandomConnection(random)) {
+  while (!candidates.empty()) {
+    Point* chosen = points[static_cast<std::size_t>(
+        candidates[static_cast<std::size_t>(random.Next(Count(candidates.size())))])];
+    const Point* unlinked = chosen->RemoveRandomConnection(random);
+    if (unlinked == nullptr) {
       return false;
     }
     // After the first filter every candidate passes, and a removal can only change the answer near it.
-    if (!filtered) {
+    if (removal++ == 0) {
       for (const Point* point : points) {
         drop(point);
       }
-      filtered = true;
       continue;
     }
-    const Point* unlinked = *std::find_if(before.begin(), before.end(),
-                                          [&](const Point* point) { return !chosen->IsConnectedTo(*point); });
     ForEachPointAffectedByUnlinking(board, *chosen, *unlinked, drop);
   }
   return std::all_of(points.begin(), points.end(),

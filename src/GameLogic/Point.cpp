@@ -79,18 +79,19 @@ void Point::FailEndPointAsMiddle(const Point& r) {
   Fail("Point ", r, " is an end point where a middle point was expected");
 }
 
-bool Point::RemoveRandomConnection(lang::Random& random) {
+Point* Point::RemoveRandomConnection(lang::Random& random) {
   NeighbourPoints options;
-  for (Point* side : GetConnectedPoints()) {
+  for (Point* side : {left_, right_, top_, bottom_}) {
     if (CheckForRemovable(side)) {
       options.Add(side);
     }
   }
   if (options.empty()) {
-    return false;
+    return nullptr;
   }
-  DisconnectFrom(*options[random.Next(static_cast<int32_t>(options.size()))]);
-  return true;
+  Point* unlinked = options[random.Next(static_cast<int32_t>(options.size()))];
+  DisconnectFrom(*unlinked);
+  return unlinked;
 }
 
 std::vector<LetterPosition> Point::PointsToLevelPositions(std::span<Point* const> points) {

@@ -109,8 +109,9 @@ class Point {
     return links_ > 1 && (CheckForRemovable(left_) || CheckForRemovable(right_) || CheckForRemovable(top_) ||
                           CheckForRemovable(bottom_));
   }
-  // Unlinks a random removable link (one draw); false, drawing nothing, when no link may go.
-  bool RemoveRandomConnection(lang::Random& random);
+  // Unlinks a random removable link (one draw) and gives the neighbour it joined; nullptr, drawing nothing,
+  // when no link may go.
+  Point* RemoveRandomConnection(lang::Random& random);
 
   std::pair<int32_t, int32_t> TopPointCoordinates() const { return {IndexX, IndexY - 1}; }
   std::pair<int32_t, int32_t> BottomPointCoordinates() const { return {IndexX, IndexY + 1}; }

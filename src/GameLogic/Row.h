@@ -60,11 +60,6 @@ class Row {
   }
   // The length of this row and other joined.
   int32_t GetSizeForConnectedRows(const Row& other) const { return Length() + other.Length(); }
-  // A point of the row has column x and line y.
-  bool ContainsPointWithCoordinates(int32_t x, int32_t y) const {
-    return std::any_of(Points.begin(), Points.end(),
-                       [&](const Point* point) { return point->IndexX == x && point->IndexY == y; });
-  }
 
  private:
   std::shared_ptr<Board> board_;

@@ -2,15 +2,20 @@
 #include "GameLogic/StartEndNeighborsComplexCalculator.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 float StartEndNeighborsComplexCalculator::CalculateRowComplex01(const Row& row) const {
-  int density = 0;
-  for (const Point* point : row.Points) {
-    for (const auto& [x, y] : {point->TopPointCoordinates(), point->BottomPointCoordinates(),
-                               point->LeftPointCoordinates(), point->RightPointCoordinates()}) {
-      density += row.ContainsPointWithCoordinates(x, y);
+  // A row's cells are distinct, so each pair of grid neighbours in it is one contact seen from both cells.
+  int neighbourPairs = 0;
+  const std::vector<Point*>& points = row.Points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t j = i + 1; j < points.size(); ++j) {
+      neighbourPairs +=
+          std::abs(points[i]->IndexX - points[j]->IndexX) + std::abs(points[i]->IndexY - points[j]->IndexY) ==
+          1;
     }
   }
+  const int density = 2 * neighbourPairs;
   const float pathContacts = static_cast<float>(2 * row.Length() - 2);
   return std::clamp((pathContacts / static_cast<float>(density) - 0.8f) * 5.0f, 0.0f, 1.0f);
 }
