@@ -2,12 +2,12 @@
 #include "FileParser/FileLoader.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <system_error>
-#include <vector>
+#include <utility>
 
 #include "FileParser/InvalidDataException.h"
 #include "FileParser/WordsUtils.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // The whole file, or empty with `error` set to why it could not be read.
-std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path, std::string& error) {
+std::optional<std::string> ReadWhole(const std::string& path, std::string& error) {
   std::error_code code;
   if (std::filesystem::is_directory(path, code)) {
     error = std::make_error_code(std::errc::is_a_directory).message();
@@ -34,8 +34,8 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path, std:
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
-  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (size < 0 || in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
     error = "the read failed part way";
     return std::nullopt;
@@ -54,15 +54,16 @@ engine::Routine FileLoader::LoadFileAsync(std::string fileName, std::string exte
 
 engine::Routine FileLoader::LoadFileAsync(std::string url, OnLoaded onLoaded, bool zipped) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(url, error);
-  if (!bytes) {
+  std::optional<std::string> text = ReadWhole(url, error);
+  if (!text) {
     Debugging::Console::LogError("Error while reading file: " + url + ":\n" + error);
     Debugging::Crashlytics::LogException(
         InvalidDataException("Error while reading file: " + url + ": " + error));
-  } else if (zipped) {
-    onLoaded(Words::Utils::Unzip(*bytes));
   } else {
-    onLoaded(std::string(bytes->begin(), bytes->end()));
+    if (zipped) {
+      Words::Utils::UnzipInPlace(*text);
+    }
+    onLoaded(std::move(*text));
   }
   co_await engine::NextFrame();
 }

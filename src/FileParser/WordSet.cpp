@@ -2,11 +2,18 @@
 #include "FileParser/WordSet.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <numeric>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "FileParser/Chunks.h"
 
 namespace {
+
+// Hashing a part of a large insert is worth a thread of its own from this many words on.
+constexpr std::size_t kPartWords = std::size_t{1} << 16;
 
 uint32_t Hash(std::string_view word) {
   return static_cast<uint32_t>(std::hash<std::string_view>{}(word));
@@ -19,26 +26,87 @@ bool WordSet::Insert(std::string_view word) {
 }
 
 void WordSet::InsertAll(std::span<const std::string_view> words) {
-  std::size_t bytes = 0;
-  for (std::string_view word : words) {
-    bytes += word.size();
-  }
-  Reserve(size_ + words.size(), bytes);
-  // With room reserved the table does not move, so the slot of a word a few places ahead can be fetched now.
-  constexpr std::size_t kAhead = 16;
-  std::array<uint32_t, kAhead> hashes{};
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = 0; i < std::min(kAhead, words.size()); ++i) {
-    hashes[i] = Hash(words[i]);
-  }
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const uint32_t hash = hashes[i % kAhead];
-    if (i + kAhead < words.size()) {
-      const uint32_t ahead = Hash(words[i + kAhead]);
-      hashes[i % kAhead] = ahead;
-      __builtin_prefetch(&slots_[ahead & mask]);
+  const std::size_t parts = Words::Chunks::Count(words.size(), kPartWords);
+  const auto first = [&](std::size_t part) { return words.size() * part / parts; };
+
+  std::vector<uint32_t> hashes(words.size());
+  // partBytes[k + 1] is first the text size of part k, then the offset where part k + 1 starts.
+  std::vector<std::size_t> partBytes(parts + 1);
+  std::vector<char> partHasEmpty(parts);
+  Words::Chunks::Run(parts, [&](std::size_t part) {
+    // Totals are kept locally until the end: neighbouring parts' totals share a cache line.
+    std::size_t bytes = 0;
+    bool hasEmpty = false;
+    for (std::size_t i = first(part); i < first(part + 1); ++i) {
+      hashes[i] = Hash(words[i]);
+      bytes += words[i].size();
+      hasEmpty |= words[i].empty();
     }
-    Insert(words[i], hash);
+    partBytes[part + 1] = bytes;
+    partHasEmpty[part] = hasEmpty;
+  });
+  std::partial_sum(partBytes.begin(), partBytes.end(), partBytes.begin());
+  const std::size_t base = text_.size();
+  if (base + partBytes[parts] > UINT32_MAX) {
+    throw std::length_error("The dictionary text outgrew 4 GiB");
+  }
+  Reserve(size_ + words.size(), 0);
+
+  // Every word's text is laid out in order, each part copied by its own thread; the bytes of a word already
+  // there stay unused. A word's length is where the next one starts less its own start.
+  text_.resize(base + partBytes[parts]);
+  std::vector<uint32_t> offsets(words.size() + 1, static_cast<uint32_t>(text_.size()));
+  Words::Chunks::Run(parts, [&](std::size_t part) {
+    std::size_t at = base + partBytes[part];
+    for (std::size_t i = first(part); i < first(part + 1); ++i) {
+      offsets[i] = static_cast<uint32_t>(at);
+      words[i].copy(text_.data() + at, words[i].size());
+      at += words[i].size();
+    }
+  });
+  const auto slotOf = [&](std::size_t i) { return Slot{offsets[i], offsets[i + 1] - offsets[i], hashes[i]}; };
+
+  // Each thread fills its own stretch of the table, whose few slots stay in its caches. A word whose probe
+  // would run past the stretch waits for the single-threaded pass after, which probes as Insert does; the
+  // probes of the stretch beyond it are unaffected, as only free slots are filled.
+  const std::size_t stretch = (slots_.size() + parts - 1) / parts;
+  const std::size_t mask = slots_.size() - 1;
+  std::vector<std::vector<std::size_t>> deferred(parts);
+  std::vector<std::size_t> added(parts);
+  Words::Chunks::Run(parts, [&](std::size_t part) {
+    const std::size_t low = part * stretch;
+    const std::size_t high = std::min(low + stretch, slots_.size());
+    std::vector<std::size_t> late;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      std::size_t at = hashes[i] & mask;
+      if (at < low || at >= high || words[i].empty()) {
+        continue;
+      }
+      while (at < high && slots_[at].length != 0 && !Holds(slots_[at], words[i], hashes[i])) {
+        ++at;
+      }
+      if (at == high) {
+        late.push_back(i);
+      } else if (slots_[at].length == 0) {
+        slots_[at] = slotOf(i);
+        ++count;
+      }
+    }
+    deferred[part] = std::move(late);
+    added[part] = count;
+  });
+  size_ += std::accumulate(added.begin(), added.end(), std::size_t{0});
+  for (const std::vector<std::size_t>& late : deferred) {
+    for (std::size_t i : late) {
+      if (Slot& slot = slots_[Find(words[i], hashes[i])]; slot.length == 0) {
+        slot = slotOf(i);
+        ++size_;
+      }
+    }
+  }
+  if (std::find(partHasEmpty.begin(), partHasEmpty.end(), 1) != partHasEmpty.end()) {
+    Insert(std::string_view());
   }
 }
 
@@ -94,11 +162,15 @@ std::size_t WordSet::Find(std::string_view word, uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
-    if (slot.length == 0 || (slot.hash == hash && slot.length == word.size() &&
-                             std::string_view(text_).substr(slot.offset, slot.length) == word)) {
+    if (slot.length == 0 || Holds(slot, word, hash)) {
       return at;
     }
   }
+}
+
+bool WordSet::Holds(const Slot& slot, std::string_view word, uint32_t hash) const {
+  return slot.hash == hash && slot.length == word.size() &&
+         std::string_view(text_).substr(slot.offset, slot.length) == word;
 }
 
 void WordSet::Grow(std::size_t slots) {

@@ -13,8 +13,8 @@ class WordSet {
  public:
   // Adds the word; false when it was already there.
   bool Insert(std::string_view word);
-  // Adds every word, with the table's memory fetched ahead of the lookups: a large dictionary's table does
-  // not fit the caches, and waiting for each slot in turn would cost most of the load.
+  // Adds every word, on several threads for a large dictionary, whose table does not fit one core's caches:
+  // each thread fills its own stretch of the table.
   void InsertAll(std::span<const std::string_view> words);
   // Exact, byte for byte.
   bool Contains(std::string_view word) const;
@@ -34,6 +34,8 @@ class WordSet {
 
   bool Insert(std::string_view word, uint32_t hash);
   std::size_t Find(std::string_view word, uint32_t hash) const;
+  // True when the taken slot holds the word.
+  bool Holds(const Slot& slot, std::string_view word, uint32_t hash) const;
   void Grow(std::size_t slots);
 
   std::string text_;

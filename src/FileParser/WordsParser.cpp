@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "FileParser/Chunks.h"
 #include "FileParser/FileLoader.h"
 #include "FileParser/WordsDataManager.h"
 #include "core/Logger.h"
@@ -14,6 +16,9 @@
 #include "lang/Utf.h"
 
 namespace {
+
+// A part of the dictionary is worth a thread of its own from this size on.
+constexpr std::size_t kPartBytes = std::size_t{1} << 20;
 
 // Calls `line` for each non-empty line; LF and CR separate lines in any mix.
 template <class Line>
@@ -69,14 +74,37 @@ engine::Routine WordsParser::LoadFrequencies() {
   // random shuffle nor the sort by frequency is made: for a dictionary of a million words they would cost
   // half a second and change no word found.
   engine::Random::InitState(PARSER_RANDOM_SEED);
-  std::vector<std::string_view> words;
-  // Lines of a word, a tab and a number take a dozen bytes or more; room for that many spares the regrowth.
-  words.reserve(text->size() / 12);
-  ForEachLine(*text, [&words](std::string_view line) {
-    if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
-      words.push_back(word);
-    }
+  // Each part of the file, cut at a line feed so that no line spans two, is split on its own thread.
+  const std::string_view all = *text;
+  const std::size_t parts = Words::Chunks::Count(all.size(), kPartBytes);
+  std::vector<std::size_t> bounds(parts + 1, all.size());
+  bounds[0] = 0;
+  for (std::size_t k = 1; k < parts; ++k) {
+    bounds[k] = std::max(bounds[k - 1], std::min(all.find('\n', all.size() * k / parts), all.size()));
+  }
+  std::vector<std::vector<std::string_view>> partWords(parts);
+  Words::Chunks::Run(parts, [&](std::size_t part) {
+    // Filled locally and moved in at the end: neighbouring parts' vectors share a cache line.
+    std::vector<std::string_view> words;
+    const std::string_view piece = all.substr(bounds[part], bounds[part + 1] - bounds[part]);
+    // Lines of a word, a tab and a number take a dozen bytes or more; room for that many spares the regrowth.
+    words.reserve(piece.size() / 12);
+    ForEachLine(piece, [&words](std::string_view line) {
+      if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
+        words.push_back(word);
+      }
+    });
+    partWords[part] = std::move(words);
   });
+  std::vector<std::string_view> words;
+  std::size_t count = 0;
+  for (const std::vector<std::string_view>& part : partWords) {
+    count += part.size();
+  }
+  words.reserve(count);
+  for (const std::vector<std::string_view>& part : partWords) {
+    words.insert(words.end(), part.begin(), part.end());
+  }
   WordsDataManager::Instance().AddAllWords(words);
 }
 

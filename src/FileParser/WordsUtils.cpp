@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
 
+#include "FileParser/Chunks.h"
 #include "FileParser/WordsScramble.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -72,9 +76,11 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
-}  // namespace
+// A part of a large file is worth a thread of its own from this size on.
+constexpr std::size_t kPartBytes = std::size_t{1} << 20;
 
-std::string Utils::Unzip(std::vector<std::uint8_t>& bytes) {
+// Subtracts the shift from bytes [from, to) of the file, `from` a multiple of 8.
+void UnscrambleRange(std::span<std::uint8_t> bytes, std::size_t from, std::size_t to) {
   // The shift repeats every 256 bytes, so one period of it, read eight bytes at a time, is subtracted from
   // each block with byte-wise (borrow-free) word arithmetic.
   alignas(8) std::array<std::uint8_t, 256> shift;
@@ -82,8 +88,8 @@ std::string Utils::Unzip(std::vector<std::uint8_t>& bytes) {
     shift[i] = static_cast<std::uint8_t>(i + kScrambleKey);
   }
   constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
+  std::size_t i = from;
+  for (; i + 8 <= to; i += 8) {
     std::uint64_t stored;
     std::uint64_t key;
     std::memcpy(&stored, bytes.data() + i, 8);
@@ -91,14 +97,58 @@ std::string Utils::Unzip(std::vector<std::uint8_t>& bytes) {
     const std::uint64_t plain = ((stored | kHigh) - (key & ~kHigh)) ^ ((stored ^ ~key) & kHigh);
     std::memcpy(bytes.data() + i, &plain, 8);
   }
-  for (; i < bytes.size(); ++i) {
+  for (; i < to; ++i) {
     bytes[i] = static_cast<std::uint8_t>(bytes[i] - shift[i & 255]);
   }
-  std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (IsWellFormedUtf8(text)) {
+}
+
+void Unscramble(std::span<std::uint8_t> bytes) {
+  const std::size_t parts = Chunks::Count(bytes.size(), kPartBytes);
+  Chunks::Run(parts, [&](std::size_t part) {
+    // Parts start on a multiple of 8, where a block of the shift's period starts.
+    const auto bound = [&](std::size_t k) {
+      return k == parts ? bytes.size() : (bytes.size() * k / parts) & ~std::size_t{7};
+    };
+    UnscrambleRange(bytes, bound(part), bound(part + 1));
+  });
+}
+
+// The text unchanged when it is well-formed UTF-8 (the common case, which spares a round trip through
+// UTF-16), else decoded with ill-formed sequences replaced by U+FFFD.
+std::string Decoded(std::string text) {
+  const std::size_t parts = Chunks::Count(text.size(), kPartBytes);
+  // A part starts where a sequence may start: past any continuation bytes. Pieces of well-formed text cut
+  // there are well-formed, and well-formed pieces join into well-formed text.
+  std::vector<std::size_t> bounds(parts + 1, text.size());
+  for (std::size_t k = 1; k < parts; ++k) {
+    std::size_t at = text.size() * k / parts;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+      ++at;
+    }
+    bounds[k] = at;
+  }
+  bounds[0] = 0;
+  std::vector<char> wellFormed(parts);
+  Chunks::Run(parts, [&](std::size_t part) {
+    wellFormed[part] =
+        IsWellFormedUtf8(std::string_view(text).substr(bounds[part], bounds[part + 1] - bounds[part]));
+  });
+  if (std::all_of(wellFormed.begin(), wellFormed.end(), [](char ok) { return ok != 0; })) {
     return text;
   }
   return lang::Utf::ToUtf8(lang::Utf::ToUtf16(text));
+}
+
+}  // namespace
+
+std::string Utils::Unzip(std::vector<std::uint8_t>& bytes) {
+  Unscramble(bytes);
+  return Decoded(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void Utils::UnzipInPlace(std::string& text) {
+  Unscramble({reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
+  text = Decoded(std::move(text));
 }
 
 std::vector<std::uint8_t> Utils::Zip(std::string_view text) {

@@ -22,6 +22,8 @@ class Utils {
   // Unscrambles the bytes in place (byte i becomes stored - i - kScrambleKey, modulo 256) and decodes them as
   // UTF-8; ill-formed sequences become U+FFFD.
   static std::string Unzip(std::vector<std::uint8_t>& bytes);
+  // Unzip over the text's own bytes, which spares a large file's copy.
+  static void UnzipInPlace(std::string& text);
   // The UTF-8 bytes of the text, scrambled: the inverse of Unzip.
   static std::vector<std::uint8_t> Zip(std::string_view text);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FileParser/WordSet.h"
 
@@ -25,6 +27,34 @@ TEST(WordSetTest, KeepsEveryWordThroughGrowthAndFindsNoOther) {
   EXPECT_FALSE(words.Contains("w"));
   EXPECT_FALSE(words.Contains(Word(0) + "x"));
   EXPECT_FALSE(words.Contains(""));
+}
+
+// A large batch is hashed, copied and placed by several threads, each in its own stretch of the table; words
+// whose probe crosses into the next stretch are placed after. Repeats within the batch and of earlier words,
+// and the empty word, count once.
+TEST(WordSetTest, ALargeBatchAddsEachWordOnceBesideTheEarlierOnes) {
+  WordSet words;
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(words.Insert(Word(i)));
+  }
+  std::vector<std::string> texts;
+  for (int i = 0; i < 500000; ++i) {
+    texts.push_back(i % 50 == 0 ? Word(i / 50 % 2000) : "b" + std::to_string(i));
+  }
+  texts.emplace_back();
+  texts.emplace_back();
+  const std::vector<std::string_view> batch(texts.begin(), texts.end());
+  words.InsertAll(batch);
+
+  EXPECT_EQ(words.Size(), 2000u + 490000u + 1u);
+  for (int i = 0; i < 500000; ++i) {
+    ASSERT_TRUE(words.Contains(texts[static_cast<std::size_t>(i)])) << i;
+    ASSERT_FALSE(words.Contains("c" + std::to_string(i))) << i;
+  }
+  EXPECT_TRUE(words.Contains(""));
+  EXPECT_FALSE(words.Contains(Word(3000)));
+  EXPECT_FALSE(words.Insert("b1"));
+  EXPECT_TRUE(words.Insert("b50"));
 }
 
 TEST(WordSetTest, TheEmptyWordAndClearing) {

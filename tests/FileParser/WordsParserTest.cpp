@@ -81,6 +81,28 @@ TEST_F(WordsParserTest, AGameWordTheDictionaryLacksStandsTwiceAfterTheOthersOfIt
   }
 }
 
+// A dictionary of several megabytes is split in parts cut at line feeds; every kind of line end and field
+// layout may meet a cut.
+TEST_F(WordsParserTest, ALargeDictionaryLoadsEveryWordWhereverItsFileIsCut) {
+  const char* ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\r\n"};
+  std::string file;
+  std::vector<std::string> words;
+  for (int i = 0; file.size() < (std::size_t{5} << 20); ++i) {
+    words.push_back("слово" + std::to_string(i));
+    file +=
+        (i % 7 == 0 ? "\t" : "") + words.back() + (i % 2 == 0 ? "\t" + std::to_string(i) : "") + ends[i % 5];
+  }
+  WriteScrambled("ru", "frequencies.txt", file);
+  WriteScrambled("ru", "game_words.txt", "");
+  ASSERT_TRUE(Load());
+  for (const std::string& word : words) {
+    ASSERT_TRUE(store.Contains(word)) << word;
+  }
+  EXPECT_FALSE(store.Contains("слово"));
+  EXPECT_FALSE(store.Contains("0"));
+  EXPECT_FALSE(store.Contains(words.back() + "0"));
+}
+
 TEST_F(WordsParserTest, ContainsIsExactAndCaseSensitive) {
   WriteScrambled("ru", "frequencies.txt", "Москва\t9\nкот\t1\n");
   WriteScrambled("ru", "game_words.txt", "");

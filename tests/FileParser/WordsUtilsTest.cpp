@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scenario.h"
+#include "lang/Utf.h"
 
 namespace {
 
@@ -36,6 +37,28 @@ TEST(WordsUtilsTest, ScrambleRoundTripsPastAWholeCycleOfPositions) {
 TEST(WordsUtilsTest, IllFormedTextDecodesWithReplacementCharacters) {
   std::vector<std::uint8_t> bytes = Words::Utils::Zip(std::string("a\xD0z\xFF", 4));
   EXPECT_EQ(Words::Utils::Unzip(bytes), "a\xEF\xBF\xBDz\xEF\xBF\xBD");
+}
+
+// Files of several megabytes are unscrambled and checked in parts; characters of every width cross each
+// possible cut, and a stray byte late in the text still turns the whole into replacement decoding.
+TEST(WordsUtilsTest, LargeFilesUnzipAsSmallOnesDo) {
+  std::string text;
+  for (int i = 0; text.size() < (std::size_t{6} << 20); ++i) {
+    text += i % 4 == 0 ? "ё" : i % 4 == 1 ? "€" : i % 4 == 2 ? "\xF0\x9F\x98\x80" : "z\n";
+  }
+  std::vector<std::uint8_t> bytes = Words::Utils::Zip(text);
+  EXPECT_TRUE(Words::Utils::Unzip(bytes) == text);
+
+  std::string broken = text;
+  broken[broken.size() - 1000] = '\xFF';
+  const std::string replaced = lang::Utf::ToUtf8(lang::Utf::ToUtf16(broken));
+  ASSERT_NE(replaced, broken);
+  const std::vector<std::uint8_t> brokenBytes = Words::Utils::Zip(broken);
+  std::vector<std::uint8_t> copy = brokenBytes;
+  EXPECT_TRUE(Words::Utils::Unzip(copy) == replaced);
+  std::string inPlace(brokenBytes.begin(), brokenBytes.end());
+  Words::Utils::UnzipInPlace(inPlace);
+  EXPECT_TRUE(inPlace == replaced);
 }
 
 TEST(WordsUtilsTest, CalculateFactorScalesAndScatters) {

@@ -1,0 +1,52 @@
+// Runs the passes over a large word file on several threads: a dictionary of a million lines is read at
+// start-up, and each pass over it is plain work on its own part of the bytes.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace Words {
+
+class Chunks {
+ public:
+  // How many parts `size` units of work split into, so that no part is below `minimum` and no more parts run
+  // than the machine has threads; at least 1.
+  static std::size_t Count(std::size_t size, std::size_t minimum) {
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(size / std::max<std::size_t>(minimum, 1), 1, threads);
+  }
+
+  // Calls work(part) for each part in [0, parts), the last on the calling thread, and returns when all have
+  // ended; the first exception of a part is thrown again here.
+  template <class Work>
+  static void Run(std::size_t parts, Work work) {
+    std::vector<std::exception_ptr> errors(parts);
+    auto guarded = [&](std::size_t part) {
+      try {
+        work(part);
+      } catch (...) {
+        errors[part] = std::current_exception();
+      }
+    };
+    {
+      std::vector<std::jthread> threads;
+      threads.reserve(parts);
+      for (std::size_t part = 0; part + 1 < parts; ++part) {
+        threads.emplace_back(guarded, part);
+      }
+      if (parts > 0) {
+        guarded(parts - 1);
+      }
+    }
+    for (const std::exception_ptr& error : errors) {
+      if (error) {
+        std::rethrow_exception(error);
+      }
+    }
+  }
+};
+
+}  // namespace Words
