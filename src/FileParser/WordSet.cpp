@@ -28,6 +28,7 @@ bool WordSet::Insert(std::string_view word) {
 void WordSet::InsertAll(std::span<const std::string_view> words) {
   const std::size_t parts = Words::Chunks::Count(words.size(), kPartWords);
   const auto first = [&](std::size_t part) { return words.size() * part / parts; };
+  Reserve(size_ + words.size(), 0);
 
   std::vector<uint32_t> hashes(words.size());
   // partBytes[k + 1] is first the text size of part k, then the offset where part k + 1 starts.
@@ -50,57 +51,61 @@ void WordSet::InsertAll(std::span<const std::string_view> words) {
   if (base + partBytes[parts] > UINT32_MAX) {
     throw std::length_error("The dictionary text outgrew 4 GiB");
   }
-  Reserve(size_ + words.size(), 0);
 
-  // Every word's text is laid out in order, each part copied by its own thread; the bytes of a word already
-  // there stay unused. A word's length is where the next one starts less its own start.
-  text_.resize(base + partBytes[parts]);
-  std::vector<uint32_t> offsets(words.size() + 1, static_cast<uint32_t>(text_.size()));
-  Words::Chunks::Run(parts, [&](std::size_t part) {
-    std::size_t at = base + partBytes[part];
-    for (std::size_t i = first(part); i < first(part + 1); ++i) {
-      offsets[i] = static_cast<uint32_t>(at);
-      words[i].copy(text_.data() + at, words[i].size());
-      at += words[i].size();
-    }
-  });
-  const auto slotOf = [&](std::size_t i) { return Slot{offsets[i], offsets[i + 1] - offsets[i], hashes[i]}; };
-
-  // Each thread fills its own stretch of the table, whose few slots stay in its caches. A word whose probe
-  // would run past the stretch waits for the single-threaded pass after, which probes as Insert does; the
-  // probes of the stretch beyond it are unaffected, as only free slots are filled.
+  // Each thread then fills its own stretch of the table, whose slots stay in its caches, so each word's slot
+  // is made and sorted by the stretch of its home first. Every word's text is laid out in order, each part
+  // copied by its own thread; the bytes of a word already there stay unused.
   const std::size_t stretch = (slots_.size() + parts - 1) / parts;
   const std::size_t mask = slots_.size() - 1;
-  std::vector<std::vector<std::size_t>> deferred(parts);
+  text_.resize(base + partBytes[parts]);
+  // byStretch[k][s]: the slots of part k's words whose home is in stretch s.
+  std::vector<std::vector<std::vector<Slot>>> byStretch(parts);
+  Words::Chunks::Run(parts, [&](std::size_t part) {
+    std::vector<std::vector<Slot>> sorted(parts);
+    std::size_t at = base + partBytes[part];
+    for (std::size_t i = first(part); i < first(part + 1); ++i) {
+      words[i].copy(text_.data() + at, words[i].size());
+      if (!words[i].empty()) {
+        sorted[(hashes[i] & mask) / stretch].push_back(
+            {static_cast<uint32_t>(at), static_cast<uint32_t>(words[i].size()), hashes[i]});
+      }
+      at += words[i].size();
+    }
+    byStretch[part] = std::move(sorted);
+  });
+
+  // A word whose probe would run past its stretch waits for the single-threaded pass after, which probes as
+  // Insert does; the probes of the stretch beyond are unaffected, as only free slots are filled.
+  std::vector<std::vector<Slot>> deferred(parts);
   std::vector<std::size_t> added(parts);
   Words::Chunks::Run(parts, [&](std::size_t part) {
-    const std::size_t low = part * stretch;
-    const std::size_t high = std::min(low + stretch, slots_.size());
-    std::vector<std::size_t> late;
+    const std::size_t high = std::min((part + 1) * stretch, slots_.size());
+    std::vector<Slot> late;
     std::size_t count = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      std::size_t at = hashes[i] & mask;
-      if (at < low || at >= high || words[i].empty()) {
-        continue;
-      }
-      while (at < high && slots_[at].length != 0 && !Holds(slots_[at], words[i], hashes[i])) {
-        ++at;
-      }
-      if (at == high) {
-        late.push_back(i);
-      } else if (slots_[at].length == 0) {
-        slots_[at] = slotOf(i);
-        ++count;
+    for (const std::vector<std::vector<Slot>>& sorted : byStretch) {
+      for (const Slot& slot : sorted[part]) {
+        const std::string_view word = std::string_view(text_).substr(slot.offset, slot.length);
+        std::size_t at = slot.hash & mask;
+        while (at < high && slots_[at].length != 0 && !Holds(slots_[at], word, slot.hash)) {
+          ++at;
+        }
+        if (at == high) {
+          late.push_back(slot);
+        } else if (slots_[at].length == 0) {
+          slots_[at] = slot;
+          ++count;
+        }
       }
     }
     deferred[part] = std::move(late);
     added[part] = count;
   });
   size_ += std::accumulate(added.begin(), added.end(), std::size_t{0});
-  for (const std::vector<std::size_t>& late : deferred) {
-    for (std::size_t i : late) {
-      if (Slot& slot = slots_[Find(words[i], hashes[i])]; slot.length == 0) {
-        slot = slotOf(i);
+  for (const std::vector<Slot>& late : deferred) {
+    for (const Slot& slot : late) {
+      const std::string_view word = std::string_view(text_).substr(slot.offset, slot.length);
+      if (Slot& free = slots_[Find(word, slot.hash)]; free.length == 0) {
+        free = slot;
         ++size_;
       }
     }
