@@ -140,11 +140,11 @@ bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
   auto drop = [&](const Point* point) {
     const int32_t i = point->IndexY * board.Dimen() + point->IndexX;
     const auto at = static_cast<std::size_t>(i);
-    if (checkedAt[at] == removal) {
+    if (isCandidate[at] == 0 || checkedAt[at] == removal) {
       return;
     }
     checkedAt[at] = removal;
-    if (isCandidate[at] != 0 && !point->CouldRemoveConnection()) {
+    if (!point->CouldRemoveConnection()) {
       isCandidate[at] = 0;
       candidates.erase(std::lower_bound(candidates.begin(), candidates.end(), i));
     }

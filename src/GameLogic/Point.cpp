@@ -61,16 +61,6 @@ void Point::DisconnectFrom(Point& other) {
   }
 }
 
-NeighbourPoints Point::GetConnectedPoints() const {
-  NeighbourPoints linked;
-  for (Point* side : {left_, right_, top_, bottom_}) {
-    if (side != nullptr) {
-      linked.Add(side);
-    }
-  }
-  return linked;
-}
-
 void Point::FailNoOtherLink() const {
   Fail("Point ", *this, " has no linked neighbour besides the one excluded");
 }

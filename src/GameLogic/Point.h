@@ -59,7 +59,15 @@ class Point {
   bool IsConnectedTo(const Point& other) const {
     return left_ == &other || right_ == &other || top_ == &other || bottom_ == &other;
   }
-  NeighbourPoints GetConnectedPoints() const;
+  NeighbourPoints GetConnectedPoints() const {
+    NeighbourPoints linked;
+    for (Point* side : {left_, right_, top_, bottom_}) {
+      if (side != nullptr) {
+        linked.Add(side);
+      }
+    }
+    return linked;
+  }
   // The first linked neighbour that is not `q`; std::logic_error when there is none.
   Point* GetFirstOtherConnectedPoint(const Point* q) const {
     for (Point* side : {left_, right_, top_, bottom_}) {

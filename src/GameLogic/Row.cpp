@@ -112,22 +112,20 @@ void Row::ThrowIfRowDontConnected(const Row& self, const Row& other) {
 NeighbourPoints Row::GetConnectableRowPoints(const Point& point, Board& board,
                                              std::span<Point* const> pointsInRow) {
   NeighbourPoints connectable;
-  const std::pair<Point*, std::pair<int32_t, int32_t>> sides[] = {
-      {point.Left(), point.LeftPointCoordinates()},
-      {point.Right(), point.RightPointCoordinates()},
-      {point.Top(), point.TopPointCoordinates()},
-      {point.Bottom(), point.BottomPointCoordinates()},
-  };
-  for (const auto& [link, cell] : sides) {
+  auto consider = [&](const Point* link, int32_t x, int32_t y) {
     if (link != nullptr) {
-      continue;
+      return;
     }
-    Point* neighbour = board.At(cell.first, cell.second);
+    Point* neighbour = board.At(x, y);
     if (neighbour != nullptr && neighbour->IsEndPoint() &&
         std::find(pointsInRow.begin(), pointsInRow.end(), neighbour) == pointsInRow.end()) {
       connectable.Add(neighbour);
     }
-  }
+  };
+  consider(point.Left(), point.IndexX - 1, point.IndexY);
+  consider(point.Right(), point.IndexX + 1, point.IndexY);
+  consider(point.Top(), point.IndexX, point.IndexY - 1);
+  consider(point.Bottom(), point.IndexX, point.IndexY + 1);
   return connectable;
 }
 
