@@ -170,17 +170,23 @@ bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
 }
 
 std::string Generator::ShowBoard(Board& board) {
+  // Built on every layout found, so written in place rather than from temporaries.
+  const auto dimen = static_cast<std::size_t>(board.Dimen());
   std::string picture;
+  picture.reserve(dimen * (6 * dimen + 2));
+  std::string below;
+  below.reserve(3 * dimen);
   for (int32_t y = 0; y < board.Dimen(); ++y) {
-    std::string cells;
-    std::string below;
+    below.clear();
     for (int32_t x = 0; x < board.Dimen(); ++x) {
       const Point* point = board.At(x, y);
-      cells += point->Left() != nullptr ? "-*" : " *";
-      cells += point->Right() != nullptr ? "-" : " ";
+      picture += point->Left() != nullptr ? "-*" : " *";
+      picture += point->Right() != nullptr ? '-' : ' ';
       below += point->Bottom() != nullptr ? " | " : "   ";
     }
-    picture += cells + "\n" + below + "\n";
+    picture += '\n';
+    picture += below;
+    picture += '\n';
   }
   return picture;
 }

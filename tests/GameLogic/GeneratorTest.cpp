@@ -95,6 +95,14 @@ TEST(GeneratorTest, LinkRemovalLeavesOnlyPathsOfTwoOrThreePoints) {
   }
 }
 
+TEST(GeneratorTest, TheBoardPictureMarksEachLinkOnBothOfItsCells) {
+  const auto board = Generator::InitBoardPoints(2);
+  board->At(0, 0)->ConnectWith(*board->At(1, 0));
+  board->At(0, 0)->ConnectWith(*board->At(0, 1));
+  board->At(1, 1)->ConnectWith(*board->At(1, 0));
+  EXPECT_EQ(Generator::ShowBoard(*board), " *--* \n |  | \n *  * \n      \n");
+}
+
 TEST(GeneratorTest, TheSameSeedGivesTheSameRowsAndLeavesTheRandomInTheSameState) {
   for (int side : {4, 7, 10}) {
     lang::Random first(99 + side);
