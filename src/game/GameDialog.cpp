@@ -573,6 +573,9 @@ void GameDialog::ToNextLevel() {
   PacksDataManager::InitUnlockedPacks();
   packId = PacksDataManager::LastUnlockedPackId();
   PacksDataManager::IncrementPackProgress(packId);
+  // The level just counted may have completed the pack: its successor is the one to set up.
+  PacksDataManager::InitUnlockedPacks();
+  packId = PacksDataManager::LastUnlockedPackId();
   if (analyst_) {
     analyst_->Build();
     analyst_->Send();

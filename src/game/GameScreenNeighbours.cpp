@@ -33,6 +33,8 @@ class NextLevelStandIn final : public engine::Component {
  private:
   engine::Routine Open() {
     co_await engine::WaitForSeconds(kDelaySeconds);
+    // As the end-of-level popup's next button: a completed pack unlocks the next one before it is chosen.
+    PacksDataManager::InitUnlockedPacks();
     if (GameDialog* dialog = GameDialog::Instance()) {
       dialog->ShowInternal(GameState::Regular, PacksDataManager::LastUnlockedPackId(), true);
     }

@@ -4,8 +4,8 @@
 #include "engine/Button.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
-#include "engine/Widgets.h"
 #include "game/GameScreenNeighbours.h"
+#include "shell/Dialogs/PopupLayout.h"
 
 namespace {
 
@@ -22,20 +22,14 @@ void PauseDialog::Register() {
     return;
   }
   engine::PopupDatabase::Register(std::string(kName), [](engine::GameObject& root) {
-    engine::Image& panel = engine::Widgets::CreatePanel(root, "Panel", pal::kBoard);
-    panel.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {860, 760});
-    engine::Text& titleText = engine::Widgets::CreateText(panel.gameObject(), "Title", "", {.fontSize = 72});
-    titleText.rectTransform().Place({0.5F, 1}, {0, -110}, {760, 120});
-    engine::Text& messageText =
-        engine::Widgets::CreateText(panel.gameObject(), "Message", "", {.fontSize = 48});
-    messageText.rectTransform().Place({0.5F, 1}, {0, -300}, {760, 220});
+    PopupLayout::Panel panel = PopupLayout::CreatePanel(root, 760, {}, {});
     auto& dialog = root.AddComponent<PauseDialog>();
-    dialog.Setup(&titleText, &messageText);
-    engine::Button& resume = engine::Widgets::CreateButton(panel.gameObject(), "Continue", "▶");
-    engine::RectTransform::Of(resume.gameObject()).Place({0.5F, 0}, {-190, 130}, {320, 140});
+    dialog.Setup(&panel.title, &panel.message);
+    engine::Button& resume = PopupLayout::AddButton(panel.panel, "Continue", {}, -200, pal::kGreen);
+    PopupLayout::LabelOf(resume).SetText("▶");
     resume.OnClick().Subscribe(dialog, [&dialog] { dialog.OnContinueClick(); });
-    engine::Button& exit = engine::Widgets::CreateButton(panel.gameObject(), "Exit", "✕");
-    engine::RectTransform::Of(exit.gameObject()).Place({0.5F, 0}, {190, 130}, {320, 140});
+    engine::Button& exit = PopupLayout::AddButton(panel.panel, "Exit", {}, 200, pal::kOrange);
+    PopupLayout::LabelOf(exit).SetText("✕");
     exit.OnClick().Subscribe(dialog, [&dialog] { dialog.OnExitClick(); });
   });
 }

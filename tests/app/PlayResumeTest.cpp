@@ -12,6 +12,7 @@
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "app/Startup.h"
 #include "core/PerformanceManager.h"
+#include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/HttpRouteTable.h"
 #include "engine/LayoutUtility.h"
@@ -28,6 +29,7 @@
 #include "lang/Utf.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "shell/DataManager.h"
+#include "shell/MainDialog.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -74,6 +76,14 @@ class PlayResumeTest : public ::testing::Test {
     engine::LayoutUtility::ForceRebuildLayoutImmediate();
     scenario_->Step(30);
     return *GameDialog::Instance();
+  }
+  // A tap on the middle of the object at that path, and time for what it opens to settle.
+  void Tap(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    const auto corners = engine::RectTransform::Of(*object).GetWorldCorners();
+    engine::ScriptedInput::Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    scenario_->RunFor(1);
   }
   void EndRun() {
     scenario_->Quit();
@@ -153,6 +163,36 @@ TEST_F(PlayResumeTest, ASecondRunFindsTheLevelAsTheFirstLeftIt) {
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->gameId, before.gameId);
   EXPECT_EQ(record->acceptedWordsCount, static_cast<int>(words.size()));
+}
+
+TEST_F(PlayResumeTest, SolvingAPacksLastLevelGoesOnInTheNextPackWhichPlayFindsAgain) {
+  GameDialog& dialog = StartRun(true);
+  const std::string finished = dialog.PackId();
+  const std::optional<std::string> next =
+      PacksDataManager::GetPackId(PacksDataManager::GetPackIndex(finished) + 1);
+  ASSERT_TRUE(next);
+  const std::vector<LevelWord> words = dialog.GetLevelData().Words();
+  for (const LevelWord& word : words) {
+    PlayWord(dialog, word);
+  }
+  scenario_->RunFor(3);
+  EXPECT_EQ(dialog.PackId(), *next) << "the next level belongs to the next pack";
+  ASSERT_NE(PacksDataManager::GetPack(*next), nullptr);
+  EXPECT_TRUE(PacksDataManager::GetPack(*next)->IsUnlocked()) << "unlocked without a restart";
+  EXPECT_EQ(PacksDataManager::GetPackProgress(finished), PacksDataManager::GetPack(finished)->LevelsAmount());
+
+  PlayWord(dialog, dialog.GetLevelData().Words()[0]);
+  const Seen before = Look(dialog);
+  ASSERT_EQ(before.foundWords.size(), 1U) << "the found word is stored under the pack it belongs to";
+  EXPECT_FALSE(DataManager::LoadLevelState(finished));
+
+  MainDialog::Show(false);
+  scenario_->RunFor(1);
+  Tap("Canvas/Main/Play");
+  EXPECT_EQ(dialog.PackId(), *next);
+  const Seen after = Look(dialog);
+  EXPECT_EQ(after.board, before.board);
+  EXPECT_EQ(after.foundWords, before.foundWords);
 }
 
 }  // namespace

@@ -258,5 +258,27 @@ TEST_F(GameDialogFlowTest, ToNextLevelAdvancesTheNewestPackAndBuildsItsLevelAtOn
   }
 }
 
+TEST_F(GameDialogFlowTest, ToNextLevelOnAPacksLastLevelSetsUpTheNextPack) {
+  GameDialog::Sources().regular = [this](std::string_view id) {
+    calls.push_back("regular " + std::string(id));
+    return CollectedLevel(std::string(id));
+  };
+  const std::string newest = PacksDataManager::LastUnlockedPackId();
+  PacksDataManager::SetPackProgress(newest, PacksDataManager::GetPackLevelsAmount(newest) - 1, true);
+  ShowLevel(GameState::Regular, newest);
+  const std::string next = *PacksDataManager::GetPackId(PacksDataManager::GetPackIndex(newest) + 1);
+  calls.clear();
+  dialog->ToNextLevel();
+  EXPECT_TRUE(PacksDataManager::IsCompletedPack(newest));
+  EXPECT_TRUE(PacksDataManager::GetPack(next)->IsUnlocked());
+  EXPECT_EQ(dialog->PackId(), next);
+  EXPECT_EQ(calls, std::vector<std::string>{"regular " + next});
+  engine::LayoutUtility::ForceRebuildLayoutImmediate();
+  scenario.Step(30);
+  DragCells(FixtureWords()[0]);
+  EXPECT_TRUE(Saved(next)) << "the found word is kept under the pack being played";
+  EXPECT_FALSE(Saved(newest));
+}
+
 }  // namespace
 }  // namespace gametest

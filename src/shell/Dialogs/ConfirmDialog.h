@@ -11,6 +11,8 @@
 
 class ConfirmDialog : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "ConfirmDialog";
 
   // Shows the question with title and message as given; the buttons are labelled with the translations of
@@ -33,7 +35,6 @@ class ConfirmDialog : public DialogUtil::BasePopup {
   const engine::Text& No() const { return *no; }
 
  private:
-  static void Register();
   void Answer(std::function<void()> action);
 
   engine::Handle<engine::Text> title;

@@ -12,6 +12,8 @@
 
 class GDPRDialog : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "GDPRPopup";
   using ConsentAction = std::function<void(std::optional<bool>)>;
 
@@ -38,7 +40,6 @@ class GDPRDialog : public DialogUtil::BasePopup {
   void OnDisable() override;
 
  private:
-  static void Register();
   void Answer(std::optional<bool> answer);
 
   engine::Handle<engine::Text> title;

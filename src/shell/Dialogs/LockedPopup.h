@@ -14,6 +14,8 @@ enum class LockedPopupType { BeeRace = 0, Tournament = 1, Calendar = 2, Plant = 
 
 class LockedPopup : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "LockedPopup";
   static constexpr std::string_view kMessageTerm = "Plants/plant_locked_popup_message";
 
@@ -32,7 +34,6 @@ class LockedPopup : public DialogUtil::BasePopup {
   const engine::GameObject& View(LockedPopupType popupType) const;
 
  private:
-  static void Register();
   void Setup(LockedPopupType popupType);
 
   engine::Handle<engine::Text> _messageText;

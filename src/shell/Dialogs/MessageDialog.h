@@ -10,6 +10,8 @@
 
 class MessageDialog : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "MessagePopup";
 
   // Shows the popup with both texts as given (callers pass them translated); nullptr when it cannot be made.
@@ -25,8 +27,6 @@ class MessageDialog : public DialogUtil::BasePopup {
   const engine::Text& Message() const { return *message; }
 
  private:
-  static void Register();
-
   engine::Handle<engine::Text> title;
   engine::Handle<engine::Text> message;
 };

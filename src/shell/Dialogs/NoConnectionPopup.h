@@ -8,6 +8,8 @@
 
 class NoConnectionPopup : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "NoConnectionPopup";
 
   // Shows the notice (no screen hit) and sends "error_internet_unavailable" with `analyticsMessage`.
@@ -19,5 +21,4 @@ class NoConnectionPopup : public DialogUtil::BasePopup {
   void OnCloseClick() { HideInternal(); }
 
  private:
-  static void Register();
 };

@@ -13,6 +13,8 @@
 
 class ShopDialog : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "ShopPopup";
   // The rewarded video's placement and the purpose its coins are paid with.
   static constexpr std::string_view kVideoPlacement = "shop";
@@ -58,7 +60,6 @@ class ShopDialog : public DialogUtil::BasePopup {
   void OnApplicationPause(bool paused) override;
 
  private:
-  static void Register();
   static void WatchVideoForCoins();
 
   engine::Handle<engine::Image> _background;

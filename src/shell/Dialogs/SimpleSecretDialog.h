@@ -11,6 +11,8 @@
 
 class SimpleSecretDialog : public DialogUtil::BasePopup {
  public:
+  // Registers the popup's template; once per run.
+  static void Register();
   static constexpr std::string_view kName = "SimpleSecretPopup";
 
   // Shows the popup with both texts as given; nullptr when it cannot be made. The pointer is valid until the
@@ -26,7 +28,6 @@ class SimpleSecretDialog : public DialogUtil::BasePopup {
   const engine::Text& Message() const { return *message; }
 
  private:
-  static void Register();
   engine::Routine RebuildLayoutNextFrame();
 
   engine::Handle<engine::Text> title;

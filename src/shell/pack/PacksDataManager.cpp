@@ -76,6 +76,16 @@ PackProgress WithLevelNumber(std::string_view id, int levelNumber) {
   return PackProgress(std::string(id), PacksDataManager::GetPackIndex(id), levelNumber);
 }
 
+// The pack numbered n (from 1) of the current language with its stored progress.
+PackData ListedPack(int n, const std::vector<PackProgress>& progress) {
+  PackData pack(lang::Format("{0}_{1:D6}", engine::Localization::CurrentLanguageCode(), n), PackType::Regular,
+                PacksDataManager::LevelsAmountOfPack(n));
+  auto stored = std::find_if(progress.begin(), progress.end(),
+                             [&](const PackProgress& record) { return record.Id() == pack.Id(); });
+  pack.SetCurrentLevel(stored == progress.end() ? 0 : stored->LevelNumber());
+  return pack;
+}
+
 }  // namespace
 
 PacksDataManager& PacksDataManager::Instance() {
@@ -100,13 +110,8 @@ void PacksDataManager::InitPacks() {
   packs.clear();
   const std::vector<PackProgress> progress = GetPacksProgress();
   const int count = static_cast<int>(GetUnlockedPacks().size()) + kPacksAheadOfUnlocked;
-  const std::string lang = engine::Localization::CurrentLanguageCode();
   for (int n = 1; n <= count; ++n) {
-    PackData pack(lang::Format("{0}_{1:D6}", lang, n), PackType::Regular, LevelsAmountOfPack(n));
-    auto stored = std::find_if(progress.begin(), progress.end(),
-                               [&](const PackProgress& record) { return record.Id() == pack.Id(); });
-    pack.SetCurrentLevel(stored == progress.end() ? 0 : stored->LevelNumber());
-    packs.push_back(std::move(pack));
+    packs.push_back(ListedPack(n, progress));
   }
   InitUnlockedPacks();
 }
@@ -115,6 +120,10 @@ void PacksDataManager::InitUnlockedPacks() {
   std::vector<PackData>& packs = Instance().packs_;
   if (packs.empty()) {
     return;
+  }
+  // A completed last pack would leave the player nowhere to go until a restart lists more.
+  if (packs.back().IsCompleted()) {
+    packs.push_back(ListedPack(static_cast<int>(packs.size()) + 1, GetPacksProgress()));
   }
   std::vector<std::string> unlocked = GetUnlockedPacks();
   const auto holds = [&](const std::string& id) {

@@ -65,6 +65,19 @@ TEST_F(PacksDataManagerTest, CompletingAPackUnlocksTheNextAndReportsIt) {
   EXPECT_EQ(PacksDataManager::LastAvailableGlobalLevelNumber(), 4);
 }
 
+TEST_F(PacksDataManagerTest, CompletingTheLastListedPackListsAndUnlocksAnother) {
+  PacksDataManager::InitPacks();
+  for (int index = 0; index < 80; ++index) {
+    const std::string id = PacksDataManager::LastUnlockedPackId();
+    SolveLevels(id, PacksDataManager::GetPackLevelsAmount(id));
+    PacksDataManager::InitUnlockedPacks();
+  }
+  ASSERT_EQ(PacksDataManager::PacksNumber(), 81);
+  EXPECT_EQ(PacksDataManager::LastUnlockedPackId(), "ru_000081");
+  EXPECT_EQ(PacksDataManager::GetPackLevelsAmount("ru_000081"), 16);
+  EXPECT_EQ(UnlockedEvents().back(), R"({"pack_id":"ru_000081"})");
+}
+
 TEST_F(PacksDataManagerTest, EveryStoredUnlockListsOneMorePack) {
   Store().SetString("UNLOCKED_PACKS_ru", "ru_000001|ru_000002|ru_000003|ru_000004|ru_000005");
   PacksDataManager::InitPacks();

@@ -1,0 +1,85 @@
+// Every popup the program can show is readable over whatever lies beneath it: either an opaque panel over
+// a dimmed backdrop that covers the screen, or an opaque picture over the whole screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/PopupDatabase.h"
+#include "engine/RectTransform.h"
+#include "engine/Scenario.h"
+#include "engine/Templates.h"
+#include "game/PauseDialog.h"
+#include "shell/Dialogs/ConfirmDialog.h"
+#include "shell/Dialogs/GDPRDialog.h"
+#include "shell/Dialogs/LanguageSettingsDialog.h"
+#include "shell/Dialogs/LockedPopup.h"
+#include "shell/Dialogs/MessageDialog.h"
+#include "shell/Dialogs/NoConnectionPopup.h"
+#include "shell/Dialogs/ProfileDialog.h"
+#include "shell/Dialogs/SettingsDialog.h"
+#include "shell/Dialogs/ShopDialog.h"
+#include "shell/Dialogs/SimpleSecretDialog.h"
+#include "shell/pack/ResetPackProgressConfirmDialog.h"
+
+namespace {
+
+bool CoversItsParent(engine::GameObject& object) {
+  const engine::RectTransform& rect = engine::RectTransform::Of(object);
+  return rect.AnchorMin() == engine::Vector2{0, 0} && rect.AnchorMax() == engine::Vector2{1, 1} &&
+         rect.SizeDelta() == engine::Vector2{0, 0};
+}
+
+const engine::Image* ImageOf(const engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<engine::Image>() : nullptr;
+}
+
+const engine::GameObject* ChildNamed(const engine::GameObject& parent, const std::string& name) {
+  for (const engine::GameObject* child : parent.Children()) {
+    if (child->Name() == name) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScreen) {
+  engine::Scenario scenario;
+  PauseDialog::Register();
+  ConfirmDialog::Register();
+  GDPRDialog::Register();
+  LanguageSettingsDialog::Register();
+  LockedPopup::Register();
+  MessageDialog::Register();
+  NoConnectionPopup::Register();
+  ProfileDialog::Register();
+  SettingsDialog::Register();
+  ShopDialog::Register();
+  SimpleSecretDialog::Register();
+  ResetPackProgressConfirmDialog::Register();
+  ASSERT_GE(engine::PopupDatabase::PopupNames().size(), 12U);
+
+  for (const std::string& name : engine::PopupDatabase::PopupNames()) {
+    SCOPED_TRACE(name);
+    engine::GameObject* root = engine::Templates::Instantiate(engine::PopupDatabase::TemplateName(name));
+    ASSERT_NE(root, nullptr);
+    ASSERT_GT(root->ChildCount(), 0U);
+    engine::GameObject* first = root->Children().front();
+    const engine::Image* cover = ImageOf(first);
+    ASSERT_NE(cover, nullptr) << "the first child lies under everything else and must be a picture";
+    EXPECT_TRUE(CoversItsParent(*first)) << first->Name();
+    if (const engine::Image* panel = ImageOf(ChildNamed(*root, "Panel"))) {
+      EXPECT_GT(cover->Color().a, 0.3F) << "the backdrop dims the screen";
+      EXPECT_LT(cover->Color().a, 1.0F) << "the backdrop lets the screen show through";
+      EXPECT_EQ(panel->Color().a, 1.0F) << "the panel hides what lies beneath it";
+    } else {
+      EXPECT_EQ(cover->Color().a, 1.0F) << "a popup without a panel hides the whole screen";
+      EXPECT_FALSE(cover->SpriteName().empty());
+    }
+    engine::Destroy(*root);
+    scenario.Step(1);
+  }
+}
+
+}  // namespace
