@@ -18,12 +18,12 @@ def tiny_language(**overrides):
 
 
 def full_lists(dictionary_extra=()):
-    """Game words that meet every length's minimum, and a dictionary holding them."""
+    """Game words that meet every length's minimum, all ranked, and a dictionary holding them."""
     game = {}
     for length, need in bw.REQUIRED_GAME_WORDS.items():
         game[length] = ["".join(letters) for letters in itertools.islice(
             itertools.product("abcde", repeat=length), need)]
-    dictionary = {w: 0 for words in game.values() for w in words}
+    dictionary = {w: 1 for words in game.values() for w in words}
     dictionary.update({w: 0 for w in dictionary_extra})
     return dictionary, game
 
@@ -84,21 +84,39 @@ class CheckTest(unittest.TestCase):
         bw.check(tiny_language(), dictionary, game)
 
     def test_each_fault_is_reported(self):
+        block = bw.BlockList(["bad"], ["ee"])
         cases = {
-            "too few words": lambda d, g: g.__setitem__(4, g[4][:399]),
+            "too few words": lambda d, g: g.__setitem__(4, g[4][:bw.REQUIRED_GAME_WORDS[4] - 1]),
             "missing length": lambda d, g: g.pop(12),
             "not in dictionary": lambda d, g: d.pop(g[5][0]),
             "foreign letter in dictionary": lambda d, g: d.__setitem__("abz", 0),
-            "foreign letter in game word": lambda d, g: (g[3].append("abz"), d.__setitem__("abz", 0)),
+            "foreign letter in game word": lambda d, g: (g[3].append("abz"), d.__setitem__("abz", 1)),
             "listed twice": lambda d, g: g[6].append(g[6][0]),
             "wrong length list": lambda d, g: g[3].append("abcd"),
+            "blocked game word": lambda d, g: (g[3].append("bad"), d.__setitem__("bad", 1)),
+            "blocked extra word": lambda d, g: d.__setitem__("bad", 0),
+            "blocked prefix": lambda d, g: d.__setitem__("eeca", 3),
+            "unranked word in the grade 2-4 part": lambda d, g: d.__setitem__(g[7][0], 0),
+            "ranked word after an unranked one": lambda d, g: d.__setitem__(g[7][-2], 0),
         }
         for name, spoil in cases.items():
             with self.subTest(name):
                 dictionary, game = full_lists()
                 spoil(dictionary, game)
                 with self.assertRaises(bw.BuildError):
-                    bw.check(tiny_language(), dictionary, game)
+                    bw.check(tiny_language(), dictionary, game, block)
+
+    def test_unranked_words_may_stand_in_the_grade_5_tail_only(self):
+        dictionary, game = full_lists()
+        words = game[8]
+        end = bw.ranked_share_end(len(words))
+        for word in words[end:]:
+            dictionary[word] = 0
+        bw.check(tiny_language(), dictionary, game)
+        dictionary[words[end - 1]] = 0
+        with self.assertRaises(bw.BuildError) as raised:
+            bw.check(tiny_language(), dictionary, game)
+        self.assertIn(f"{words[end - 1]!r} at {end} of {len(words)}", str(raised.exception))
 
     def test_tutorial_words_must_be_three_letter_game_words(self):
         dictionary, game = full_lists()
@@ -112,14 +130,14 @@ class CheckTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             bw.write_scrambled(os.path.join(folder, "xx", bw.FREQUENCIES_FILE), bw.frequency_text(dictionary), 0x4B)
             bw.write_scrambled(os.path.join(folder, "xx", bw.GAME_WORDS_FILE), bw.game_words_text(game), 0x4B)
-            frequencies, words = bw.check_language(lang, 0x4B, folder)
+            frequencies, words = bw.check_language(lang, 0x4B, folder, bw.BlockList())
             self.assertEqual(words, game)
             self.assertEqual(set(frequencies), set(dictionary))
             with open(os.path.join(folder, "xx", bw.GAME_WORDS_FILE), "rb") as f:
                 self.assertFalse(bw.unscramble(f.read(), 0x4B).startswith(b"\xef\xbb\xbf"))
             # A file scrambled with another key no longer passes.
             with self.assertRaises(bw.BuildError):
-                bw.check_language(lang, 0x4C, folder)
+                bw.check_language(lang, 0x4C, folder, bw.BlockList())
 
 
 class HunspellTest(unittest.TestCase):
