@@ -7,7 +7,7 @@ endif
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run check test bench format clean
 
 deps:
 	scripts/install-deps
@@ -21,7 +21,10 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/app/tamberlyn $(ARGS)
 
-test: build
+check: deps
+	scripts/check
+
+test: check build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build

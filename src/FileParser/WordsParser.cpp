@@ -63,9 +63,10 @@ engine::Routine WordsParser::LoadWords() {
 
 engine::Routine WordsParser::LoadFrequencies() {
   std::optional<std::string> text;
-  co_await FileLoader::LoadFileAsync(
-      std::string(FREQUENCIES_FILE_NAME), std::string(FREQUENCIES_FILE_EXTENSION),
-      [&text](std::string loaded) { text = std::move(loaded); }, true);
+  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+  const auto keep = [&text](std::string loaded) { text = std::move(loaded); };
+  co_await FileLoader::LoadFileAsync(std::string(FREQUENCIES_FILE_NAME),
+                                     std::string(FREQUENCIES_FILE_EXTENSION), keep, true);
   if (!text) {
     co_return;
   }
@@ -110,9 +111,10 @@ engine::Routine WordsParser::LoadFrequencies() {
 
 engine::Routine WordsParser::LoadGameWords() {
   std::optional<std::string> text;
-  co_await FileLoader::LoadFileAsync(
-      std::string(DESCRIPTIONS_FILE_NAME), std::string(DESCRIPTIONS_FILE_EXTENSION),
-      [&text](std::string loaded) { text = std::move(loaded); }, true);
+  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+  const auto keep = [&text](std::string loaded) { text = std::move(loaded); };
+  co_await FileLoader::LoadFileAsync(std::string(DESCRIPTIONS_FILE_NAME),
+                                     std::string(DESCRIPTIONS_FILE_EXTENSION), keep, true);
   if (!text) {
     co_return;
   }

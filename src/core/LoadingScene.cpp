@@ -92,15 +92,16 @@ engine::Routine LoadingScene::Load() {
   }
   const bool coldStart = !Initialized();
   ReportProgress(27);
-  co_await RunCustomizerStep("OnBeforeLoadingStartedCoroutine",
-                             [coldStart](LoadingCustomizerBase& customizer) {
-                               return customizer.OnBeforeLoadingStartedCoroutine(coldStart);
-                             });
+  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+  const auto beforeLoadingStarted = [coldStart](LoadingCustomizerBase& customizer) {
+    return customizer.OnBeforeLoadingStartedCoroutine(coldStart);
+  };
+  co_await RunCustomizerStep("OnBeforeLoadingStartedCoroutine", beforeLoadingStarted);
   ReportProgress(52);
-  co_await RunCustomizerStep("OnAfterSDKsInitializedCoroutine",
-                             [coldStart](LoadingCustomizerBase& customizer) {
-                               return customizer.OnAfterSDKsInitializedCoroutine(coldStart);
-                             });
+  const auto afterSDKsInitialized = [coldStart](LoadingCustomizerBase& customizer) {
+    return customizer.OnAfterSDKsInitializedCoroutine(coldStart);
+  };
+  co_await RunCustomizerStep("OnAfterSDKsInitializedCoroutine", afterSDKsInitialized);
 
   ReportProgress(71);
   const double limit = static_cast<double>(QVSettings::InstanceOrDefaults().splashDelay) -
@@ -112,9 +113,10 @@ engine::Routine LoadingScene::Load() {
                    [] { RCManagerDependents::Current().UpdateFilters(); });
   ReportProgress(88);
   co_await AskConsent();
-  co_await RunCustomizerStep("OnAfterRCWaitedCoroutine", [coldStart](LoadingCustomizerBase& customizer) {
+  const auto afterRCWaited = [coldStart](LoadingCustomizerBase& customizer) {
     return customizer.OnAfterRCWaitedCoroutine(coldStart);
-  });
+  };
+  co_await RunCustomizerStep("OnAfterRCWaitedCoroutine", afterRCWaited);
 
   ReportProgress(100);
   Statics().initialized = true;
@@ -207,9 +209,10 @@ void LoadingScene::SendLoadingTimeEvent(int seconds) {
 engine::Routine LoadingScene::LoadingTimeAnalytics(double startTime) {
   static constexpr int kReportSeconds[] = {10, 20, 30};
   for (int seconds : kReportSeconds) {
-    co_await engine::WaitUntil([this, startTime, seconds] {
+    const auto due = [this, startTime, seconds] {
       return _isLoadingFinished || engine::Time::GameTimeAsDouble() >= startTime + seconds;
-    });
+    };
+    co_await engine::WaitUntil(due);
     if (_isLoadingFinished) {
       co_return;
     }

@@ -1,4 +1,4 @@
-// The current run, its reset into a new one, and the type-keyed statics.
+// The current run, its reset into a new one, and the per-type statics.
 #include "engine/Process.h"
 
 #include <algorithm>
@@ -67,14 +67,14 @@ void Process::Teardown() {
   }
 }
 
-void* Process::FindState(std::type_index type) const {
+void* Process::FindState(const char* key) const {
   auto it =
-      std::find_if(states_.begin(), states_.end(), [&](const StateSlot& slot) { return slot.type == type; });
+      std::find_if(states_.begin(), states_.end(), [&](const StateSlot& slot) { return slot.key == key; });
   return it == states_.end() ? nullptr : it->state;
 }
 
-void* Process::AddState(std::type_index type, void* state, void (*destroy)(void*)) {
-  states_.push_back(StateSlot{type, state, destroy});
+void* Process::AddState(const char* key, void* state, void (*destroy)(void*)) {
+  states_.push_back(StateSlot{key, state, destroy});
   return state;
 }
 

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,11 @@ namespace engine {
 namespace detail {
 struct ProcessCore;
 ProcessCore& Core();
+
+// One object per type, so its address names the type: unlike typeid, two types of the same name in
+// different unnamed namespaces get different keys under every compiler and standard library.
+template <class T>
+inline constexpr char StateKey = 0;
 }  // namespace detail
 
 class Process {
@@ -28,15 +32,16 @@ class Process {
   // by Reset; valid until then.
   template <class T>
   T& State() {
-    if (void* found = FindState(typeid(T))) {
+    if (void* found = FindState(&detail::StateKey<T>)) {
       return *static_cast<T*>(found);
     }
-    return *static_cast<T*>(AddState(typeid(T), new T(), [](void* state) { delete static_cast<T*>(state); }));
+    return *static_cast<T*>(
+        AddState(&detail::StateKey<T>, new T(), [](void* state) { delete static_cast<T*>(state); }));
   }
   // The instance of T if one was made in this run, else nullptr.
   template <class T>
   T* FindState() {
-    return static_cast<T*>(FindState(typeid(T)));
+    return static_cast<T*>(FindState(&detail::StateKey<T>));
   }
 
   Process(const Process&) = delete;
@@ -46,14 +51,14 @@ class Process {
  private:
   friend detail::ProcessCore& detail::Core();
   struct StateSlot {
-    std::type_index type;
+    const char* key;
     void* state;
     void (*destroy)(void*);
   };
 
   Process();
-  void* FindState(std::type_index type) const;
-  void* AddState(std::type_index type, void* state, void (*destroy)(void*));
+  void* FindState(const char* key) const;
+  void* AddState(const char* key, void* state, void (*destroy)(void*));
   void Teardown();
 
   std::unique_ptr<detail::ProcessCore> core_;

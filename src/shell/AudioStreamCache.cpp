@@ -151,9 +151,9 @@ void AudioStreamCache::Awake() {
 engine::Routine AudioStreamCache::SetUp() {
   Debugging::Console::Log("AudioStreamCache. Init");
   std::optional<std::string> text;
-  co_await FileLoader::LoadFileAsync(
-      FileLoader::GetAbsolutePathFromRelative(kListFile),
-      [&text](std::string loaded) { text = std::move(loaded); }, false);
+  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
+  const auto keep = [&text](std::string loaded) { text = std::move(loaded); };
+  co_await FileLoader::LoadFileAsync(FileLoader::GetAbsolutePathFromRelative(kListFile), keep, false);
   if (!text.has_value()) {
     co_return;
   }

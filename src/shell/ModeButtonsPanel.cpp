@@ -28,7 +28,8 @@ void ModeButtonsPanel::Start() {
   for (const auto& [button, click] : clicks) {
     button->Lock();
     if (engine::Button* engineButton = button->Button()) {
-      engineButton->OnClick().Subscribe(*this, [this, click] { (this->*click)(); });
+      // An init-capture: clang before 16 cannot capture a structured binding.
+      engineButton->OnClick().Subscribe(*this, [this, click = click] { (this->*click)(); });
     }
   }
   OnDialogFocusChanged(true);

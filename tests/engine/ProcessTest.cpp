@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "SameNamedStates.h"
 #include "engine/Application.h"
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
@@ -62,6 +63,17 @@ TEST(ProcessTest, AResetDestroysObjectsWithCallbacksAndClearsStaticsInReverseOrd
   EXPECT_EQ(Process::Current().State<Statics>().counter, 0);
   EXPECT_FALSE(Templates::Contains("T"));
   EXPECT_EQ(GameObject::Find("Persistent"), nullptr);
+}
+
+TEST(ProcessTest, SameNamedStatesOfTwoFilesStayApart) {
+  Scenario run;
+  testing::SameNamedStateText() = "text of the first file";
+
+  EXPECT_EQ(testing::SameNamedStateNumber(), 7);
+  testing::SameNamedStateNumber() = 11;
+  EXPECT_EQ(testing::SameNamedStateText(), "text of the first file");
+  EXPECT_NE(static_cast<void*>(&testing::SameNamedStateText()),
+            static_cast<void*>(&testing::SameNamedStateNumber()));
 }
 
 TEST(ProcessTest, AResetRestartsTimeButKeepsTheClock) {

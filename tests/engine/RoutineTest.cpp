@@ -115,10 +115,12 @@ TEST_F(RoutineTest, AConditionThatHoldsGoesOnAtOnceElseItIsCheckedEachFrame) {
   bool open = false;
   std::vector<int> passed;
   auto waiter = [&](bool inverted) -> Routine {
+    const auto closed = [&] { return !open; };
+    const auto opened = [&] { return open; };
     if (inverted) {
-      co_await WaitWhile([&] { return !open; });
+      co_await WaitWhile(closed);
     } else {
-      co_await WaitUntil([&] { return open; });
+      co_await WaitUntil(opened);
     }
     passed.push_back(Time::FrameCount());
   };
