@@ -3,6 +3,7 @@
 //
 //   levelgen --side 3 --min 3 --max 5 [--pack-word-length N] --seed 1464952206
 //   levelgen --compose ru_000001 [--user-dir DIR] [--lang ru]
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -11,12 +12,15 @@
 #include <string_view>
 
 #include "ComposeCommand.h"
+#include "FileParser/WordsParser.h"
 #include "GameLogic/Generator.h"
 #include "GameLogic/LevelDescriptor.h"
 #include "lang/NumberText.h"
 #include "lang/Random.h"
 
 namespace {
+
+constexpr int32_t kLongestWord = WordsParser::MAX_GAME_WORD_LENGTH;
 
 struct Options {
   int32_t side = 0;
@@ -59,9 +63,25 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     std::cerr << "usage: levelgen --side N --min N --max N [--pack-word-length N] --seed N\n";
     return std::nullopt;
   }
-  if (options.side < 1 || options.side > 64) {
-    std::cerr << "levelgen: --side must lie between 1 and 64\n";
-    return std::nullopt;
+  // The game's own bounds: longer words than a game word, or a pack word longer than that, only make the
+  // generator search for minutes.
+  const struct {
+    const char* name;
+    int32_t value;
+    int32_t low;
+    int32_t high;
+  } bounds[] = {
+      {"--side", options.side, 1, 64},
+      {"--min", options.min, 1, kLongestWord},
+      {"--max", options.max, std::max(options.min, 1), kLongestWord},
+      {"--pack-word-length", options.packWordLength, 0, kLongestWord},
+  };
+  for (const auto& bound : bounds) {
+    if (bound.value < bound.low || bound.value > bound.high) {
+      std::cerr << "levelgen: " << bound.name << " must lie between " << bound.low << " and " << bound.high
+                << ", not " << bound.value << "\n";
+      return std::nullopt;
+    }
   }
   return options;
 }

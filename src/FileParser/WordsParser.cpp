@@ -8,10 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "FileParser/Alphabet.h"
 #include "FileParser/Chunks.h"
 #include "FileParser/FileLoader.h"
+#include "FileParser/InvalidDataException.h"
 #include "FileParser/WordsDataManager.h"
+#include "core/Console.h"
+#include "core/Crashlytics.h"
 #include "core/Logger.h"
+#include "engine/Localization.h"
 #include "engine/Random.h"
 #include "lang/Utf.h"
 
@@ -53,6 +58,32 @@ int Utf16Length(std::string_view word) {
   return static_cast<int>(lang::Utf::ToUtf16(word).size());
 }
 
+// The 1-based line of the byte at `offset`, counting lines as ForEachLine cuts them.
+std::size_t LineNumber(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+      ++line;
+    }
+  }
+  return line;
+}
+
+// A word file that would give a board of wrong letters or an unbounded word list is not used at all, as if
+// it were missing.
+void RefuseWordFile(std::string_view fileName, std::string_view extension, std::string_view text,
+                    std::string_view at, const std::string& reason) {
+  const std::string file =
+      FileLoader::GetLevelFilePath(engine::Localization::CurrentLanguageCode(), fileName, extension);
+  const std::string message =
+      "The word file " + file + " is not used: line " +
+      std::to_string(LineNumber(text, static_cast<std::size_t>(at.data() - text.data()))) + " " + reason;
+  Debugging::Console::LogError(message);
+  Debugging::Crashlytics::LogException(InvalidDataException(message));
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
 }  // namespace
 
 engine::Routine WordsParser::LoadWords() {
@@ -84,10 +115,13 @@ engine::Routine WordsParser::LoadFrequencies() {
     bounds[k] = std::max(bounds[k - 1], std::min(all.find('\n', all.size() * k / parts), all.size()));
   }
   std::vector<std::vector<std::string_view>> partWords(parts);
+  // Where each part holds a byte sequence the decoder had to replace, or the part's end.
+  std::vector<std::size_t> illFormed(parts);
   Words::Chunks::Run(parts, [&](std::size_t part) {
     // Filled locally and moved in at the end: neighbouring parts' vectors share a cache line.
     std::vector<std::string_view> words;
     const std::string_view piece = all.substr(bounds[part], bounds[part + 1] - bounds[part]);
+    illFormed[part] = bounds[part] + std::min(piece.find(kReplacementCharacter), piece.size());
     // Lines of a word, a tab and a number take a dozen bytes or more; room for that many spares the regrowth.
     words.reserve(piece.size() / 12);
     ForEachLine(piece, [&words](std::string_view line) {
@@ -97,6 +131,13 @@ engine::Routine WordsParser::LoadFrequencies() {
     });
     partWords[part] = std::move(words);
   });
+  for (std::size_t part = 0; part < parts; ++part) {
+    if (illFormed[part] < bounds[part + 1]) {
+      RefuseWordFile(FREQUENCIES_FILE_NAME, FREQUENCIES_FILE_EXTENSION, all, all.substr(illFormed[part]),
+                     "is not well-formed UTF-8");
+      co_return;
+    }
+  }
   std::vector<std::string_view> words;
   std::size_t count = 0;
   for (const std::vector<std::string_view>& part : partWords) {
@@ -118,14 +159,36 @@ engine::Routine WordsParser::LoadGameWords() {
   if (!text) {
     co_return;
   }
+  const Words::Alphabet* alphabet = Words::Alphabet::Of(engine::Localization::CurrentLanguageCode());
   std::vector<std::string> gameWords;
   std::unordered_set<std::string_view> seen;
+  std::string_view badLine;
+  std::string reason;
   ForEachLine(*text, [&](std::string_view line) {
-    const std::string_view word = line.substr(0, line.find(' '));
-    if (Utf16Length(word) >= MIN_GAME_WORD_LENGHT && seen.insert(word).second) {
-      gameWords.emplace_back(word);
+    if (!badLine.empty()) {
+      return;
     }
+    const std::string_view word = line.substr(0, line.find(' '));
+    const int length = Utf16Length(word);
+    if (!Words::Alphabet::WellFormed(line)) {
+      reason = "is not well-formed UTF-8";
+    } else if (length > MAX_GAME_WORD_LENGTH) {
+      reason = "has a word of " + std::to_string(length) + " letters, more than " +
+               std::to_string(MAX_GAME_WORD_LENGTH);
+    } else if (alphabet != nullptr && !alphabet->Spells(word)) {
+      reason = "has a word with a character outside the language's alphabet";
+    } else {
+      if (length >= MIN_GAME_WORD_LENGHT && seen.insert(word).second) {
+        gameWords.emplace_back(word);
+      }
+      return;
+    }
+    badLine = line;
   });
+  if (!badLine.empty()) {
+    RefuseWordFile(DESCRIPTIONS_FILE_NAME, DESCRIPTIONS_FILE_EXTENSION, *text, badLine, reason);
+    co_return;
+  }
 
   WordsDataManager& store = WordsDataManager::Instance();
   // Checked before the game words join the dictionary: after LoadFrequencies it holds exactly the frequency

@@ -77,6 +77,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         std::cerr << "tamberlyn: " << name << " needs a value\n";
         return std::nullopt;
       }
+      // An empty folder or pack would silently stand for the default one.
+      if (argv[i + 1][0] == '\0') {
+        std::cerr << "tamberlyn: " << name << " needs a value, not an empty text\n";
+        return std::nullopt;
+      }
       return std::string_view(argv[++i]);
     };
     if (arg == "--headless") {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -90,8 +91,13 @@ engine::HttpRequest CustomSettingsRequest::GetRequest() {
 }
 
 void CustomSettingsRequest::UnpackData() {
-  std::optional<nlohmann::ordered_json> answer = engine::ParseOrderedJson(RequestResult());
-  if (!answer || !answer->is_object()) {
+  std::string reason;
+  std::optional<nlohmann::ordered_json> answer = engine::ParseOrderedJson(RequestResult(), &reason);
+  if (!answer) {
+    engine::Log::Warning("The custom settings answer is malformed (" + reason + "); the defaults stay");
+    return;
+  }
+  if (!answer->is_object()) {
     return;
   }
   auto msg = answer->find("msg");

@@ -2,6 +2,7 @@
 // default.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,26 @@
 
 namespace engine {
 
-// The parsed document, or empty when the text is not well-formed JSON; `error` (when given) receives the
-// reason.
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
+// What a document read from outside or from disk may hold: deeper nesting would overflow the stack of the
+// recursive copy and dump, and more bytes or values would stall the main thread.
+struct JsonLimits {
+  std::size_t maxBytes = 16u << 20;
+  int maxDepth = 64;
+  std::size_t maxValues = 1'000'000;
+};
+
+// Configuration texts (remote values, custom settings) hold a few hundred keys; every one of them may be
+// logged and stored, and ordered members are looked up linearly, so they are read only at a size where
+// that stays cheap.
+inline constexpr JsonLimits kConfigJsonLimits{.maxBytes = 1u << 20, .maxDepth = 64, .maxValues = 10'000};
+
+// The parsed document, or empty when the text is not well-formed JSON or exceeds `limits`; `error` (when
+// given) receives the reason.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr,
+                                        const JsonLimits& limits = {});
 // The same, keeping the members in the order of the text.
-std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string* error = nullptr);
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string* error = nullptr,
+                                                       const JsonLimits& limits = kConfigJsonLimits);
 
 // The member of an object read as T (bool, integers, reals, text, enums, records with Fields(), lists of
 // those); the fallback when `object` is no object, the member is missing, has another type or is out of

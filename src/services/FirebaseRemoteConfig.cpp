@@ -62,7 +62,7 @@ Values ReadLocalValues() {
     return values;
   }
   std::string reason;
-  std::optional<nlohmann::json> json = engine::ParseJson(*text, &reason);
+  std::optional<nlohmann::json> json = engine::ParseJson(*text, &reason, engine::kConfigJsonLimits);
   if (!json || !json->is_object()) {
     engine::Log::Warning(std::string(FirebaseRemoteConfig::kLocalValuesFile) +
                          " is not a JSON object of key to value" +

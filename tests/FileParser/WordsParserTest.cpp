@@ -2,6 +2,7 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,62 @@ TEST_F(WordsParserTest, AMissingDictionaryStillLoadsTheGameWordsTwice) {
   EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"кот", "кот"}));
   EXPECT_TRUE(store.Contains("кот"));
   EXPECT_TRUE(capture.Contains("ru/frequencies.txt:\n"));
+}
+
+// A bad file is not used at all, as a missing one: the level falls back rather than showing wrong letters.
+TEST_F(WordsParserTest, AGameWordFileWithABadLineIsReportedByNameAndLineAndNotUsed) {
+  struct Case {
+    const char* name;
+    std::string line;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"13 letters", "абвгдежзийклм", "line 3 has a word of 13 letters, more than 12"},
+      {"an overlong line", std::string(6'000'000, 'a'), "line 3 has a word of 6000000 letters"},
+      {"Latin letters in Russian", "cat",
+       "line 3 has a word with a character outside the language's alphabet"},
+      {"a digit", "к0т", "line 3 has a word with a character outside"},
+      {"Latin-1 bytes", "\xE0\xE1\xE2", "line 3 is not well-formed UTF-8"},
+      {"an ill-formed description", "кот \xFF", "line 3 is not well-formed UTF-8"},
+  };
+  for (const Case& c : cases) {
+    WriteScrambled("ru", "frequencies.txt", "кот\t1\n");
+    WriteScrambled("ru", "game_words.txt", "дом\nсад\n" + c.line + "\nмир\n");
+    engine::LogCapture capture;
+    ASSERT_TRUE(Load()) << c.name;
+    EXPECT_FALSE(store.ContainsWordsForAmount(3)) << c.name;
+    EXPECT_TRUE(store.Contains("кот")) << c.name;
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "The word file ru/game_words.txt is not used: "))
+        << c.name;
+    EXPECT_TRUE(capture.Contains(c.reason)) << c.name;
+  }
+  WriteScrambled("ru", "game_words.txt", "абвгдежзийкл\nёж\n");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(store.GetWordsByLength(12), (std::vector<std::string>{"абвгдежзийкл", "абвгдежзийкл"}));
+}
+
+TEST_F(WordsParserTest, ADictionaryThatIsNotWellFormedIsReportedAndNotUsed) {
+  std::string file;
+  for (int i = 0; file.size() < (std::size_t{3} << 20); ++i) {
+    file += "слово\t" + std::to_string(i) + "\n";
+  }
+  for (std::size_t at : {std::size_t{0}, file.size() / 2, file.size() - 1}) {
+    std::string broken = file;
+    broken.insert(broken.find('\n', at) + 1, "\xC0\xAF\t1\n");
+    const std::string line = std::to_string(
+        std::count(broken.begin(), broken.begin() + static_cast<std::ptrdiff_t>(broken.find('\xC0')), '\n') +
+        1);
+    WriteScrambled("ru", "frequencies.txt", broken);
+    WriteScrambled("ru", "game_words.txt", "кот\n");
+    engine::LogCapture capture;
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(store.Contains("слово"));
+    EXPECT_EQ(store.GetWordsByLength(3), (std::vector<std::string>{"кот", "кот"}));
+    EXPECT_TRUE(capture.Contains(
+        engine::LogLevel::Error,
+        "The word file ru/frequencies.txt is not used: line " + line + " is not well-formed UTF-8"))
+        << at;
+  }
 }
 
 TEST_F(WordsParserTest, LoadingTheDictionaryLeavesTheSharedGeneratorSeeded) {

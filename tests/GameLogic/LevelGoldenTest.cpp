@@ -8,8 +8,19 @@
 #include "ComposeFixture.h"
 #include "GameLogic/LevelComposer.h"
 #include "GameLogic/StableLevelText.h"
+#include "lang/Utf.h"
 
 namespace {
+
+// The synthetic words spelt in the Russian alphabet, letter for letter, as the language's word files must be.
+std::string Cyrillic(const std::string& latin) {
+  static const std::u16string letters = u"абвгдежзийклмнопрстуфхцчшщ";
+  std::u16string word;
+  for (char c : latin) {
+    word += letters[static_cast<std::size_t>(c - 'a')];
+  }
+  return lang::Utf::ToUtf8(word);
+}
 
 class LevelGoldenTest : public composetest::ComposeFixture {
  protected:
@@ -18,7 +29,8 @@ class LevelGoldenTest : public composetest::ComposeFixture {
     std::string gameWords;
     int rank = 1000;
     for (const std::vector<std::string>& list : SyntheticWords(3, 12, 12)) {
-      for (const std::string& word : list) {
+      for (const std::string& latin : list) {
+        const std::string word = Cyrillic(latin);
         frequencies += word + "\t" + std::to_string(rank--) + "\n";
         gameWords += word + " a made-up word\n";
       }
@@ -33,13 +45,13 @@ class LevelGoldenTest : public composetest::ComposeFixture {
 
 TEST_F(LevelGoldenTest, TheFirstLevelsOfAPlayerAreTheseTexts) {
   EXPECT_EQ(Compose(0),
-            R"({"gridDimen":3,"words":[{"word":"zcfi","letters":[)"
-            R"({"_char":122,"position":{"x":0,"y":1}},{"_char":99,"position":{"x":0,"y":0}},)"
-            R"({"_char":102,"position":{"x":1,"y":0}},{"_char":105,"position":{"x":2,"y":0}}]},)"
-            R"({"word":"filor","letters":[{"_char":102,"position":{"x":0,"y":2}},)"
-            R"({"_char":105,"position":{"x":1,"y":2}},{"_char":108,"position":{"x":1,"y":1}},)"
-            R"({"_char":111,"position":{"x":2,"y":1}},)"
-            R"({"_char":114,"position":{"x":2,"y":2}}]}],"packWord":null,)"
+            R"({"gridDimen":3,"words":[{"word":"щвеи","letters":[)"
+            R"({"_char":1097,"position":{"x":0,"y":1}},{"_char":1074,"position":{"x":0,"y":0}},)"
+            R"({"_char":1077,"position":{"x":1,"y":0}},{"_char":1080,"position":{"x":2,"y":0}}]},)"
+            R"({"word":"еилос","letters":[{"_char":1077,"position":{"x":0,"y":2}},)"
+            R"({"_char":1080,"position":{"x":1,"y":2}},{"_char":1083,"position":{"x":1,"y":1}},)"
+            R"({"_char":1086,"position":{"x":2,"y":1}},)"
+            R"({"_char":1089,"position":{"x":2,"y":2}}]}],"packWord":null,)"
             R"("analytic":{"acceptedWordsCount":0,"acceptedWordsInputTime":0,)"
             R"("alreadyFilledAcceptedWords":0,"currentMistakeStrike":0,)"
             R"("gameData":{"packId":"ru_000001","acceptedWordsInputTime":0,"acceptedWordsCount":0,)"
@@ -51,24 +63,24 @@ TEST_F(LevelGoldenTest, TheFirstLevelsOfAPlayerAreTheseTexts) {
             R"("wordListSeedSalt":0},"levelManagerId":"lm3","packWord":""},)"
             R"("isWasActionTimeReset":false,"lastActionTime":"<ticks>","levelTime":0,)"
             R"("levelWordInWrongPosition":[],"levelWordsInputTime":0,"maxMistakeStrike":0,)"
-            R"("mistakesAmount":0,"levelWords":["zcfi","filor"]}})");
+            R"("mistakesAmount":0,"levelWords":["щвеи","еилос"]}})");
   EXPECT_EQ(Compose(5),
-            R"({"gridDimen":5,"words":[{"word":"oruxadg","letters":[)"
-            R"({"_char":111,"position":{"x":3,"y":1}},{"_char":114,"position":{"x":2,"y":1}},)"
-            R"({"_char":117,"position":{"x":2,"y":0}},{"_char":120,"position":{"x":1,"y":0}},)"
-            R"({"_char":97,"position":{"x":0,"y":0}},{"_char":100,"position":{"x":0,"y":1}},)"
-            R"({"_char":103,"position":{"x":1,"y":1}}]},{"word":"twzcf","letters":[)"
-            R"({"_char":116,"position":{"x":0,"y":2}},{"_char":119,"position":{"x":0,"y":3}},)"
-            R"({"_char":122,"position":{"x":0,"y":4}},{"_char":99,"position":{"x":1,"y":4}},)"
-            R"({"_char":102,"position":{"x":1,"y":3}}]},{"word":"uxadgj","letters":[)"
-            R"({"_char":117,"position":{"x":2,"y":4}},{"_char":120,"position":{"x":2,"y":3}},)"
-            R"({"_char":97,"position":{"x":3,"y":3}},{"_char":100,"position":{"x":3,"y":2}},)"
-            R"({"_char":103,"position":{"x":2,"y":2}},{"_char":106,"position":{"x":1,"y":2}}]},)"
-            R"({"word":"cfiloru","letters":[{"_char":99,"position":{"x":3,"y":4}},)"
-            R"({"_char":102,"position":{"x":4,"y":4}},{"_char":105,"position":{"x":4,"y":3}},)"
-            R"({"_char":108,"position":{"x":4,"y":2}},{"_char":111,"position":{"x":4,"y":1}},)"
-            R"({"_char":114,"position":{"x":4,"y":0}},)"
-            R"({"_char":117,"position":{"x":3,"y":0}}]}],"packWord":null,)"
+            R"({"gridDimen":5,"words":[{"word":"осфчагж","letters":[)"
+            R"({"_char":1086,"position":{"x":3,"y":1}},{"_char":1089,"position":{"x":2,"y":1}},)"
+            R"({"_char":1092,"position":{"x":2,"y":0}},{"_char":1095,"position":{"x":1,"y":0}},)"
+            R"({"_char":1072,"position":{"x":0,"y":0}},{"_char":1075,"position":{"x":0,"y":1}},)"
+            R"({"_char":1078,"position":{"x":1,"y":1}}]},{"word":"уцщве","letters":[)"
+            R"({"_char":1091,"position":{"x":0,"y":2}},{"_char":1094,"position":{"x":0,"y":3}},)"
+            R"({"_char":1097,"position":{"x":0,"y":4}},{"_char":1074,"position":{"x":1,"y":4}},)"
+            R"({"_char":1077,"position":{"x":1,"y":3}}]},{"word":"фчагжй","letters":[)"
+            R"({"_char":1092,"position":{"x":2,"y":4}},{"_char":1095,"position":{"x":2,"y":3}},)"
+            R"({"_char":1072,"position":{"x":3,"y":3}},{"_char":1075,"position":{"x":3,"y":2}},)"
+            R"({"_char":1078,"position":{"x":2,"y":2}},{"_char":1081,"position":{"x":1,"y":2}}]},)"
+            R"({"word":"веилосф","letters":[{"_char":1074,"position":{"x":3,"y":4}},)"
+            R"({"_char":1077,"position":{"x":4,"y":4}},{"_char":1080,"position":{"x":4,"y":3}},)"
+            R"({"_char":1083,"position":{"x":4,"y":2}},{"_char":1086,"position":{"x":4,"y":1}},)"
+            R"({"_char":1089,"position":{"x":4,"y":0}},)"
+            R"({"_char":1092,"position":{"x":3,"y":0}}]}],"packWord":null,)"
             R"("analytic":{"acceptedWordsCount":0,"acceptedWordsInputTime":0,)"
             R"("alreadyFilledAcceptedWords":0,"currentMistakeStrike":0,)"
             R"("gameData":{"packId":"ru_000001","acceptedWordsInputTime":0,"acceptedWordsCount":0,)"
@@ -80,7 +92,7 @@ TEST_F(LevelGoldenTest, TheFirstLevelsOfAPlayerAreTheseTexts) {
             R"("wordListSeedSalt":0},"levelManagerId":"lm3","packWord":""},)"
             R"("isWasActionTimeReset":false,"lastActionTime":"<ticks>","levelTime":0,)"
             R"("levelWordInWrongPosition":[],"levelWordsInputTime":0,"maxMistakeStrike":0,)"
-            R"("mistakesAmount":0,"levelWords":["oruxadg","twzcf","uxadgj","cfiloru"]}})");
+            R"("mistakesAmount":0,"levelWords":["осфчагж","уцщве","фчагжй","веилосф"]}})");
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ TEST_F(CustomSettingsTest, EveryOtherAnswerEndsTheStepAsAFailedRequestWithTheDef
       {"config not an object", Answer(200, R"({"msg":"ok","config":"pig_show_interval=5"})"), false},
       {"malformed JSON", Answer(200, R"({"msg":"ok","config":{"pig_show_interval":)"), false},
       {"not an object", Answer(200, R"(["ok"])"), false},
+      {"nested 100000 deep",
+       Answer(200,
+              R"({"msg":"ok","config":{"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}}"),
+       false},
       {"time-out", Answer(200, R"({"msg":"ok","config":{"pig_show_interval":"5"}})", 10), true},
       {"connection refused", refused, true},
   };

@@ -55,6 +55,48 @@ TEST(JsonTest, ParseNeverThrowsAndReportsWhyTextIsMalformed) {
   EXPECT_EQ((*ok)["a"][1], 2);
 }
 
+std::string Nested(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+std::string ObjectOfKeys(int count) {
+  std::string text = "{";
+  for (int i = 0; i < count; ++i) {
+    text += (i == 0 ? "\"k" : ",\"k") + std::to_string(i) + "\":0";
+  }
+  return text + "}";
+}
+
+TEST(JsonTest, DocumentsBeyondTheDepthValueAndSizeBoundsAreRefusedWithTheReason) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool ordered;
+    const char* reason;  // empty when the document is read
+  };
+  const std::vector<Case> cases = {
+      {"64 levels", Nested(64), false, ""},
+      {"65 levels", Nested(65), false, "nests deeper than 64"},
+      {"100000 levels", Nested(100'000), false, "nests deeper than 64"},
+      {"100000 levels, ordered", Nested(100'000), true, "nests deeper than 64"},
+      {"deep inside an object", "{\"a\":" + Nested(70) + "}", false, "nests deeper than 64"},
+      {"10000 ordered keys", ObjectOfKeys(9'999), true, ""},
+      {"20000 ordered keys", ObjectOfKeys(20'000), true, "more than 10000 values"},
+      {"300000 ordered keys", ObjectOfKeys(300'000), true, "more than 1048576"},
+      {"17 MiB", "\"" + std::string(17u << 20, 'a') + "\"", false, "more than 16777216"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const bool read =
+        c.ordered ? ParseOrderedJson(c.text, &error).has_value() : ParseJson(c.text, &error).has_value();
+    EXPECT_EQ(read, std::string(c.reason).empty()) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(ParseJson(ObjectOfKeys(20), &error, {.maxBytes = 1000, .maxDepth = 64, .maxValues = 10}));
+  EXPECT_NE(error.find("more than 10 values"), std::string::npos) << error;
+}
+
 TEST(JsonTest, TypedGettersFallBackOnMissingWrongTypedOrOutOfRangeMembers) {
   auto json = *ParseJson(R"({"n": 5, "big": 5000000000, "neg": -1, "f": 2.5, "s": "text", "b": true,
                               "kind": 7, "reward": {"Type": 1, "Amount": 3}})");

@@ -77,6 +77,12 @@ TEST_F(LocalServiceHostTest, WithoutAUsableFileTheConfigIsEmpty) {
   EXPECT_EQ(engine::ParseJson(Post(CustomSettingsUrl(), kRequest).body),
             engine::ParseJson(R"({"msg":"ok","config":{}})"));
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "custom_settings.json"));
+
+  folder_.Write("custom_settings.json",
+                R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+  EXPECT_EQ(engine::ParseJson(Post(CustomSettingsUrl(), kRequest).body),
+            engine::ParseJson(R"({"msg":"ok","config":{}})"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "nests deeper than 64"));
 }
 
 TEST_F(LocalServiceHostTest, ARequestWithoutTheThreeTextMembersIsABadRequest) {

@@ -32,7 +32,8 @@ nlohmann::json ReadCustomSettings() {
   }
   std::optional<std::string> text = engine::Paths::ReadText(dir, LocalServiceHost::kCustomSettingsFile);
   std::string reason;
-  std::optional<nlohmann::json> json = text ? engine::ParseJson(*text, &reason) : std::nullopt;
+  std::optional<nlohmann::json> json =
+      text ? engine::ParseJson(*text, &reason, engine::kConfigJsonLimits) : std::nullopt;
   if (!json || !json->is_object()) {
     engine::Log::Warning(std::string(LocalServiceHost::kCustomSettingsFile) + " is not a JSON object" +
                          (reason.empty() ? "" : " (" + reason + ")") +
@@ -51,7 +52,7 @@ void RecordOnMainThread(std::string operation, std::vector<CallArgument> argumen
 }
 
 void AnswerCustomSettings(const httplib::Request& request, httplib::Response& response) {
-  std::optional<nlohmann::json> body = engine::ParseJson(request.body);
+  std::optional<nlohmann::json> body = engine::ParseJson(request.body, nullptr, engine::kConfigJsonLimits);
   std::vector<CallArgument> arguments;
   bool wellFormed = body && body->is_object();
   for (const char* member : {"user_id", "country", "language"}) {
