@@ -11,6 +11,7 @@
 #include "Analytics/PlayedLevelDataCollection.h"
 #include "core/Console.h"
 #include "core/Crashlytics.h"
+#include "core/UnreadableText.h"
 #include "engine/Json.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
@@ -66,12 +67,10 @@ std::optional<PlayedLevelDataCollection> ReadCollection(std::string_view text) {
 }
 
 void KeepUnreadable(const std::string& text) {
-  engine::Settings::Current().SetString(PlayedLevelsDataManager::UnreadableStorageKey, text);
-  const std::string message =
-      std::string("The stored played levels cannot be read; the text is kept under \"") +
-      std::string(PlayedLevelsDataManager::UnreadableStorageKey) + "\" and the store starts empty";
-  Debugging::Console::LogError(message);
-  Debugging::Crashlytics::LogException(std::runtime_error(message));
+  UnreadableText::Keep(PlayedLevelsDataManager::StorageKey, text, "The stored played levels",
+                       "no collection of records; the store starts empty");
+  Debugging::Crashlytics::LogException(std::runtime_error(
+      "The stored played levels cannot be read; the text is kept aside and the store starts empty"));
 }
 
 }  // namespace

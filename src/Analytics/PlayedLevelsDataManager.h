@@ -14,7 +14,8 @@ class PlayedLevelsDataManager {
   static constexpr std::string_view UnreadableStorageKey = "playedLevelData_unreadable";
 
   // Loads the stored records; runs once per process run, later calls do nothing. An unreadable text is kept
-  // under UnreadableStorageKey, logged and reported, and the store starts empty.
+  // under UnreadableStorageKey (or a numbered key after it, see UnreadableText), logged and reported, and the
+  // store starts empty.
   static void Init();
   // The record of that id, or nullptr; valid until the process resets (records are never removed).
   static const PlayedLevelData* GetPlayedLevelDataById(std::string_view localId);

@@ -31,7 +31,7 @@
 #include "services/Crashlytics.h"
 #include "shell/DataManager.h"
 #include "shell/ResourceAnimator.h"
-#include "shell/UnreadableText.h"
+#include "core/UnreadableText.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -58,27 +58,28 @@ bool InBoard(const LetterPosition& p, int dimen) {
   return p.x >= 0 && p.y >= 0 && p.x < dimen && p.y < dimen;
 }
 
-// The record describes a board the grid can show and its progress belongs to that board.
-bool Matches(const LevelState& state) {
+// Why the record cannot be resumed: its board is not one the grid can show, or its progress does not belong
+// to that board; empty when it can.
+std::string WhyNotResumable(const LevelState& state) {
   const LevelData& level = state.levelData;
-  if (level.GridDimen() < LevelComposer::MinBoardDimen || level.GridDimen() > LevelComposer::MaxBoardDimen ||
-      level.Words().empty()) {
-    return false;
+  if (level.GridDimen() < LevelComposer::MinBoardDimen || level.GridDimen() > LevelComposer::MaxBoardDimen) {
+    return "its board side " + std::to_string(level.GridDimen()) + " is no side of the game";
   }
-  for (const LevelWord& word : level.Words()) {
-    if (word.Letters().empty() ||
-        !std::all_of(word.Letters().begin(), word.Letters().end(),
-                     [&](const Letter& l) { return InBoard(l.position, level.GridDimen()); })) {
-      return false;
-    }
+  if (std::string why = GameGrid::WhyUnplayable(level); !why.empty()) {
+    return why;
   }
   const auto isLevelWord = [&](const std::string& text) {
     return std::any_of(level.Words().begin(), level.Words().end(),
                        [&](const LevelWord& word) { return word.Word() == text; });
   };
-  return std::all_of(state.levelWords.begin(), state.levelWords.end(), isLevelWord) &&
-         std::all_of(state.hintedPositions.begin(), state.hintedPositions.end(),
-                     [&](const LetterPosition& p) { return InBoard(p, level.GridDimen()); });
+  if (!std::all_of(state.levelWords.begin(), state.levelWords.end(), isLevelWord)) {
+    return "a found word is no word of its board";
+  }
+  if (!std::all_of(state.hintedPositions.begin(), state.hintedPositions.end(),
+                   [&](const LetterPosition& p) { return InBoard(p, level.GridDimen()); })) {
+    return "a hinted cell lies outside its board";
+  }
+  return {};
 }
 
 }  // namespace
@@ -297,10 +298,10 @@ std::optional<LevelState> GameDialog::LoadLevel() {
   }
   const std::string key = StateKey();
   std::optional<LevelState> state = DataManager::LoadLevelState(key);
-  if (state && !Matches(*state)) {
+  const std::string why = state ? WhyNotResumable(*state) : std::string();
+  if (!why.empty()) {
     const std::string storeKey = "LevelStateFor" + key;
-    UnreadableText::Keep(storeKey, engine::Settings::Current().GetString(storeKey), "The saved level",
-                         "it does not describe a playable board of its pack");
+    UnreadableText::Keep(storeKey, engine::Settings::Current().GetString(storeKey), "The saved level", why);
     DataManager::ClearLevelState(key);
     return std::nullopt;
   }

@@ -2,6 +2,8 @@
 #include "game/GameGrid.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "engine/GridLayoutGroup.h"
 #include "engine/Log.h"
@@ -31,33 +33,41 @@ const std::array<float, 21>& GameGrid::PITCH_FACTOR() {
   return table;
 }
 
-bool GameGrid::Validate(const LevelData& levelData) const {
+std::string GameGrid::WhyUnplayable(const LevelData& levelData) {
   const int n = levelData.gridDimen;
-  auto reject = [&](const std::string& why) {
-    engine::Log::Error("GameGrid refused the level " + levelData.ToString() + ": " + why +
-                       "; compose the level again or drop the saved record");
-    return false;
-  };
   if (n <= 0 || levelData.words.empty()) {
-    return reject("the level has no board or no words");
+    return "the level has no board or no words";
   }
   std::vector<bool> taken(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), false);
+  std::set<std::string_view> texts;
   for (const LevelWord& word : levelData.words) {
     if (word.letters.empty() || lang::Utf::ToUtf16(word.word).size() != word.letters.size()) {
-      return reject("the word '" + word.word + "' has " + std::to_string(word.letters.size()) + " cells");
+      return "the word '" + word.word + "' has " + std::to_string(word.letters.size()) + " cells";
+    }
+    if (!texts.insert(word.word).second) {
+      return "the word '" + word.word + "' stands twice";
     }
     for (const Letter& letter : word.letters) {
       const LetterPosition& p = letter.position;
       if (p.x < 0 || p.y < 0 || p.x >= n || p.y >= n) {
-        return reject("the word '" + word.word + "' has a cell outside the board");
+        return "the word '" + word.word + "' has a cell outside the board";
       }
       const std::size_t index = static_cast<std::size_t>(p.x) * static_cast<std::size_t>(n) + p.y;
       if (taken[index]) {
-        return reject("two letters share the cell [" + std::to_string(p.x) + ", " + std::to_string(p.y) +
-                      "]");
+        return "two letters share the cell [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
       }
       taken[index] = true;
     }
+  }
+  return {};
+}
+
+bool GameGrid::Validate(const LevelData& levelData) const {
+  const std::string why = WhyUnplayable(levelData);
+  if (!why.empty()) {
+    engine::Log::Error("GameGrid refused the level " + levelData.ToString() + ": " + why +
+                       "; compose the level again or drop the saved record");
+    return false;
   }
   return true;
 }

@@ -28,6 +28,9 @@ class PlayedLevelAnalyst;
 
 class GameGrid : public engine::Component, public IPointerListener {
  public:
+  // Why the grid cannot show the level (no board, a word whose text and cells differ in length, a word twice,
+  // a cell outside the board or shared), or empty when it can: the one check of composed and saved levels.
+  static std::string WhyUnplayable(const LevelData& levelData);
   // Pitch steps of the click of a selected cell: entry i is the product of the first i + 1 intervals.
   static const std::array<float, 21>& PITCH_FACTOR();
   // Answers whether a text (the level's case, UTF-8) is a word of the dictionary.

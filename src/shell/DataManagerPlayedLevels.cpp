@@ -5,6 +5,8 @@
 
 #include "Analytics/PlayedLevelData.h"
 #include "Analytics/PlayedLevelDataCollection.h"
+#include "core/UnreadableText.h"
+#include "engine/Json.h"
 #include "engine/JsonFields.h"
 #include "engine/Settings.h"
 #include "shell/StoredRecord.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr std::string_view kPlayedLevelsKey = "playedLevelData";
 
 }  // namespace
+
 std::optional<std::vector<PlayedLevelData>> DataManager::LoadPlayedLevelsData() {
   std::optional<PlayedLevelDataCollection> stored =
       StoredRecord::Load<PlayedLevelDataCollection>(kPlayedLevelsKey, "The played-level records");
@@ -28,10 +31,31 @@ void DataManager::SavePlayedLevelsData(const std::vector<PlayedLevelData>& recor
                                         engine::ToJsonText(PlayedLevelDataCollection(records)));
 }
 
+namespace {
+
+// The number of items in the stored record list, read or not.
+std::size_t StoredItemCount(const std::string& text) {
+  std::optional<nlohmann::json> json = engine::ParseJson(text);
+  if (!json || !json->is_object()) {
+    return 0;
+  }
+  auto items = json->find("_playedLevelDataArray");
+  return items != json->end() && items->is_array() ? items->size() : 0;
+}
+
+}  // namespace
+
 void DataManager::UpgradeDataFormatToVer146() {
   std::optional<std::vector<PlayedLevelData>> records = LoadPlayedLevelsData();
   if (!records) {
     return;
+  }
+  // The upgrade rewrites the list, so records it cannot read would be gone: their text is kept first.
+  const std::string text = engine::Settings::Current().GetString(kPlayedLevelsKey);
+  if (const std::size_t stored = StoredItemCount(text); stored > records->size()) {
+    UnreadableText::Keep(kPlayedLevelsKey, text, "The played-level records",
+                         std::to_string(stored - records->size()) + " of its " + std::to_string(stored) +
+                             " records are no record objects; the upgrade keeps the others");
   }
   std::vector<PlayedLevelData> kept;
   for (PlayedLevelData& record : *records) {

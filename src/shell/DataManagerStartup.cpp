@@ -18,7 +18,7 @@
 #include "shell/DataManagerStore.h"
 #include "shell/Extentions/DateTimeExtensions.h"
 #include "shell/PlayerDataSources.h"
-#include "shell/UnreadableText.h"
+#include "core/UnreadableText.h"
 
 namespace {
 

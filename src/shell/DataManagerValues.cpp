@@ -14,7 +14,7 @@
 #include "shell/DataManagerStore.h"
 #include "shell/PlayerDataSources.h"
 #include "shell/StoredRecord.h"
-#include "shell/UnreadableText.h"
+#include "core/UnreadableText.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/Json.h"
 #include "engine/JsonFields.h"
 #include "engine/Settings.h"
-#include "shell/UnreadableText.h"
+#include "core/UnreadableText.h"
 
 class StoredRecord {
  public:

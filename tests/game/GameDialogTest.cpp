@@ -5,7 +5,7 @@
 #include "GameScreenFixture.h"
 #include "engine/JsonFields.h"
 #include "game/PauseDialog.h"
-#include "shell/UnreadableText.h"
+#include "core/UnreadableText.h"
 
 namespace gametest {
 namespace {
@@ -155,9 +155,23 @@ TEST_F(GameDialogTest, AResumedLevelLooksAndAnswersAsItWasLeft) {
   EXPECT_NE(MessageText().find("GOD"), std::string::npos);
 }
 
+// A level the grid would refuse is refused at load, so that the board is never left empty at every start.
 TEST_F(GameDialogTest, AnUnusableSavedLevelIsKeptAsideAndAFreshOneComposed) {
   LevelState foreign = StateWithFound({"zebra"});
-  for (const std::string& text : {std::string("{not json"), engine::ToJsonText(foreign)}) {
+  auto word = [](std::string text, std::vector<LetterPosition> cells) {
+    return LevelWord(std::move(text), cells);
+  };
+  auto fixtureWith = [](const std::vector<LevelWord>& words) {
+    return engine::ToJsonText(LevelState(LevelData(4, words, std::nullopt), {}, {}, {}, {}));
+  };
+  const std::string sharedCell =
+      fixtureWith({word("cat", {{0, 0}, {0, 1}, {0, 2}}), word("pop", {{0, 2}, {1, 1}, {1, 2}})});
+  std::string shortCells = fixtureWith({word("cat", {{0, 0}, {0, 1}, {0, 2}})});
+  shortCells.replace(shortCells.find("\"cat\""), 5, "\"cats\"");
+  const std::string twice =
+      fixtureWith({word("cat", {{0, 0}, {0, 1}, {0, 2}}), word("cat", {{1, 0}, {1, 1}, {1, 2}})});
+  for (const std::string& text :
+       {std::string("{not json"), engine::ToJsonText(foreign), sharedCell, shortCells, twice}) {
     SCOPED_TRACE(text);
     store->DeleteKey("LevelStateFor" + SecondPack() + std::string(UnreadableText::Suffix));
     store->SetString("LevelStateFor" + SecondPack(), text);
@@ -165,6 +179,7 @@ TEST_F(GameDialogTest, AnUnusableSavedLevelIsKeptAsideAndAFreshOneComposed) {
     ShowLevel(GameState::Regular, SecondPack());
     EXPECT_EQ(calls, std::vector<std::string>{"regular " + SecondPack()});
     EXPECT_EQ(store->GetString("LevelStateFor" + SecondPack() + std::string(UnreadableText::Suffix)), text);
+    EXPECT_GT(grid->GridDimen(), 0) << "the fresh level is on the board";
   }
 }
 

@@ -121,6 +121,17 @@ TEST_F(DataManagerStartupTest, UpgradeTo146KeepsTheFirstRecordWithTheMostTries) 
   EXPECT_EQ(kept[1], b1);
 }
 
+TEST_F(DataManagerStartupTest, UpgradeTo146KeepsTheTextOfRecordsItCannotReadAside) {
+  DataManager::SavePlayedLevelsData({Record("ru_000001", 0, 2)});
+  std::string text = Store().GetString("playedLevelData");
+  text.insert(text.find('[') + 1, R"(7,"lost",)");
+  Store().SetString("playedLevelData", text);
+
+  DataManager::UpgradeDataFormatToVer146();
+  EXPECT_EQ(DataManager::LoadPlayedLevelsData()->size(), 1u);
+  EXPECT_EQ(Store().GetString("playedLevelData_unreadable"), text);
+}
+
 TEST_F(DataManagerStartupTest, UpgradeTo150DerivesTheSequenceFromStarts) {
   for (auto [starts, sequence] : {std::pair{11, 4}, std::pair{5, 2}, std::pair{1, 0}, std::pair{8, 4}}) {
     DataManager::SetStartedAmount(starts);

@@ -10,7 +10,7 @@
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "lang/Format.h"
-#include "shell/UnreadableText.h"
+#include "core/UnreadableText.h"
 
 namespace {
 
