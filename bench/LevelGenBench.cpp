@@ -35,7 +35,7 @@ void BM_GenerateRows(benchmark::State& state) {
   std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
 }
-BENCHMARK(BM_GenerateRows)->DenseRange(3, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateRows)->DenseRange(3, 12)->Unit(benchmark::kMicrosecond);
 
 class Loader : public engine::Component {};
 

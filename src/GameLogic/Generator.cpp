@@ -1,55 +1,10 @@
-// The layout search, one attempt, the link removal and the layout complexity.
+// The layout search, one attempt, the board-level entries to the working layout, and the layout complexity.
 #include "GameLogic/Generator.h"
-
-#include <algorithm>
-#include <cstdlib>
-#include <numeric>
 
 #include "GameLogic/DirtyComplexCalculator.h"
 #include "GameLogic/StartEndNeighborsComplexCalculator.h"
 #include "GameLogic/StraightComplexCalculator.h"
 #include "GameLogic/ThreeComplexCalculator.h"
-#include "core/Logger.h"
-
-namespace {
-
-int32_t Count(std::size_t size) {
-  return static_cast<int32_t>(size);
-}
-
-// Calls `visit` (some points more than once) on every point whose CouldRemoveConnection answer may have
-// changed when the link between a and b went. That answer is read from the links and link counts of the point
-// and its linked neighbours, and from how many end points are linked to it, to its linked neighbours and to
-// theirs. A removed link never touches an end point, so only two kinds of points qualify: those on or beside
-// a or b, and, when a or b has just become an end point, those up to two links from the one point it is still
-// linked to.
-template <class Visit>
-void ForEachPointAffectedByUnlinking(Board& board, const Point& a, const Point& b, Visit visit) {
-  for (const Point* end : {&a, &b}) {
-    visit(end);
-    for (const auto& [x, y] : {end->LeftPointCoordinates(), end->RightPointCoordinates(),
-                               end->TopPointCoordinates(), end->BottomPointCoordinates()}) {
-      if (const Point* beside = board.At(x, y)) {
-        visit(beside);
-      }
-    }
-  }
-  for (const Point* end : {&a, &b}) {
-    if (!end->IsEndPoint()) {
-      continue;
-    }
-    const Point* stillLinked = end->GetConnectedPoints()[0];
-    visit(stillLinked);
-    for (const Point* first : stillLinked->GetConnectedPoints()) {
-      visit(first);
-      for (const Point* second : first->GetConnectedPoints()) {
-        visit(second);
-      }
-    }
-  }
-}
-
-}  // namespace
 
 std::span<const ComplexCalculator* const> Generator::ComplexCheckers() {
   static const StartEndNeighborsComplexCalculator startEndNeighbors;
@@ -66,29 +21,44 @@ std::optional<std::vector<Row>> Generator::GenerateRows(const LevelDescriptor& d
                                                         GeneratorTries& tries) {
   const float threshold = CalculateIdealComplex() * MinComplexityRestrictionPercent;
   const WordSizeLimits& limits = descriptor.WordSizeLimits();
+  const int32_t dimen = descriptor.BoardDimen();
   int32_t attempts = 0;
   int32_t good = 0;
-  std::optional<std::vector<Row>> best;
   float bestComplexity = 0;
+  if (dimen < 1) {
+    tries = {AttemptsBeforeFail + 1, 0, 0};
+    return std::nullopt;
+  }
+  // One working layout for every attempt, and the paths of a layout found on one unlinked board for the
+  // measures: only the layout handed out gets a board and rows of its own.
+  GeneratorLayout layout(dimen);
+  std::optional<GeneratorLayout> best;
+  Board measured(dimen);
+  std::vector<Row> paths;
   while (true) {
-    std::optional<std::vector<Row>> rows = FillBoard(limits.MinWordSize(), limits.MaxWordSize(),
-                                                     descriptor.BoardDimen(), packWordLength, random);
+    layout.LinkAll();
+    const bool found = layout.RemoveComplexConnections(random) &&
+                       layout.MakeRows(limits.MinWordSize(), limits.MaxWordSize(), packWordLength, random);
     ++attempts;
-    if (rows) {
+    if (found) {
       ++good;
-      const float complexity = CalculateComplex(*rows);
+      layout.FillPaths(measured, paths);
+      const float complexity = CalculateComplex(paths);
       if (complexity >= threshold) {
         tries = {attempts, good, complexity};
-        return rows;
+        return layout.ToRows(InitBoardPoints(dimen));
       }
       if (complexity > bestComplexity) {
-        best = std::move(rows);
+        best = layout;
         bestComplexity = complexity;
       }
     }
     if (attempts > AttemptsBeforeFail || good > AttemptsForBestResult) {
       tries = {attempts, good, bestComplexity};
-      return best;
+      if (!best) {
+        return std::nullopt;
+      }
+      return best->ToRows(InitBoardPoints(dimen));
     }
   }
 }
@@ -99,16 +69,13 @@ std::optional<std::vector<Row>> Generator::FillBoard(int32_t minRowSize, int32_t
   if (boardDimen < 1) {
     return std::nullopt;
   }
-  std::shared_ptr<Board> board = InitBoardPoints(boardDimen);
-  InitBoardPointsConnections(*board);
-  if (!RemoveComplexConnections(*board, random)) {
+  GeneratorLayout layout(boardDimen);
+  layout.LinkAll();
+  if (!layout.RemoveComplexConnections(random) ||
+      !layout.MakeRows(minRowSize, maxRowSize, packWordLength, random)) {
     return std::nullopt;
   }
-  std::optional<std::vector<Row>> rows = GenerateRows(board, minRowSize, maxRowSize, packWordLength, random);
-  if (rows) {
-    Logger::D(ShowBoard(*board));
-  }
-  return rows;
+  return layout.ToRows(InitBoardPoints(boardDimen));
 }
 
 std::shared_ptr<Board> Generator::InitBoardPoints(int32_t boardDimen) {
@@ -127,46 +94,22 @@ void Generator::InitBoardPointsConnections(Board& board) {
 }
 
 bool Generator::RemoveComplexConnections(Board& board, lang::Random& random) {
-  const std::vector<Point*>& points = board.Points();
-  // The candidates are always a subset of the board list in its order, so their places in that list, kept
-  // sorted, give the drawn one directly; the flags answer membership.
-  std::vector<int32_t> candidates(points.size());
-  std::iota(candidates.begin(), candidates.end(), 0);
-  std::vector<char> isCandidate(points.size(), 1);
-  // The removal that last re-checked each point: the affected points repeat, and one look per removal is
-  // enough while the links stand still.
-  std::vector<int32_t> checkedAt(points.size(), -1);
-  int32_t removal = 0;
-  auto drop = [&](const Point* point) {
-    const int32_t i = point->IndexY * board.Dimen() + point->IndexX;
-    const auto at = static_cast<std::size_t>(i);
-    if (isCandidate[at] == 0 || checkedAt[at] == removal) {
-      return;
-    }
-    checkedAt[at] = removal;
-    if (!point->CouldRemoveConnection()) {
-      isCandidate[at] = 0;
-      candidates.erase(std::lower_bound(candidates.begin(), candidates.end(), i));
-    }
-  };
-  while (!candidates.empty()) {
-    Point* chosen = points[static_cast<std::size_t>(
-        candidates[static_cast<std::size_t>(random.Next(Count(candidates.size())))])];
-    const Point* unlinked = chosen->RemoveRandomConnection(random);
-    if (unlinked == nullptr) {
-      return false;
-    }
-    // After the first filter every candidate passes, and a removal can only change the answer near it.
-    if (removal++ == 0) {
-      for (const Point* point : points) {
-        drop(point);
-      }
-      continue;
-    }
-    ForEachPointAffectedByUnlinking(board, *chosen, *unlinked, drop);
+  GeneratorLayout layout(board.Dimen());
+  layout.LoadLinks(board);
+  const bool removed = layout.RemoveComplexConnections(random);
+  layout.StoreLinks(board);
+  return removed;
+}
+
+std::optional<std::vector<Row>> Generator::GenerateRows(const std::shared_ptr<Board>& board,
+                                                        int32_t minRowSize, int32_t maxRowSize,
+                                                        int32_t packWordLength, lang::Random& random) {
+  GeneratorLayout layout(board->Dimen());
+  layout.LoadLinks(*board);
+  if (!layout.MakeRows(minRowSize, maxRowSize, packWordLength, random)) {
+    return std::nullopt;
   }
-  return std::all_of(points.begin(), points.end(),
-                     [](const Point* point) { return point->GetConnectionCount() < 3; });
+  return layout.ToRows(board);
 }
 
 std::string Generator::ShowBoard(Board& board) {

@@ -3,7 +3,6 @@
 // and inputs give the same rows.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "GameLogic/Board.h"
 #include "GameLogic/ComplexCalculator.h"
+#include "GameLogic/GeneratorLayout.h"
 #include "GameLogic/LevelDescriptor.h"
 #include "GameLogic/Row.h"
 #include "lang/Random.h"
@@ -54,22 +54,6 @@ class Generator {
   static std::optional<std::vector<Row>> GenerateRows(const std::shared_ptr<Board>& board, int32_t minRowSize,
                                                       int32_t maxRowSize, int32_t packWordLength,
                                                       lang::Random& random);
-  // Joins rows into one pack row of exactly packWordLength points; false when no chain has that length or its
-  // rows cannot be joined.
-  static bool AssemblePackWord(std::vector<Row>& rows, const std::shared_ptr<Board>& board,
-                               int32_t packWordLength, lang::Random& random);
-  // Orders the joinable rows so that the biased draw favours the front: by length, a three-point row counting
-  // as ten on the left of a comparison only. Never fails.
-  static void SortRowsForMerge(std::vector<Row*>& rows);
-  // Every row is strictly longer than minPoints.
-  static bool IsAlgComplete(std::span<const Row> rows, int32_t minPoints);
-  // Every row but the pack row has an allowed length.
-  static bool CheckResult(std::span<const Row> rows, int32_t minRowSize, int32_t maxRowSize);
-  // For each point, the first row that is not the pack row and ends there; a row may occur more than once.
-  static std::vector<Row*> GetConnectableRowsFromPossiblePoints(std::vector<Row>& rows,
-                                                                std::span<Point* const> points);
-  // The points of the chain's rows together.
-  static int32_t GetRowChainLength(std::span<Row* const> chain);
   // A text picture of the links: "*" per cell, "-" on linked sides, "|" under cells linked downwards.
   static std::string ShowBoard(Board& board);
 

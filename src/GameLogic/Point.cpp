@@ -65,25 +65,6 @@ void Point::FailNoOtherLink() const {
   Fail("Point ", *this, " has no linked neighbour besides the one excluded");
 }
 
-void Point::FailEndPointAsMiddle(const Point& r) {
-  Fail("Point ", r, " is an end point where a middle point was expected");
-}
-
-Point* Point::RemoveRandomConnection(lang::Random& random) {
-  NeighbourPoints options;
-  for (Point* side : {left_, right_, top_, bottom_}) {
-    if (CheckForRemovable(side)) {
-      options.Add(side);
-    }
-  }
-  if (options.empty()) {
-    return nullptr;
-  }
-  Point* unlinked = options[random.Next(static_cast<int32_t>(options.size()))];
-  DisconnectFrom(*unlinked);
-  return unlinked;
-}
-
 std::vector<LetterPosition> Point::PointsToLevelPositions(std::span<Point* const> points) {
   std::vector<LetterPosition> positions;
   positions.reserve(points.size());

@@ -5,11 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "GameLogic/LetterPosition.h"
-#include "lang/Random.h"
 
 class Point;
 
@@ -33,8 +31,7 @@ class NeighbourPoints {
 
 // A link always exists on both sides: A.Right() is B exactly when B.Left() is A, A.Bottom() is B exactly when
 // B.Top() is A. Every "first" neighbour below is first in the order Left, Right, Top, Bottom. Links change
-// only through ConnectWith and DisconnectFrom, which also keep the link count the removal rules read all the
-// time.
+// only through ConnectWith and DisconnectFrom, which also keep the link count.
 class Point {
  public:
   // The linked neighbour below, or nullptr.
@@ -78,61 +75,12 @@ class Point {
     FailNoOtherLink();
   }
 
-  // May the link from this point to its neighbour `n` go without cutting off a cell or leaving one with no
-  // way to stay on a path of two or more? False for nullptr.
-  bool CheckForRemovable(const Point* n) const {
-    if (n == nullptr) {
-      return false;
-    }
-    const int a = n->GetConnectionCount();
-    if (a == 1) {
-      return false;
-    }
-    if (a == 2 && IsDeadEndIfRemovedConnection(*n->GetFirstOtherConnectedPoint(this), *n)) {
-      return false;
-    }
-    if (IsDeadEndIfRemovedConnection(*this, *n)) {
-      return false;
-    }
-    if (GetConnectionCount() == 2) {
-      return !IsDeadEndIfRemovedConnection(*GetFirstOtherConnectedPoint(n), *this);
-    }
-    return true;
-  }
-  // True when exactly two of p's linked neighbours are end points and r is a linked neighbour of p with
-  // exactly two links; std::logic_error for r with one link.
-  static bool IsDeadEndIfRemovedConnection(const Point& p, const Point& r) {
-    const int rLinks = r.GetConnectionCount();
-    if (rLinks == 1) {
-      FailEndPointAsMiddle(r);
-    }
-    if (rLinks != 2 || !p.IsConnectedTo(r)) {
-      return false;
-    }
-    auto isEnd = [](const Point* side) { return side != nullptr && side->IsEndPoint(); };
-    return isEnd(p.left_) + isEnd(p.right_) + isEnd(p.top_) + isEnd(p.bottom_) == 2;
-  }
-  // More than one link, and at least one of them may go.
-  bool CouldRemoveConnection() const {
-    return links_ > 1 && (CheckForRemovable(left_) || CheckForRemovable(right_) || CheckForRemovable(top_) ||
-                          CheckForRemovable(bottom_));
-  }
-  // Unlinks a random removable link (one draw) and gives the neighbour it joined; nullptr, drawing nothing,
-  // when no link may go.
-  Point* RemoveRandomConnection(lang::Random& random);
-
-  std::pair<int32_t, int32_t> TopPointCoordinates() const { return {IndexX, IndexY - 1}; }
-  std::pair<int32_t, int32_t> BottomPointCoordinates() const { return {IndexX, IndexY + 1}; }
-  std::pair<int32_t, int32_t> LeftPointCoordinates() const { return {IndexX - 1, IndexY}; }
-  std::pair<int32_t, int32_t> RightPointCoordinates() const { return {IndexX + 1, IndexY}; }
-
   // The points as level cells (x = IndexX, y = IndexY), in the same order.
   static std::vector<LetterPosition> PointsToLevelPositions(std::span<Point* const> points);
 
  private:
-  // The link rules above are inline for the generator's inner loop; their consistency failures are not.
+  // Out of line, so that the walk above stays small enough to inline.
   [[noreturn]] void FailNoOtherLink() const;
-  [[noreturn]] static void FailEndPointAsMiddle(const Point& r);
   // Sets `side` to `other`, counting a new link; false when the side holds another point.
   bool Link(Point*& side, Point& other);
 

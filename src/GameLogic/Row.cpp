@@ -1,14 +1,10 @@
-// Reading paths off the board and joining them end to end.
+// Reading a path off the linked board.
 #include "GameLogic/Row.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-bool Holds(const NeighbourPoints& points, const Point* point) {
-  return std::find(points.begin(), points.end(), point) != points.end();
-}
 
 std::string Describe(const Point& point) {
   return "[" + std::to_string(point.IndexX) + ", " + std::to_string(point.IndexY) + "]";
@@ -55,60 +51,6 @@ Row Row::FromPoint(Point* point, const std::shared_ptr<Board>& board) {
   return row;
 }
 
-Row Row::ConnectRows(const Row& self, const Row& other, const std::shared_ptr<Board>& board) {
-  ThrowIfRowDontConnected(self, other);
-  Row joined;
-  joined.board_ = board;
-  std::vector<Point*>& points = joined.Points;
-  points.reserve(self.Points.size() + other.Points.size());
-  Point* first = other.Points.front();
-  Point* last = other.Points.back();
-  if (Holds(self.ConnectablePointsStart, first)) {
-    points.assign(self.Points.rbegin(), self.Points.rend());
-    points.insert(points.end(), other.Points.begin(), other.Points.end());
-    self.Points.front()->ConnectWith(*first);
-  } else if (Holds(self.ConnectablePointsStart, last)) {
-    points.assign(self.Points.rbegin(), self.Points.rend());
-    points.insert(points.end(), other.Points.rbegin(), other.Points.rend());
-    self.Points.front()->ConnectWith(*last);
-  } else if (Holds(self.ConnectablePointsEnd, first)) {
-    points.assign(self.Points.begin(), self.Points.end());
-    points.insert(points.end(), other.Points.begin(), other.Points.end());
-    self.Points.back()->ConnectWith(*first);
-  } else {
-    points.assign(self.Points.begin(), self.Points.end());
-    points.insert(points.end(), other.Points.rbegin(), other.Points.rend());
-    self.Points.back()->ConnectWith(*last);
-  }
-  joined.UpdateConnectableRowPoints();
-  return joined;
-}
-
-std::optional<Row> Row::ConnectChainOfRows(std::span<const Row> chain, const std::shared_ptr<Board>& board) {
-  if (chain.empty()) {
-    return std::nullopt;
-  }
-  Row joined = chain[0];
-  try {
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      joined = ConnectRows(joined, chain[i], board);
-    }
-  } catch (const std::invalid_argument&) {
-    return std::nullopt;
-  }
-  return joined;
-}
-
-void Row::ThrowIfRowDontConnected(const Row& self, const Row& other) {
-  for (const Point* end : {other.Points.front(), other.Points.back()}) {
-    if (Holds(self.ConnectablePointsStart, end) || Holds(self.ConnectablePointsEnd, end)) {
-      return;
-    }
-  }
-  throw std::invalid_argument("The row from " + Describe(*other.Points.front()) +
-                              " has no end beside an end of the row from " + Describe(*self.Points.front()));
-}
-
 NeighbourPoints Row::GetConnectableRowPoints(const Point& point, Board& board,
                                              std::span<Point* const> pointsInRow) {
   NeighbourPoints connectable;
@@ -127,9 +69,4 @@ NeighbourPoints Row::GetConnectableRowPoints(const Point& point, Board& board,
   consider(point.Top(), point.IndexX, point.IndexY - 1);
   consider(point.Bottom(), point.IndexX, point.IndexY + 1);
   return connectable;
-}
-
-void Row::FlipPoints() {
-  std::reverse(Points.begin(), Points.end());
-  std::swap(ConnectablePointsStart, ConnectablePointsEnd);
 }

@@ -33,33 +33,16 @@ class Row {
   // The whole path through `point`, read from its end that the walk along first neighbours reaches;
   // std::logic_error when the links do not form a path there.
   static Row FromPoint(Point* point, const std::shared_ptr<Board>& board);
-  // One row of self and other, linked end to end where other's first or last point is connectable to self's
-  // start or end (first matching case: other's first at self's start, other's last at self's start, other's
-  // first at self's end, other's last at self's end); std::invalid_argument when other is not connectable.
-  static Row ConnectRows(const Row& self, const Row& other, const std::shared_ptr<Board>& board);
-  // chain[0] joined with chain[1], the result with chain[2], and so on; nothing when a join fails.
-  static std::optional<Row> ConnectChainOfRows(std::span<const Row> chain,
-                                               const std::shared_ptr<Board>& board);
-  // std::invalid_argument unless other's first or last point is in self's start or end list.
-  static void ThrowIfRowDontConnected(const Row& self, const Row& other);
   // The cells beside `point`, in the order Left, Right, Top, Bottom, that are not linked to it, are end
   // points and do not belong to pointsInRow.
   static NeighbourPoints GetConnectableRowPoints(const Point& point, Board& board,
                                                  std::span<Point* const> pointsInRow);
 
-  // Reverses the path and swaps the two connectable lists to match.
-  void FlipPoints();
   // Recomputes both connectable lists from the current ends.
   void UpdateConnectableRowPoints() {
     ConnectablePointsStart = GetConnectableRowPoints(*Points.front(), *board_, Points);
     ConnectablePointsEnd = GetConnectableRowPoints(*Points.back(), *board_, Points);
   }
-  // The point is this row's first or last point.
-  bool IsStartPointForRow(const Point* point) const {
-    return !Points.empty() && (Points.front() == point || Points.back() == point);
-  }
-  // The length of this row and other joined.
-  int32_t GetSizeForConnectedRows(const Row& other) const { return Length() + other.Length(); }
 
  private:
   std::shared_ptr<Board> board_;

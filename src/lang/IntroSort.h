@@ -25,6 +25,28 @@ class IntroSorter {
     Sort(0, size_ - 1, 2 * static_cast<int>(std::bit_width(static_cast<size_t>(size_))));
   }
 
+  // Only the partitions that hold position k: the sort never moves an element across a pivot once placed, so
+  // what it leaves at k is decided there alone.
+  void RunFor(std::ptrdiff_t k) {
+    std::ptrdiff_t lo = 0;
+    std::ptrdiff_t hi = size_ - 1;
+    int depth = 2 * static_cast<int>(std::bit_width(static_cast<size_t>(size_)));
+    while (hi > lo) {
+      if (hi - lo + 1 <= 16 || depth == 0) {
+        Sort(lo, hi, depth);
+        return;
+      }
+      --depth;
+      std::ptrdiff_t p = Partition(lo, hi);
+      if (k == p)
+        return;
+      if (k > p)
+        lo = p + 1;
+      else
+        hi = p - 1;
+    }
+  }
+
  private:
   using Value = std::iter_value_t<It>;
 
@@ -152,6 +174,13 @@ template <std::random_access_iterator It, typename Compare>
 requires std::convertible_to < std::invoke_result_t < Compare&, const std::iter_value_t<It>
 &, const std::iter_value_t<It>& >, int > void IntroSort(It first, It last, Compare compare) {
   detail::IntroSorter<It, Compare>(first, last - first, compare).Run();
+}
+
+// Leaves at position k of [first, last) the element that IntroSort would put there, doing only the part of
+// the sort that decides it; the other positions are left in no particular order.
+template <std::random_access_iterator It, typename Compare>
+void IntroSortFor(It first, It last, std::ptrdiff_t k, Compare compare) {
+  detail::IntroSorter<It, Compare>(first, last - first, compare).RunFor(k);
 }
 
 // The same over a whole random-access range.

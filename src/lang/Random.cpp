@@ -8,7 +8,6 @@
 namespace lang {
 namespace {
 
-constexpr int32_t kBig = 2147483647;
 constexpr int32_t kSeed = 161803398;
 
 // The low 32 bits as a signed value: well defined since C++20, unlike a signed overflow.
@@ -48,24 +47,6 @@ Random::Random(int32_t seed) {
   }
 }
 
-int32_t Random::InternalSample() {
-  if (++inext_ >= 56)
-    inext_ = 1;
-  if (++inextp_ >= 56)
-    inextp_ = 1;
-  int32_t result = Wrap(int64_t{seedArray_[inext_]} - seedArray_[inextp_]);
-  if (result == kBig)
-    --result;
-  // Branch-free: half the draws are negative here, so a branch would be mispredicted half the time.
-  result += (result >> 31) & kBig;
-  seedArray_[inext_] = result;
-  return result;
-}
-
-double Random::Sample() {
-  return InternalSample() * (1.0 / kBig);
-}
-
 double Random::SampleForLargeRange() {
   int32_t result = InternalSample();
   bool negative = InternalSample() % 2 == 0;
@@ -77,14 +58,8 @@ double Random::SampleForLargeRange() {
   return d;
 }
 
-int32_t Random::Next() {
-  return InternalSample();
-}
-
-int32_t Random::Next(int32_t maxValue) {
-  if (maxValue < 0)
-    throw std::out_of_range("Random::Next: maxValue must not be negative");
-  return static_cast<int32_t>(Sample() * maxValue);
+void Random::FailNegativeMax() {
+  throw std::out_of_range("Random::Next: maxValue must not be negative");
 }
 
 int32_t Random::Next(int32_t minValue, int32_t maxValue) {
@@ -94,10 +69,6 @@ int32_t Random::Next(int32_t minValue, int32_t maxValue) {
   if (range <= kBig)
     return static_cast<int32_t>(Sample() * static_cast<double>(range)) + minValue;
   return Wrap(static_cast<int64_t>(SampleForLargeRange() * static_cast<double>(range)) + minValue);
-}
-
-double Random::NextDouble() {
-  return Sample();
 }
 
 }  // namespace lang

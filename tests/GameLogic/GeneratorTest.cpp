@@ -304,16 +304,18 @@ TEST(GeneratorRowPhaseTest, TheMergeOrderNeverRunsOffTheListAndKeepsEveryRow) {
   lang::Random random(2024);
   for (int trial = 0; trial < 2000; ++trial) {
     const int count = 17 + random.Next(60);
-    std::vector<Row> rows(static_cast<std::size_t>(count));
-    std::vector<Row*> order;
-    for (Row& row : rows) {
-      row.Points.resize(static_cast<std::size_t>(2 + random.Next(11)));
-      order.push_back(&row);
+    std::vector<MergeCandidate> order;
+    for (int row = 0; row < count; ++row) {
+      order.push_back({2 + random.Next(11), row});
     }
-    std::vector<Row*> sorted = order;
-    ASSERT_NO_THROW(Generator::SortRowsForMerge(sorted)) << "trial " << trial;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, order);
+    std::vector<MergeCandidate> sorted = order;
+    ASSERT_NO_THROW(GeneratorLayout::SortRowsForMerge(sorted)) << "trial " << trial;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const MergeCandidate& a, const MergeCandidate& b) { return a.row < b.row; });
+    for (int row = 0; row < count; ++row) {
+      EXPECT_EQ(sorted[static_cast<std::size_t>(row)].row, row);
+      EXPECT_EQ(sorted[static_cast<std::size_t>(row)].length, order[static_cast<std::size_t>(row)].length);
+    }
   }
 }
 

@@ -66,6 +66,36 @@ TEST(IntroSortTest, DeepPartitionsFallBackToHeapSort) {
                                          21, 23, 19, 17, 15, 13, 11, 9,  5,  7,  3,  1,  62, 29, 30, 28}));
 }
 
+TEST(IntroSortTest, SortingForOnePositionLeavesThereWhatTheWholeSortWould) {
+  std::mt19937 engine(7);
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::vector<int> lengths(2 + engine() % 70);
+    for (int& length : lengths)
+      length = 2 + static_cast<int>(engine() % 11);
+    auto sorted = Rows(lengths);
+    IntroSort(sorted, RowCompare);
+    const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(engine() % lengths.size());
+    auto partial = Rows(lengths);
+    IntroSortFor(partial.begin(), partial.end(), k, RowCompare);
+    ASSERT_EQ(partial[static_cast<std::size_t>(k)].id, sorted[static_cast<std::size_t>(k)].id)
+        << "trial " << trial;
+  }
+  // Down to the heap-sort fallback: an input against median-of-three pivots.
+  std::vector<int> lengths;
+  for (int i = 0; i < 32; ++i)
+    lengths.push_back(i % 2 == 0 ? i / 2 : 31 - i / 2);
+  for (int i = 0; i < 32; ++i)
+    lengths.push_back(i / 2);
+  auto sorted = Rows(lengths);
+  auto byLength = [](const Row& x, const Row& y) { return x.length - y.length; };
+  IntroSort(sorted, byLength);
+  for (std::ptrdiff_t k = 0; k < static_cast<std::ptrdiff_t>(lengths.size()); ++k) {
+    auto partial = Rows(lengths);
+    IntroSortFor(partial.begin(), partial.end(), k, byLength);
+    EXPECT_EQ(partial[static_cast<std::size_t>(k)].id, sorted[static_cast<std::size_t>(k)].id) << "k " << k;
+  }
+}
+
 TEST(IntroSortTest, ScanLeavingTheRangeThrows) {
   std::vector<int> values(17, 1);
   EXPECT_THROW(IntroSort(values, [](int, int) { return -1; }), std::invalid_argument);

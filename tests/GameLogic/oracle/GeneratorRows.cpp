@@ -1,5 +1,6 @@
-// The row phase of one attempt: rows read off the linked board, the pack row, and the joins.
-#include "GameLogic/Generator.h"
+// Oracle copy of the board generator as it stood before its rewrite: the row phase of one attempt: rows read
+// off the linked board, the pack row, and the joins.
+#include "GameLogic/oracle/Generator.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,8 @@
 
 #include "lang/Convert.h"
 #include "lang/IntroSort.h"
+
+namespace generator_oracle {
 
 namespace {
 
@@ -289,3 +292,5 @@ int32_t Generator::GetRowChainLength(std::span<Row* const> chain) {
   }
   return length;
 }
+
+}  // namespace generator_oracle
