@@ -122,7 +122,8 @@ void RegisterStartup() {
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "QV.DataManager.InitFirstOpen",
                          [] { QV::DataManager::InitFirstOpen(); });
   RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "PreloadSystem.InitializeDebugPanel");
-  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "PreloadSystem.LoadSignInManagers");
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "PreloadSystem.LoadSignInManagers",
+                         [] { PreloadSystem::LoadSignInManagers(); });
   RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "ConversionDataHostInstaller.Register");
   RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "ConversionDataProviderManager.Initialize");
 

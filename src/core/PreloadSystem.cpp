@@ -1,6 +1,8 @@
 #include "core/PreloadSystem.h"
 
 #include "core/FirebaseManagersParent.h"
+#include "core/Managers/GoogleSignInManager.h"
+#include "core/Managers/SignInManagersParent.h"
 #include "engine/SceneManager.h"
 
 void PreloadSystem::InitializeFirebaseManagersSet(const std::vector<FirebasePartAdder>& parts) {
@@ -14,4 +16,11 @@ void PreloadSystem::InitializeMobileFirebaseManagersSet(const std::vector<Fireba
   for (const FirebasePartAdder& add : parts) {
     add(managers);
   }
+}
+
+void PreloadSystem::LoadSignInManagers() {
+  engine::GameObject& managers = engine::GameObject::Create(SignInManagersName);
+  engine::DontDestroyOnLoad(managers);
+  managers.AddComponent<Managers::SignInManagersParent>();
+  managers.AddComponent<Managers::GoogleSignInManager>();
 }

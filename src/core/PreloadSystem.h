@@ -9,6 +9,7 @@
 class PreloadSystem {
  public:
   static constexpr const char* FirebaseManagersName = "FirebaseManagers";
+  static constexpr const char* SignInManagersName = "SignInManagers";
 
   // Adds one Firebase part to the managers object. The program's wiring supplies the parts in their order,
   // since some belong to subsystems built on top of this one.
@@ -17,4 +18,6 @@ class PreloadSystem {
   // Builds the persistent "FirebaseManagers": FirebaseManagersParent first, then `parts` in order.
   static void InitializeFirebaseManagersSet(const std::vector<FirebasePartAdder>& parts);
   static void InitializeMobileFirebaseManagersSet(const std::vector<FirebasePartAdder>& parts);
+  // Builds the persistent "SignInManagers": SignInManagersParent, then GoogleSignInManager.
+  static void LoadSignInManagers();
 };

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -23,6 +26,8 @@ class PresenterBackend {
   virtual void Present(const detail::DrawList& frame) = 0;
   // Writes the last presented frame as a PNG; false, with a log line, when it cannot.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+  // The last presented frame's pixels; empty when nothing was presented.
+  virtual std::optional<Texture2D> CaptureLastFrame() const { return std::nullopt; }
 };
 
 // The headless backend: draws nothing (the frame skips building its draw list) and has no screenshot.

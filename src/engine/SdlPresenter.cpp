@@ -58,4 +58,8 @@ bool SdlPresenter::SaveScreenshot(const std::filesystem::path& file) {
   return canvas_->SavePng(file);
 }
 
+std::optional<Texture2D> SdlPresenter::CaptureLastFrame() const {
+  return canvas_->ReadPixels();
+}
+
 }  // namespace engine

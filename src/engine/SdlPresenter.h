@@ -15,8 +15,9 @@ class SoftwareCanvas;
 }
 
 // Implements: solid, sprite (SVG rasterised at the screen's scale, PNG scaled) and text commands, rotated
-// quads and triangles (radial fills) through geometry, rectangular clips, window resizing, PNG screenshots.
-// Missing: anti-aliased edges on rotated quads, and colour effects beyond multiplication.
+// quads and triangles (radial fills) through geometry, rectangular clips, window resizing, PNG screenshots,
+// capture of the last frame. Missing: anti-aliased edges on rotated quads, and colour effects beyond
+// multiplication.
 class SdlPresenter final : public PresenterBackend {
  public:
   // A resizable window of that size; nullptr, with a log line, when SDL's video cannot start (no display;
@@ -33,6 +34,7 @@ class SdlPresenter final : public PresenterBackend {
   int Height() const override;
   void Present(const detail::DrawList& frame) override;
   bool SaveScreenshot(const std::filesystem::path& file) override;
+  std::optional<Texture2D> CaptureLastFrame() const override;
 
  private:
   explicit SdlPresenter(std::unique_ptr<detail::SoftwareCanvas> canvas);

@@ -15,4 +15,8 @@ const Sprite* Sprite::Find(std::string_view name) {
   return Process::Current().State<detail::SpriteLibrary>().Find(name);
 }
 
+const Sprite* Sprite::Register(std::string_view name, const std::filesystem::path& file) {
+  return Process::Current().State<detail::SpriteLibrary>().Register(name, file);
+}
+
 }  // namespace engine

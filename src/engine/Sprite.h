@@ -28,6 +28,10 @@ class Sprite {
   // The sprite of that name, or nullptr (with one error line per name and run) when there is no such file.
   // Valid for the run.
   static const Sprite* Find(std::string_view name);
+  // Makes `file` (an SVG or PNG written during the run) the sprite `name` from now on, replacing an earlier
+  // one; nullptr, with an error line, when the file declares no size. Give each new picture its own file:
+  // the presenter keeps drawn pictures by file.
+  static const Sprite* Register(std::string_view name, const std::filesystem::path& file);
 
   Sprite(std::string name, std::filesystem::path file, Vector2 size, SpriteBorder border);
 

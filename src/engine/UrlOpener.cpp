@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/Log.h"
@@ -14,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kScheme = "https://";
+constexpr std::string_view kMailScheme = "mailto:";
 constexpr const char* kOpener = "xdg-open";
 
 struct UrlOpenerState {
@@ -57,22 +59,33 @@ std::string Printable(std::string_view url) {
 
 }  // namespace
 
-bool UrlOpener::IsAcceptable(std::string_view url) {
-  if (url.size() <= kScheme.size() || url.substr(0, kScheme.size()) != kScheme) {
+bool UrlOpener::IsPlainMailAddress(std::string_view address) {
+  if (std::count(address.begin(), address.end(), '@') != 1) {
     return false;
   }
+  return std::all_of(address.begin(), address.end(), [](char c) {
+    return c > ' ' && c < 0x7F && c != '?' && c != '&' && c != '%' && c != '#';
+  });
+}
+
+bool UrlOpener::IsAcceptable(std::string_view url) {
   for (const char c : url) {
     if (c <= ' ' || c >= 0x7F) {
       return false;
     }
   }
-  return true;
+  if (url.starts_with(kMailScheme)) {
+    const std::string_view rest = url.substr(kMailScheme.size());
+    return IsPlainMailAddress(rest.substr(0, rest.find('?')));
+  }
+  return url.size() > kScheme.size() && url.starts_with(kScheme);
 }
 
 bool UrlOpener::OpenURL(std::string_view url) {
   if (!IsAcceptable(url)) {
     Log::Error("Refused to open \"" + Printable(url) +
-               "\": only https:// addresses of printable characters without blanks are opened");
+               "\": only https:// addresses and mailto: links to one plain address, of printable characters "
+               "without blanks, are opened");
     return false;
   }
   UrlOpenerState& state = State();

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Main thread only. Only https:// addresses of printable ASCII without blanks are opened: an address comes
-// from remote configuration, so anything else is refused with an error rather than handed to the system.
+// Main thread only. Only https:// addresses and mailto: links of printable ASCII without blanks are opened,
+// a mailto: link only to one plain address: an address comes from remote configuration, so anything else is
+// refused with an error rather than handed to the system.
 class UrlOpener {
  public:
   // Opens (or records) `url`; false, with an error line, for a refused address or an opener that could not
@@ -17,6 +18,9 @@ class UrlOpener {
   static bool OpenURL(std::string_view url);
   // True for an address OpenURL accepts.
   static bool IsAcceptable(std::string_view url);
+  // One "@" in printable ASCII without blanks and without "?", "&", "%" or "#": nothing that could add a
+  // recipient or header to a mailto: link.
+  static bool IsPlainMailAddress(std::string_view address);
 
   // From now on in this run, starts the system's opener (xdg-open) with the address as its only argument,
   // through no shell.

@@ -1,7 +1,9 @@
-// Stand-in for the Android platform bridge: the battery level, a constant unless a test scripts it.
+// Stand-in for the Android platform bridge: the battery level (a constant unless a test scripts it) and the
+// share chooser (recorded; in a window its text also goes to the clipboard, where a person can paste it).
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace services {
 
@@ -13,6 +15,12 @@ class AndroidBridge {
   static float BatteryLevel();
   // Answers later reads from `level` for the rest of this run (tests); null returns to the constant.
   static void ScriptBatteryLevel(std::function<float()> level);
+
+  // Opens the share chooser for a plain text with the chooser's title ("ShareChooser" in the call log).
+  static void ShareText(std::string_view title, std::string_view text);
+  // From now on in this run, the shared text is also put on the window system's clipboard (the windowed
+  // program switches it on).
+  static void UseClipboard(bool use);
 };
 
 }  // namespace services

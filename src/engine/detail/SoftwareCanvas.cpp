@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <SDL_image.h>
@@ -437,6 +438,26 @@ bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {
     return false;
   }
   return true;
+}
+
+std::optional<Texture2D> SoftwareCanvas::ReadPixels() const {
+  if (surface_ == nullptr || frame_ == 0) {
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba == nullptr) {
+    Log::Error(std::string("The frame could not be read: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  Texture2D texture(rgba->w, rgba->h);
+  for (int row = 0; row < rgba->h; ++row) {
+    std::memcpy(
+        &texture.Pixels32()[static_cast<std::size_t>(rgba->h - 1 - row) * rgba->w],
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+        static_cast<std::size_t>(rgba->w) * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return texture;
 }
 
 }  // namespace engine::detail

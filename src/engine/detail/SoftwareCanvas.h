@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include <SDL.h>
 
+#include "engine/Texture2D.h"
 #include "engine/detail/DrawList.h"
 
 namespace engine::detail {
@@ -29,6 +31,8 @@ class SoftwareCanvas {
   // Draws the list at `scale` pixels per canvas unit on a surface of width × height pixels.
   void Draw(const DrawList& list, int width, int height, float scale);
   bool SavePng(const std::filesystem::path& file) const;
+  // The surface's pixels; empty before the first Draw.
+  std::optional<Texture2D> ReadPixels() const;
 
  private:
   struct CachedTexture {

@@ -100,6 +100,22 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
   return sprites_.emplace(std::string(name), std::move(sprite)).first->second.get();
 }
 
+const Sprite* SpriteLibrary::Register(std::string_view name, const fs::path& file) {
+  auto size = SpriteFileSize(file);
+  if (!size) {
+    Log::Error("The picture " + file.string() + " declares no size; it cannot be the sprite \"" +
+               std::string(name) + "\"");
+    return nullptr;
+  }
+  auto sprite = std::make_unique<Sprite>(std::string(name), file, *size, SpriteBorder{});
+  auto [it, added] = sprites_.try_emplace(std::string(name));
+  if (it->second) {
+    replaced_.push_back(std::move(it->second));  // images may still point at it: sprites live for the run
+  }
+  it->second = std::move(sprite);
+  return it->second.get();
+}
+
 void SpriteLibrary::LoadBorders() {
   if (bordersLoaded_) {
     return;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -16,6 +17,8 @@ class SpriteLibrary {
  public:
   // The sprite, or nullptr (logged the first time) when no file has that name.
   const Sprite* Find(std::string_view name);
+  // Replaces the sprite `name` with `file`; nullptr (logged) when its size cannot be read.
+  const Sprite* Register(std::string_view name, const std::filesystem::path& file);
 
  private:
   void LoadBorders();
@@ -23,6 +26,7 @@ class SpriteLibrary {
   bool bordersLoaded_ = false;
   std::map<std::string, SpriteBorder, std::less<>> borders_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;  // nullptr: known missing
+  std::vector<std::unique_ptr<Sprite>> replaced_;
 };
 
 // The size a sprite file declares: an SVG's width and height (or its viewBox), a PNG's pixels; empty when
