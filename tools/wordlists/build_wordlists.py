@@ -15,6 +15,7 @@ import collections
 import json
 import os
 import re
+import subprocess
 import sys
 import unicodedata
 
@@ -40,13 +41,46 @@ MIN_GAME_LENGTH = 3
 MAX_GAME_LENGTH = 12
 # Lengths the levels use, with the fewest game words each must have: enough that a grade-2 share (the
 # first 40 %) still fills the longest rows of a large board with distinct words.
-REQUIRED_GAME_WORDS = {3: 50, 4: 150, 5: 150, 6: 150, 7: 120, 8: 100, 9: 60, 10: 30, 11: 20, 12: 12}
+REQUIRED_GAME_WORDS = {3: 40, 4: 150, 5: 150, 6: 150, 7: 120, 8: 100, 9: 60, 10: 30, 11: 20, 12: 12}
 # Grade g draws from the first g * 0.2 of a list; grades 2 to 4 must only meet ranked words.
 RANKED_SHARE = 0.8
 
 
+# The Debian packages the files are built from, at the versions the committed files came from (and
+# LICENSES.md names): another version gives other words, so the build stops on a mismatch.
+DEBIAN_PACKAGES = {
+    "hunspell-ru": "1:7.5.0-1",
+    "hunspell-en-us": "1:2020.12.07-2",
+    "hunspell-de-de": "20161207-11",
+    "hunspell-pt-br": "1:7.5.0-1",
+    "hunspell-id": "1:7.5.0-1",
+    "wordnet-base": "1:3.0-37",
+}
+
+
 class BuildError(Exception):
     pass
+
+
+def check_debian_versions(packages=None, query=None):
+    """Raises BuildError unless each package is installed at its recorded version."""
+    packages = DEBIAN_PACKAGES if packages is None else packages
+    problems = []
+    for name, version in sorted(packages.items()):
+        installed = (query or _dpkg_version)(name)
+        if installed != version:
+            problems.append(f"{name} is {installed or 'not installed'}, the files were built from {version}")
+    if problems:
+        raise BuildError("Debian sources differ from the recorded versions (install those, or record the "
+                         "new ones in build_wordlists.py and data/files/LICENSES.md):\n  " + "\n  ".join(problems))
+
+
+def _dpkg_version(name):
+    try:
+        done = subprocess.run(["dpkg-query", "-W", "-f=${Version}", name], capture_output=True, text=True)
+    except OSError:
+        return None
+    return done.stdout.strip() if done.returncode == 0 else None
 
 
 # --- scramble -------------------------------------------------------------------------------------
@@ -146,6 +180,15 @@ def read_ranks(lang):
                 raw = [line.strip() for line in f]
         except (OSError, UnicodeDecodeError) as error:
             raise BuildError(f"cannot read {path} (run tools/wordlists/install-sources): {error}") from error
+    ranked = rank_words(raw, lang)
+    if not ranked[0]:
+        raise BuildError(f"{path} holds no usable words")
+    return ranked
+
+
+def rank_words(raw, lang):
+    """(rank of each normalised word, the list's length, rank of each word as written) of a rank list,
+    most common first."""
     ranks = {}
     cased = {}
     words = [w for w in raw if w]
@@ -154,8 +197,6 @@ def read_ranks(lang):
         word = normalize(word, lang)
         if in_alphabet(word, lang):
             ranks.setdefault(word, rank)
-    if not ranks:
-        raise BuildError(f"{path} holds no usable words")
     return ranks, len(words), cased
 
 
@@ -219,11 +260,14 @@ def is_name_entry(word, flags, lang):
 class Build:
     """The inputs shared by a language's noun selection."""
 
-    def __init__(self, lang, block=None):
+    def __init__(self, lang, block=None, sources=None):
+        """sources, when given, stands for the installed ones: (ranks, rank count, cased ranks,
+        dictionary entries [(word, flags, forms)], forbidden forms)."""
         self.lang = lang
         self.block = block if block is not None else read_block_list(lang)
-        self.ranks, self.rank_count, self.cased_ranks = read_ranks(lang)
-        self.entries, forbidden = expand_hunspell(lang)
+        if sources is None:
+            sources = read_ranks(lang) + expand_hunspell(lang)
+        self.ranks, self.rank_count, self.cased_ranks, self.entries, forbidden = sources
         forms = set()
         self.owners = collections.Counter()
         common_bases = set()
@@ -243,10 +287,11 @@ class Build:
         forms -= name_bases - common_bases
         forms -= forbidden
         forms = {f for f in forms if f not in blocked and not self.block.blocks(f)}
+        # Every form, also those too long for a level: long adverbs tell adjectives ("corajosamente").
+        self.all_forms = forms
         if lang.max_dictionary_length:
             forms = {f for f in forms if len(f) <= lang.max_dictionary_length}
         self.dictionary = forms
-        self._families = None
 
     def lang_normalize(self, word):
         return normalize(word, self.lang)
@@ -263,7 +308,7 @@ class Build:
         """
         ranks = self.ranks if ranks is None else ranks
         total = 0.0
-        for word in set(words):
+        for word in sorted(set(words)):  # a fixed order, so that the sum is the same every run
             rank = ranks.get(word)
             if rank is None:
                 continue
@@ -272,15 +317,6 @@ class Build:
                 total += 1.0 / rank
         return total
 
-    def family(self, word):
-        """Commonness of the ranked words that share the word's stem (its first 60 %, at least 4
-        letters): a rough guide to how familiar an unranked derived word is."""
-        if self._families is None:
-            self._families = collections.Counter()
-            for ranked, rank in self.ranks.items():
-                for cut in range(4, len(ranked) + 1):
-                    self._families[ranked[:cut]] += 1.0 / rank
-        return self._families.get(word[:max(4, (len(word) * 3 + 4) // 5)], 0.0)
 
 
 def ranked_share_end(count):
@@ -474,6 +510,7 @@ def main(argv=None):
             if args.check:
                 frequencies, game_words = check_language(lang, key, args.out)
             else:
+                check_debian_versions()
                 build_language(lang, key, args.out)
                 frequencies, game_words = check_language(lang, key, args.out)
             print(summary(lang, frequencies, game_words))

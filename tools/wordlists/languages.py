@@ -43,9 +43,10 @@ def _lower_entry(word):
 
 # --- English --------------------------------------------------------------------------------------
 
-def english_nouns(build):
+def english_nouns(build, wordnet=None):
+    """wordnet: (sense counts, noun lemmas, other lemmas, inflected forms) as read_wordnet gives them."""
     from build_wordlists import read_wordnet
-    counts, wordnet_nouns, wordnet_other, inflected = read_wordnet()
+    counts, wordnet_nouns, wordnet_other, inflected = wordnet or read_wordnet()
     dictionary = build.dictionary
     # The subtitle list keeps each word in its most common case: one it has only capitalised is a name
     # or a word said at the start of a sentence.
@@ -318,7 +319,7 @@ def _pt_adjective_signs(word):
 
 def portuguese_nouns(build):
     dictionary = build.dictionary
-    plain_dictionary = {_strip_accents(w) for w in dictionary}
+    plain_dictionary = {_strip_accents(w) for w in build.all_forms}
     roots = {}
     verb_forms = set()
     for word, flags, forms in build.entries:
@@ -348,7 +349,7 @@ def portuguese_nouns(build):
         if any(a in plain_dictionary for a in _pt_adjective_signs(word)):
             continue
         weight = build.weight([word] + _pt_plurals(word), base=word)
-        nouns[word] = (weight, (-build.family(word), word))
+        nouns[word] = (weight, (word,))
     # Plurals that the dictionary lists as entries of their own ("tijolos" beside "tijolo").
     for word in list(nouns):
         if word.endswith("s") and any(s in dictionary for s in _pt_singulars(word)):
@@ -370,7 +371,7 @@ def portuguese_nouns(build):
 # also particles: those are on the block list).
 _ID_ADJECTIVE_ENDINGS = ("if", "tis", "onal", "ual", "ial", "ius", "ik", "is")
 # Verb prefixes and the root letter each may swallow (meN- drops k, p, t, s before a vowel).
-_ID_VERB_PREFIXES = (("meng", "k"), ("meny", "s"), ("mem", "p"), ("men", "t"), ("me", ""),
+_ID_VERB_PREFIXES = (("menge", ""), ("meng", "k"), ("meny", "s"), ("mem", "p"), ("men", "t"), ("me", ""),
                      ("ber", ""), ("ter", ""), ("di", ""))
 
 
@@ -436,6 +437,10 @@ LANGUAGES = [
         alphabet=_alphabet("абвгдежзийклмнопрстуфхцчшщъыьэюя"), folds={"ё": "е"},
         find_nouns=russian_nouns, max_dictionary_length=12,
         excluded=(
+    "древние",
+    "чувак",
+    "картер", "болван", "скотина", "зад", "росс", "кайф", "финн", "сити", "форд", "еврей", "белые", "донна",
+    "разок", "перси", "велик", "малый", "прайс", "тупица", "бостон", "цезарь",
     "лет", "рада", "копа", "перед", "привет", "старший", "военный", "взрослый", "линкольн", "хаус", "пирога",
     "лета", "простой",
     # Pronoun and numeral forms, prepositions, irregular plurals and word forms taken for nouns.
@@ -449,6 +454,19 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyz"),
         find_nouns=english_nouns, max_rank=20000,
         excluded=(
+    "nutcase", "loudmouth",
+    "chick", "freak",
+    "takin", "booty", "booby", "doggy", "bosom", "wacko", "pansy", "thong", "honky", "squaw", "fetus", "enema",
+    "beaut", "jiffy", "hussy", "harem", "actin", "edema", "hippy", "carte", "sahib", "rowdy", "ducky", "amigo",
+    "tense", "slick", "midst", "adieu", "amour", "urine", "ghetto", "racist", "bummer", "weenie", "gringo",
+    "mating", "fetish", "vitals", "milord", "kisser", "laddie", "hombre", "gigolo", "booger", "hickey",
+    "geezer", "milady", "cretin", "nitwit", "yuppie", "sadist", "wedgie", "gunman", "harlot", "honcho",
+    "commie", "hookup", "reefer", "peeper", "sleaze", "napalm", "libido", "climax", "albino", "mugger",
+    "pusher", "looker", "twerp", "ninny", "klutz", "shunt", "triad",
+    "mag", "temp", "wuss", "wino", "wiener", "leper", "proceeds", "backside", "bra", "rep", "tad", "amp", "mil",
+    "ref", "hag", "mem", "tor", "sod", "git", "cad", "ell", "lac", "rad", "ado", "pox", "pap", "dah", "pus",
+    "mph", "odds", "blah", "prep", "puke", "poop", "tech", "grad", "quid", "frat", "putz", "comp", "quad",
+    "narc", "cant", "exec", "para", "tush", "toke", "zing", "morn", "spec", "slit", "goon", "bozo", "vibe",
     "haven", "mine", "thou", "babe", "bum", "saying", "hiding", "calling", "killing", "reading", "holding",
     "helping", "hanging", "turning", "finding", "opening", "heading", "showing", "dealing", "ringing", "beating",
     "feeding", "washing", "sailing", "bearing", "filling", "landing", "drawing", "standing", "teaching",
@@ -471,6 +489,10 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyzäöüß"),
         find_nouns=german_nouns, is_name_entry=german_name_entry,
         excluded=(
+    "mist",
+    "quere", "bäumen", "verdächtige", "bad", "boy", "sau", "deal", "türe", "city", "wehe", "hall", "amen",
+    "leck", "heil", "urin", "frohe", "queen", "first", "level", "sound", "sachte", "action", "junior",
+    "single", "center", "police", "blonde", "star",
     "ich", "nein", "hallo", "warte", "halt", "miss", "tagen", "schau", "tränen", "fremde", "fremder",
     "heilige", "verwandte", "geliebte", "erwachsene", "angeklagte", "überlebende", "schlimmste", "wichtigste",
     "spannende", "tausende", "hunderte", "verzeihen", "wiedersehen", "entweder", "englisch", "spanisch",
@@ -490,6 +512,28 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyz"),
         find_nouns=indonesian_nouns,
         excluded=(
+    "main", "telefon", "cekikikan",
+    "hadapan", "kenakan", "belikan", "pacaran", "tahunan", "perkasa", "puluhan", "digital", "relevan", "percuma",
+    "persegi", "organik", "singgah", "peroleh", "general", "optimis", "cengeng", "lancang", "lengket", "relatif",
+    "sekadar", "segenap", "malahan", "gegabah", "surgawi", "minimum", "bangkok", "beijing", "harfiah",
+    "rendahan", "keesokan", "pentagon", "pengedar", "kejauhan",
+    "cakap", "egois", "bagai", "megan", "karun", "nafsu", "kudus", "latin", "bulat", "angel", "kawin", "emang",
+    "kelak", "tatap", "capek", "cuman", "wajib", "pedas", "peluk", "logis", "alias", "teler", "salem", "cebol",
+    "belah", "wahai", "malik", "gipsi", "saudi", "santo", "pecat", "sejuk", "duane", "sunyi", "harum", "teguh",
+    "kidal", "ketik", "wanda", "jamal", "intel", "level", "final", "omega", "front", "start", "blues", "union",
+    "minus", "tempur", "curiga", "justru", "ekstra", "jantan", "muslim", "maupun", "sekian", "harian", "tragis",
+    "dragon", "tengok", "betina", "nikmat", "gairah", "newton", "kentut", "handal", "curian", "pemalu",
+    "formal", "apakan", "bareng", "ajukan", "rileks", "lagian", "massal", "mister", "enggak", "barbar",
+    "silang", "ironis", "belaka", "nyanyi", "serasa", "bentar", "cadang", "mungil", "belgia", "oranye",
+    "taktis", "tarzan", "siaga",
+    "mini", "oral", "nek", "kung", "keji", "sia", "pub", "mampus", "fatal", "buruan", "carikan", "bakalan",
+    "bacakan", "dua", "gun", "ram", "nan", "ham", "dom", "mas", "cal", "ana", "wan", "sal", "pai", "pro", "bum",
+    "lin", "sin", "bam", "mel", "mai", "uni", "dil", "sol", "tuk", "tok", "ira", "tin", "bao", "hop", "pit",
+    "pal", "dal", "mam", "rap", "dik", "kes", "non", "bin", "amat", "semi", "real", "tega", "asia", "laki",
+    "rela", "wang", "stan", "info", "over", "tara", "mars", "ling", "esok", "maha", "sing", "wong", "plus",
+    "yard", "hore", "kala", "bong", "zero", "ungu", "suri", "cita", "beta", "kane", "were", "wing", "bisu",
+    "baba", "papi", "loki", "laku", "item", "kura", "mate", "knot", "gaul", "mina", "cape", "aceh", "hero",
+    "trip", "biak", "step", "pacu", "mula", "tiri", "suar", "lara", "rugi",
     "hal", "lucu", "malu", "puas", "alih", "guna", "beda", "sara", "jung", "kang", "gus", "mak", "bak",
     "tan", "cut", "jun", "mil", "dok", "tur", "raya", "kasih", "hidup", "pikir", "makan", "sakit", "kapan",
     "keras", "tahan", "marah", "belas", "sopan", "bosan", "hadir", "setia", "susah", "murah", "payah",
@@ -535,6 +579,21 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú"),
         find_nouns=portuguese_nouns, max_dictionary_length=12,
         excluded=(
+    "abi", "forense",
+    "cristão", "faminto", "escreva", "sortudo", "coberto", "expulso", "japonês", "chinesa", "vanessa", "melissa",
+    "inglesa", "escolho", "irlanda", "sombrio", "atlanta", "indiano", "ricardo", "roberto", "milorde", "antônio",
+    "europeu", "estelar", "cardíaco", "solteira", "conforme", "absoluta", "estadual", "corajosa", "preciosa",
+    "irlandês", "delicada", "elétrico", "suspenso", "generosa", "napoleão", "corrupto", "santiago", "católico",
+    "alérgico", "florença", "vaticano", "imediato", "pacífico", "grandão", "velhote",
+    "cuja", "roxo", "dana", "facto", "jorge", "sexto", "exausto", "sortuda", "chi", "irã", "tao", "set",
+    "cru", "bum", "noel", "bebe", "mama", "amém", "tava", "rita", "cujo", "tara", "bang", "cocô", "boom", "lena",
+    "here", "tona", "buda", "milo", "pula", "afim", "tate", "pope", "soul", "mimi", "solta", "morra", "corta",
+    "vosso", "miami", "grego", "frita", "angel", "diana", "césar", "chata", "durão", "russa", "erica", "podre",
+    "chora", "alemã", "solto", "beija", "drive", "irene", "frito", "round", "anita", "judia", "ruiva", "lunar",
+    "sarro", "macho", "pinta", "mando", "tento", "chinês", "aceite", "israel", "quinze", "miguel", "brasil",
+    "bacana", "online", "trevor", "marrom", "quinto", "chique", "teresa", "isabel", "equipa", "júnior",
+    "grosso", "doctor", "eleito", "àquele", "manuel", "musica", "laurel", "facial", "sétimo", "grossa",
+    "stress", "voador", "romano", "vômito",
     "feita", "vazio", "chato", "porém", "cheira", "redor", "judeu", "maria", "russo", "espanhol", "português",
     "canadense", "vinte", "clássico", "religiosa", "deliciosa", "talentosa", "criminosa", "autêntico",
     "higiênico", "cassandra", "baltimore", "atlântico", "pentágono", "direitinho", "porquê", "alá", "aca",

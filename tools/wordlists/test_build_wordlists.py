@@ -201,6 +201,20 @@ SFX Ny 0 nya .
         self.assertEqual(forms, {"baik", "kebaikan", "baiknya"})
 
 
+class DebianVersionsTest(unittest.TestCase):
+    def test_a_build_stops_on_another_version_and_the_licences_name_the_recorded_ones(self):
+        recorded = {"hunspell-xx": "1:2.0-1", "wordnet-xx": "3.0"}
+        bw.check_debian_versions(recorded, recorded.get)
+        for installed in ({"hunspell-xx": "1:2.1-1", "wordnet-xx": "3.0"}, {"wordnet-xx": "3.0"}):
+            with self.assertRaises(bw.BuildError) as raised:
+                bw.check_debian_versions(recorded, installed.get)
+            self.assertIn("hunspell-xx", str(raised.exception))
+        with open(os.path.join(bw.DATA_DIR, "LICENSES.md"), encoding="utf-8") as f:
+            licences = f.read()
+        for name, version in bw.DEBIAN_PACKAGES.items():
+            self.assertIn(f"`{name}` ({version})", licences)
+
+
 class CommittedDataTest(unittest.TestCase):
     def test_committed_english_files_pass_the_checks(self):
         import languages
