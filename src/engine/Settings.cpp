@@ -157,6 +157,28 @@ void Settings::DeleteAll() {
   values_.clear();
 }
 
+Settings::Batch::Batch(Settings& settings) : settings_(settings) {
+  std::lock_guard lock(settings_.mutex_);
+  if (settings_.batchDepth_++ == 0 && settings_.database_) {
+    settings_.batchOpen_ = settings_.database_->Begin();
+  }
+}
+
+Settings::Batch::~Batch() {
+  std::lock_guard lock(settings_.mutex_);
+  if (--settings_.batchDepth_ == 0 && settings_.batchOpen_) {
+    settings_.batchOpen_ = false;
+    settings_.database_->Commit();
+  }
+}
+
+void Settings::Checkpoint() {
+  std::lock_guard lock(mutex_);
+  if (database_ && !batchOpen_) {
+    database_->CheckpointPassive();
+  }
+}
+
 void Settings::Save() {
   std::lock_guard lock(mutex_);
   if (database_) {

@@ -52,6 +52,22 @@ class Settings {
   void DeleteAll();
   // Makes the stored values safe against a power loss too (a set already survives the process dying).
   void Save();
+  // Copies the write-ahead log into the database file as far as it can without waiting, so that a long
+  // session does not live in the log alone.
+  void Checkpoint();
+
+  // Every set and delete while a Batch lives is written in one transaction when the outermost Batch ends: a
+  // process killed before that keeps none of them. Batches nest; the values read back at once as usual.
+  class Batch {
+   public:
+    explicit Batch(Settings& settings);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Settings& settings_;
+  };
 
   // Made through Open or InMemory; `database` null keeps the values in memory only.
   explicit Settings(std::unique_ptr<detail::SettingsDatabase> database, detail::SettingsEntries entries = {});
@@ -72,6 +88,8 @@ class Settings {
   mutable std::mutex mutex_;
   std::unordered_map<std::string, detail::SettingsValue, KeyHash, std::equal_to<>> values_;
   std::unique_ptr<detail::SettingsDatabase> database_;
+  int batchDepth_ = 0;
+  bool batchOpen_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "GameLogic/LevelComposer.h"
 #include "GameLogic/TutorialLevelComposer.h"
 #include "core/RCManager.h"
+#include "core/UnreadableText.h"
 #include "engine/JsonFields.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -31,7 +32,6 @@
 #include "services/Crashlytics.h"
 #include "shell/DataManager.h"
 #include "shell/ResourceAnimator.h"
-#include "core/UnreadableText.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {

@@ -134,6 +134,8 @@ class GameDialog : public DialogUtil::BaseDialog {
   // Stores the play record once the level-end popup has finished showing.
   std::function<void()> SaveRecordWhenShown() const;
   void LevelEndRegular();
+  // LevelEndRegular's bookkeeping, written in one batch.
+  void WriteLevelEndRegular();
   void LevelEndDaily();
   void LevelEndCalendar();
   // "start_level" or "finish_level" of the calendar day played.

@@ -6,6 +6,7 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "core/RCManager.h"
+#include "engine/Settings.h"
 #include "engine/Waits.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
@@ -60,6 +61,18 @@ void GameDialog::LevelEndDaily() {
 }
 
 void GameDialog::LevelEndRegular() {
+  {
+    // The progress, the cleared saved level and the rewards are one write: a process killed part way
+    // neither solves this level again at the next start nor skips the next one.
+    engine::Settings::Batch levelEnd(engine::Settings::Current());
+    WriteLevelEndRegular();
+  }
+  // The level end is a pause in play, so the write-ahead log is folded into the database here rather than
+  // during a later frame.
+  engine::Settings::Current().Checkpoint();
+}
+
+void GameDialog::WriteLevelEndRegular() {
   GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
   const PackData* pack = PacksDataManager::GetPack(packId);
   PacksDataManager::IncrementPackProgress(packId);

@@ -126,6 +126,7 @@ void DataManager::ResetBattlePassBadges() {
 }
 
 void DataManager::BuyLetterBonus(int count, int totalPrice) {
+  engine::Settings::Batch purchase(engine::Settings::Current());
   SetLetterBonusAmount(LetterBonusAmount() + count);
   SetCoins(Coins() - totalPrice);
   AndroidIosFirebaseAnalyticsManager::LogSpentCoinsOnLetterBonus(totalPrice);
@@ -144,6 +145,7 @@ void DataManager::Buy3LetterBonus() {
 }
 
 void DataManager::BuyWordBonus(int count, int totalPrice) {
+  engine::Settings::Batch purchase(engine::Settings::Current());
   SetWordBonusAmount(WordBonusAmount() + count);
   SetCoins(Coins() - totalPrice);
   AndroidIosFirebaseAnalyticsManager::LogSpentCoinsOnWordBonus(totalPrice);
@@ -165,6 +167,7 @@ void DataManager::RewardUserIfNeeded() {
   if (!UserWaitForGiftCoins()) {
     return;
   }
+  engine::Settings::Batch gift(engine::Settings::Current());
   SetUserWaitForGiftCoins(false);
   SetCoins(Coins() + RCManager::GetInt("rate_motivation_coins_number", 0));
 }

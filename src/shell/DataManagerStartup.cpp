@@ -10,6 +10,7 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/Logger.h"
 #include "core/QV/DateHelper.h"
+#include "core/UnreadableText.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -18,7 +19,6 @@
 #include "shell/DataManagerStore.h"
 #include "shell/Extentions/DateTimeExtensions.h"
 #include "shell/PlayerDataSources.h"
-#include "core/UnreadableText.h"
 
 namespace {
 

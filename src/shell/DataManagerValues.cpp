@@ -5,6 +5,7 @@
 
 #include "core/QV/DateHelper.h"
 #include "core/RCManager.h"
+#include "core/UnreadableText.h"
 #include "engine/JsonFields.h"
 #include "engine/Localization.h"
 #include "engine/Process.h"
@@ -14,7 +15,6 @@
 #include "shell/DataManagerStore.h"
 #include "shell/PlayerDataSources.h"
 #include "shell/StoredRecord.h"
-#include "core/UnreadableText.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {

@@ -196,6 +196,111 @@ TEST_F(SettingsFileTest, ABrokenFileIsMovedAsideAndAFreshStoreMade) {
   }
 }
 
+// Runs `writes` in a child process against the file's store and kills it there; false when it was not killed.
+bool KilledWhile(const fs::path& file, void (*writes)(Settings& store)) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    auto store = Settings::Open(file);
+    writes(*store);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(0);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+         WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(SettingsFileTest, ABatchIsWrittenWhole) {
+  Settings::Open(File())->SetInt("progress", 4);
+  ASSERT_TRUE(KilledWhile(File(), [](Settings& store) {
+    Settings::Batch batch(store);
+    store.SetInt("progress", 5);
+    store.DeleteKey("LevelStateForru_000001");
+    Settings::Batch inner(store);
+    store.SetInt("piggy", 25);
+    if (store.GetInt("progress") == 5) {
+      ::kill(::getpid(), SIGKILL);
+    }
+  }));
+  EXPECT_EQ(Settings::Open(File())->GetInt("progress"), 4) << "killed inside the batch: none of it";
+  EXPECT_FALSE(Settings::Open(File())->HasKey("piggy"));
+
+  ASSERT_TRUE(KilledWhile(File(), [](Settings& store) {
+    {
+      Settings::Batch batch(store);
+      store.SetInt("progress", 5);
+      store.SetInt("piggy", 25);
+    }
+    store.Checkpoint();
+  }));
+  auto store = Settings::Open(File());
+  EXPECT_EQ(store->GetInt("progress"), 5);
+  EXPECT_EQ(store->GetInt("piggy"), 25);
+}
+
+TEST_F(SettingsFileTest, AFileThatMayNotBeOpenedIsLeftInPlaceAndTheRunGoesOnInMemory) {
+  fs::create_directories(File());
+  folder_.Write("settings.sqlite/progress.txt", "a folder where the database should be");
+  LogCapture capture;
+  auto store = Settings::Open(File());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "progress cannot be saved"));
+  EXPECT_FALSE(fs::exists(Aside(1))) << "nothing is moved aside";
+  EXPECT_TRUE(fs::exists(File() / "progress.txt"));
+  store->SetInt("coins", 3);
+  EXPECT_EQ(store->GetInt("coins"), 3);
+}
+
+TEST_F(SettingsFileTest, ADatabaseWithAnotherSettingsTableIsMovedAside) {
+  int n = 0;
+  for (const char* schema : {"CREATE TABLE settings (key TEXT PRIMARY KEY, value)",
+                             "CREATE TABLE settings (key TEXT PRIMARY KEY, type INTEGER, value, extra)",
+                             "CREATE TABLE other (a); CREATE VIEW settings AS SELECT a FROM other"}) {
+    SCOPED_TRACE(schema);
+    ++n;
+    fs::remove(File());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    LogCapture capture;
+    auto store = Settings::Open(File());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "moved it to " + Aside(n).string()));
+    store->SetInt("coins", n);
+    store.reset();
+    EXPECT_EQ(Settings::Open(File())->GetInt("coins"), n) << "the fresh store keeps what is written";
+  }
+}
+
+TEST_F(SettingsFileTest, AWriteAheadLogSqliteIgnoresIsReportedAndKeptAside) {
+  Settings::Open(File())->SetInt("before", 1);
+  ASSERT_TRUE(KilledWhile(File(), [](Settings& store) {
+    for (int i = 0; i < 20; ++i) {
+      store.SetInt("level", i);
+    }
+  }));
+  const fs::path wal = File().string() + "-wal";
+  ASSERT_GT(fs::file_size(wal), 32u);
+  {
+    // A damaged header: its checksum no longer matches, so SQLite drops every frame.
+    std::fstream out(wal, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(16);
+    out << "\xde\xad\xbe\xef";
+  }
+  const std::string damaged = FileBytes(wal);
+  LogCapture capture;
+  auto store = Settings::Open(File());
+  EXPECT_NE(store->GetInt("level", -1), 19) << "the commits in the log are gone";
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "SQLite could not apply"));
+  EXPECT_EQ(FileBytes(File().string() + "-wal.ignored-1"), damaged);
+
+  store.reset();
+  ASSERT_TRUE(KilledWhile(File(), [](Settings& store) { store.SetInt("level", 7); }));
+  LogCapture healthy;
+  EXPECT_EQ(Settings::Open(File())->GetInt("level"), 7);
+  EXPECT_FALSE(healthy.Contains(LogLevel::Error, "could not apply")) << "a sound log is applied quietly";
+  EXPECT_FALSE(fs::exists(File().string() + "-wal.ignored-2"));
+}
+
 TEST_F(SettingsFileTest, AFailedWriteIsLoggedAndTheValueHoldsForThisRun) {
   auto store = Settings::Open(File());
   sqlite3* other = nullptr;

@@ -23,10 +23,31 @@ static_assert(std::is_same_v<std::variant_alternative_t<2, SettingsValue>, std::
 // How long a write waits for another connection holding the file before it counts as failed.
 constexpr int kBusyTimeoutMs = 100;
 
+// Only a file SQLite itself finds damaged is moved aside: one it may not open or write (permissions, a
+// read-only medium, a folder in its place) still holds the player's progress and is left as it is.
 bool IsBrokenFile(int code) {
   int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_PERM;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A write-ahead log this long holds at least its header and one frame.
+constexpr std::uintmax_t kWalHeaderBytes = 32;
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += std::string(suffix);
+  return result;
+}
+
+// The first free "<file><infix><n>".
+fs::path FreeNumbered(const fs::path& file, std::string_view infix) {
+  std::error_code ignored;
+  for (int n = 1;; ++n) {
+    fs::path aside = WithSuffix(file, std::string(infix) + std::to_string(n));
+    if (!fs::exists(aside, ignored)) {
+      return aside;
+    }
+  }
 }
 
 std::string ErrorText(sqlite3* db, int code) {
@@ -55,6 +76,39 @@ int ExpectRow(sqlite3* db, const char* sql, std::string_view expected, std::stri
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
   answer = text != nullptr ? text : "";
   return answer == expected ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+// The settings table as this store writes it: a table of exactly the columns key, type and value.
+int CheckSchema(sqlite3* db, std::string& error) {
+  int code = SQLITE_OK;
+  SqliteStatement kind = Prepare(db, "SELECT type FROM sqlite_schema WHERE name = 'settings'", code);
+  if (code != SQLITE_OK) {
+    return code;
+  }
+  if (sqlite3_step(kind.get()) == SQLITE_ROW) {
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(kind.get(), 0));
+    if (type == nullptr || std::string_view(type) != "table") {
+      error = std::string("\"settings\" is a ") + (type != nullptr ? type : "schema entry") + ", not a table";
+      return SQLITE_CORRUPT;
+    }
+  }
+  SqliteStatement columns = Prepare(db, "SELECT name FROM pragma_table_info('settings')", code);
+  if (code != SQLITE_OK) {
+    return code;
+  }
+  std::string names;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+    names += (names.empty() ? "" : ",") + std::string(name != nullptr ? name : "");
+  }
+  if (code != SQLITE_DONE) {
+    return code;
+  }
+  if (!names.empty() && names != "key,type,value") {
+    error = "the settings table has the columns " + names + ", not key,type,value";
+    return SQLITE_CORRUPT;
+  }
+  return SQLITE_OK;
 }
 
 // The integrity check lists every bad page on its own line; a log line keeps the first few.
@@ -133,20 +187,8 @@ int ReadEntries(sqlite3* db, const fs::path& file, SettingsEntries& entries) {
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// The first free "<file>.corrupt-<n>".
-fs::path AsideName(const fs::path& file) {
-  std::error_code ignored;
-  for (int n = 1;; ++n) {
-    fs::path aside = file;
-    aside += ".corrupt-" + std::to_string(n);
-    if (!fs::exists(aside, ignored)) {
-      return aside;
-    }
-  }
-}
-
 void MoveAside(const fs::path& file, const std::string& reason) {
-  fs::path aside = AsideName(file);
+  fs::path aside = FreeNumbered(file, ".corrupt-");
   std::error_code error;
   fs::rename(file, aside, error);
   for (const char* side : {"-wal", "-shm"}) {
@@ -221,6 +263,14 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(const fs::path& file, Settin
     }
     return attempt;
   }
+  if (int code = CheckSchema(db, attempt.error); code != SQLITE_OK) {
+    std::string error = std::move(attempt.error);
+    attempt = failed(code);
+    if (!error.empty()) {
+      attempt.error = std::move(error);
+    }
+    return attempt;
+  }
   const char* schema =
       "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
       "WITHOUT ROWID";
@@ -241,6 +291,12 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(const fs::path& file, Settin
   if (code == SQLITE_OK) {
     database->eraseAll_ = Prepare(db, "DELETE FROM settings", code);
   }
+  if (code == SQLITE_OK) {
+    database->begin_ = Prepare(db, "BEGIN IMMEDIATE", code);
+  }
+  if (code == SQLITE_OK) {
+    database->commit_ = Prepare(db, "COMMIT", code);
+  }
   if (code != SQLITE_OK) {
     return failed(code);
   }
@@ -253,6 +309,13 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::Open(const fs::path& file, S
   if (file.has_parent_path()) {
     fs::create_directories(file.parent_path(), ignored);
   }
+  // SQLite drops a write-ahead log whose header or first frame does not check out, and with it every commit
+  // since the last checkpoint; a copy taken before opening keeps them for inspection.
+  const fs::path wal = WithSuffix(file, "-wal");
+  const fs::path walCopy = WithSuffix(file, "-wal.before-open");
+  fs::remove(walCopy, ignored);
+  const std::uintmax_t walBytes = fs::exists(wal, ignored) ? fs::file_size(wal, ignored) : 0;
+  const bool walCopied = walBytes > kWalHeaderBytes && fs::copy_file(wal, walCopy, ignored);
   Attempt attempt = TryOpen(file, entries);
   if (!attempt.database && IsBrokenFile(attempt.code) && fs::exists(file, ignored)) {
     MoveAside(file, attempt.error);
@@ -260,9 +323,17 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::Open(const fs::path& file, S
   }
   if (!attempt.database) {
     entries.clear();
-    Log::Error("Cannot open the settings database " + file.string() + " (" + attempt.error +
-               "); settings are kept in memory for this run only");
+    Log::Error(
+        "Cannot open the settings database " + file.string() + " (" + attempt.error +
+        "); progress cannot be saved and is kept in memory for this run only; the file is left as it is");
+  } else if (walCopied && attempt.database->WalFrames() == 0) {
+    const fs::path aside = FreeNumbered(file, "-wal.ignored-");
+    fs::rename(walCopy, aside, ignored);
+    Log::Error("The write-ahead log of " + file.string() + " held " + std::to_string(walBytes) +
+               " bytes that SQLite could not apply, so the latest changes are lost; it is kept as " +
+               aside.string());
   }
+  fs::remove(walCopy, ignored);
   return std::move(attempt.database);
 }
 
@@ -301,6 +372,42 @@ void SettingsDatabase::Erase(std::string_view key) {
 
 void SettingsDatabase::EraseAll() {
   Run(eraseAll_.get(), "Deleting", "every setting");
+}
+
+int SettingsDatabase::WalFrames() {
+  int frames = 0;
+  int done = 0;
+  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &done) != SQLITE_OK) {
+    return -1;
+  }
+  return frames;
+}
+
+bool SettingsDatabase::Begin() {
+  const int code = sqlite3_step(begin_.get());
+  sqlite3_reset(begin_.get());
+  if (code != SQLITE_DONE) {
+    Log::Error("Starting a batch of settings in " + file_.string() + " failed: " + sqlite3_errmsg(db_.get()) +
+               "; its changes are written one by one");
+    return false;
+  }
+  return true;
+}
+
+void SettingsDatabase::Commit() {
+  if (sqlite3_step(commit_.get()) != SQLITE_DONE) {
+    Log::Error("Writing a batch of settings to " + file_.string() + " failed: " + sqlite3_errmsg(db_.get()) +
+               "; its changes hold for this run only");
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_reset(commit_.get());
+}
+
+void SettingsDatabase::CheckpointPassive() {
+  if (WalFrames() < 0) {
+    Log::Warning("Checkpointing the settings database " + file_.string() +
+                 " failed: " + sqlite3_errmsg(db_.get()));
+  }
 }
 
 void SettingsDatabase::Checkpoint() {

@@ -10,6 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Localization.h"
+#include "engine/Settings.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/MainMenuNeighbours.h"
@@ -122,8 +123,11 @@ void PackTile::OnResetClick() {
         pack.SetCurrentLevel(0);
         // The listed pack is reset with the store, so that the next refresh of the list does not bring the
         // old progress back.
-        PacksDataManager::SetPackProgress(pack.Id(), 0, false);
-        DataManager::ClearLevelState(pack.Id());
+        {
+          engine::Settings::Batch reset(engine::Settings::Current());
+          PacksDataManager::SetPackProgress(pack.Id(), 0, false);
+          DataManager::ClearLevelState(pack.Id());
+        }
         if (PackTile* tile = self.Get(); tile != nullptr && tile->PackId() == pack.Id()) {
           tile->ApplyPackInfo(packNumber, pack);
         }

@@ -6,11 +6,11 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/Console.h"
 #include "core/Logger.h"
+#include "core/UnreadableText.h"
 #include "engine/Localization.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "lang/Format.h"
-#include "core/UnreadableText.h"
 
 namespace {
 
@@ -125,6 +125,7 @@ void PacksDataManager::InitUnlockedPacks() {
   if (packs.back().IsCompleted()) {
     packs.push_back(ListedPack(static_cast<int>(packs.size()) + 1, GetPacksProgress()));
   }
+  engine::Settings::Batch unlocks(engine::Settings::Current());
   std::vector<std::string> unlocked = GetUnlockedPacks();
   const auto holds = [&](const std::string& id) {
     return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
