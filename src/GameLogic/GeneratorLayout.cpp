@@ -44,6 +44,17 @@ bool GeneratorLayout::Cells::Holds(int32_t c) const {
   return false;
 }
 
+void GeneratorLayout::Cells::Drop(int32_t a, int32_t b) {
+  int32_t kept = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t c = cell[static_cast<std::size_t>(i)];
+    if (c != a && c != b) {
+      cell[static_cast<std::size_t>(kept++)] = c;
+    }
+  }
+  count = kept;
+}
+
 GeneratorLayout::GeneratorLayout(int32_t boardDimen)
     : dimen_(boardDimen),
       cellCount_(boardDimen * boardDimen),
@@ -66,6 +77,10 @@ GeneratorLayout::GeneratorLayout(int32_t boardDimen)
                                (y < dimen_ - 1 ? kBottom : 0));
     }
   }
+  gridLinkCount_.resize(grid_.size());
+  for (std::size_t i = 0; i < grid_.size(); ++i) {
+    gridLinkCount_[i] = static_cast<uint8_t>(std::popcount(grid_[i]));
+  }
   candidates_.reserve(grid_.size());
   rows_.reserve(grid_.size());
   order_.reserve(grid_.size());
@@ -74,17 +89,9 @@ GeneratorLayout::GeneratorLayout(int32_t boardDimen)
 
 void GeneratorLayout::LinkAll() {
   links_ = grid_;
-  for (std::size_t i = 0; i < grid_.size(); ++i) {
-    linkCount_[i] = static_cast<uint8_t>(std::popcount(grid_[i]));
-  }
-  // Only a board of side 2 or less has end points before any removal.
-  for (std::size_t i = 0; i < grid_.size(); ++i) {
-    uint8_t ends = 0;
-    for (uint8_t side : kSides) {
-      ends += (links_[i] & side) != 0 && linkCount_[static_cast<std::size_t>(Beside(Count(i), side))] == 1;
-    }
-    endNeighbours_[i] = ends;
-  }
+  linkCount_ = gridLinkCount_;
+  // No grid cell has a single neighbour, so there is no end point yet.
+  std::fill(endNeighbours_.begin(), endNeighbours_.end(), 0);
 }
 
 void GeneratorLayout::LoadLinks(const Board& board) {
@@ -236,8 +243,10 @@ bool GeneratorLayout::RemoveComplexConnections(lang::Random& random) {
     }
     // After the first filter every candidate passes. A cell's answer is read from its links, its linked
     // neighbours' links, and how many end points are linked to it, to its linked neighbours and to theirs.
-    // The removal changed the links of its two cells only, and the end-point counts only of the one cell
-    // still linked to either of them if that one has just become an end point.
+    // The removal changed the links of its two cells only; their linked neighbours read those links only
+    // where a cell has two links left (the grid has no triangles, so nothing else of theirs changed). And it
+    // changed the end-point count only of the one cell still linked to either of them if that one has just
+    // become an end point.
     if (removal_++ == 0) {
       for (int32_t cell = 0; cell < cellCount_; ++cell) {
         Recheck(cell);
@@ -246,7 +255,9 @@ bool GeneratorLayout::RemoveComplexConnections(lang::Random& random) {
     }
     for (int32_t end : {chosen, unlinked}) {
       Recheck(end);
-      RecheckLinked(end);
+      if (linkCount_[static_cast<std::size_t>(end)] == 2) {
+        RecheckLinked(end);
+      }
     }
     for (int32_t end : {chosen, unlinked}) {
       const auto at = static_cast<std::size_t>(end);
@@ -641,11 +652,12 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
     const std::size_t touched = recheckCount;
     addRowsBeside(joined.first);
     addRowsBeside(joined.last);
-    for (std::size_t i = 0; i < recheckCount; ++i) {
+    // Those lists lose the two cells and nothing else: no other cell's links or end changed.
+    UpdateConnectable(rows_[static_cast<std::size_t>(joinedAt)]);
+    for (std::size_t i = 1; i < touched; ++i) {
       RowEnds& row = rows_[static_cast<std::size_t>(recheck[i])];
-      if (i < touched) {
-        UpdateConnectable(row);
-      }
+      row.start.Drop(linkedA, linkedB);
+      row.end.Drop(linkedA, linkedB);
     }
     for (std::size_t i = 0; i < recheckCount; ++i) {
       RowEnds& row = rows_[static_cast<std::size_t>(recheck[i])];

@@ -55,6 +55,8 @@ class GeneratorLayout {
     std::array<int32_t, 4> cell{};
     int32_t count = 0;
     bool Holds(int32_t c) const;
+    // Removes a and b, keeping the order of the rest.
+    void Drop(int32_t a, int32_t b);
   };
   struct RowEnds {
     int32_t first = 0;
@@ -100,6 +102,7 @@ class GeneratorLayout {
   std::vector<uint8_t> grid_;
   std::vector<uint8_t> links_;
   std::vector<uint8_t> linkCount_;
+  std::vector<uint8_t> gridLinkCount_;
   // How many of a cell's linked neighbours are end points.
   std::vector<uint8_t> endNeighbours_;
 
