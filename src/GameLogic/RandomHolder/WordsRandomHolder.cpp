@@ -1,5 +1,8 @@
 #include "GameLogic/RandomHolder/WordsRandomHolder.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "FileParser/WordsDataManager.h"
 #include "GameLogic/RandomHolder/RandomFilterUtil.h"
 #include "core/Logger.h"
@@ -28,13 +31,23 @@ WordsRandomHolder::WordsRandomHolder(std::string_view packId, int32_t levelNumbe
   lang::Random master(seed_);
   Logger::D("Take " + std::to_string(seed_) + " as words fabric random seed");
   const WordsDataManager& store = WordsDataManager::Instance();
-  for (int32_t length = store.GetMinWordSize(); length <= store.GetMaxWordSize(); ++length) {
-    _wordLengthRandomDictionary.emplace(length, lang::Random(master.Next()));
+  minLength_ = store.GetMinWordSize();
+  for (int32_t length = minLength_; length <= store.GetMaxWordSize(); ++length) {
+    lengthSeeds_.push_back(master.Next());
   }
+  _wordLengthRandomDictionary.resize(lengthSeeds_.size());
 }
 
 lang::Random& WordsRandomHolder::GetRandomForWordLength(int32_t length) {
-  return _wordLengthRandomDictionary.at(length);
+  const int64_t at = int64_t{length} - minLength_;
+  if (at < 0 || at >= static_cast<int64_t>(lengthSeeds_.size())) {
+    throw std::out_of_range("No words generator for length " + std::to_string(length));
+  }
+  std::optional<lang::Random>& random = _wordLengthRandomDictionary[static_cast<std::size_t>(at)];
+  if (!random) {
+    random.emplace(lengthSeeds_[static_cast<std::size_t>(at)]);
+  }
+  return *random;
 }
 
 lang::Random& RandomWordsRandomHolder::GetRandomForWordLength(int32_t /*length*/) {

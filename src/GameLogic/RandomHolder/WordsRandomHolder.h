@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "GameLogic/LevelDescriptor.h"
 #include "lang/Random.h"
@@ -14,8 +15,9 @@ namespace RandomHolder {
 class WordsRandomHolder {
  public:
   // master = the explicit descriptor's words seed, else the first unfiltered draw of a generator seeded with
-  // seedSalt + hash(packId) + levelNumber + wordsDifficultyGradation (32-bit, wrapping); then one generator
-  // per game-word length of the word store, shortest first, each seeded with master's next draw.
+  // seedSalt + hash(packId) + levelNumber + wordsDifficultyGradation (32-bit, wrapping); then one seed per
+  // game-word length of the word store, shortest first, each master's next draw. A length's generator is
+  // made from its seed when the length is first asked for: a level uses a few of the lengths.
   WordsRandomHolder(std::string_view packId, int32_t levelNumber, int32_t wordsDifficultyGradation,
                     int32_t seedSalt, const LevelDescriptor& descriptor);
   virtual ~WordsRandomHolder() = default;
@@ -32,7 +34,9 @@ class WordsRandomHolder {
 
  private:
   int32_t seed_ = 0;
-  std::map<int32_t, lang::Random> _wordLengthRandomDictionary;
+  int32_t minLength_ = 0;
+  std::vector<int32_t> lengthSeeds_;
+  std::vector<std::optional<lang::Random>> _wordLengthRandomDictionary;
 };
 
 // Fresh, unpredictable generators for the daily and calendar words: every call gives a new one.
