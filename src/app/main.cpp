@@ -26,6 +26,7 @@
 #include "engine/Settings.h"
 #include "engine/StartupHooks.h"
 #include "engine/UrlOpener.h"
+#include "engine/UserDirLock.h"
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "services/FirebaseRemoteConfig.h"
@@ -194,6 +195,12 @@ int main(int argc, char** argv) {
   }
   engine::Paths::SetUserDir(options->userDir);
   const std::filesystem::path userDir = engine::Paths::UserDir();
+  const std::unique_ptr<engine::UserDirLock> userDirLock = engine::UserDirLock::Acquire(userDir);
+  if (!userDirLock) {
+    std::cerr << "tamberlyn: another running game uses the player's folder " << userDir
+              << " (or its lock file cannot be made); close it first\n";
+    return 2;
+  }
   engine::Log::SetFile(userDir / "engine.log");
   engine::Settings::Use(engine::Settings::Open(userDir / engine::Settings::kFileName));
   services::ServiceCallLog::Instance().SetFile(userDir / "service_calls.jsonl");
