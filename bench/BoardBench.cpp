@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "GameLogic/Generator.h"
-#include "GameLogic/LevelData.h"
 #include "engine/Presenter.h"
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
@@ -20,6 +19,7 @@
 #include "game/GameScreen.h"
 #include "game/SmallWordsList.h"
 #include "lang/Random.h"
+#include "levelstate/LevelData.h"
 
 namespace {
 

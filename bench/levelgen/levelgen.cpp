@@ -14,9 +14,9 @@
 #include "ComposeCommand.h"
 #include "FileParser/WordsParser.h"
 #include "GameLogic/Generator.h"
-#include "GameLogic/LevelDescriptor.h"
 #include "lang/NumberText.h"
 #include "lang/Random.h"
+#include "levels/LevelDescriptor.h"
 
 namespace {
 

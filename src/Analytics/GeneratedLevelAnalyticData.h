@@ -6,7 +6,7 @@
 
 #include "Analytics/AnalyticParameters.h"
 #include "Analytics/PlayedLevelData.h"
-#include "GameLogic/LevelDescriptor.h"
+#include "levels/LevelDescriptor.h"
 
 class GeneratedLevelAnalyticData {
  public:

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Analytics/PlayedLevelData.h"
-#include "GameLogic/LevelDescriptor.h"
 #include "engine/JsonFields.h"
+#include "levels/LevelDescriptor.h"
 
 class PlayedLevelAnalyst {
  public:

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Analytics/AnalyticParameters.h"
-#include "GameLogic/LevelDescriptor.h"
 #include "engine/JsonFields.h"
+#include "levels/LevelDescriptor.h"
 
 class PlayedLevelData {
  public:

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "GameLogic/LevelDescriptor.h"
+#include "levels/LevelDescriptor.h"
 
 class AbstractLevelManager {
  public:

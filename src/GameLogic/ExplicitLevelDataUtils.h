@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "GameLogic/LevelDescriptor.h"
+#include "levels/LevelDescriptor.h"
 
 class ExplicitLevelDataUtils {
  public:

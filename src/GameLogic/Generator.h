@@ -13,9 +13,9 @@
 #include "GameLogic/Board.h"
 #include "GameLogic/ComplexCalculator.h"
 #include "GameLogic/GeneratorLayout.h"
-#include "GameLogic/LevelDescriptor.h"
 #include "GameLogic/Row.h"
 #include "lang/Random.h"
+#include "levels/LevelDescriptor.h"
 
 // What one search cost, for the level-generated report: attempts made, attempts that produced a layout, and
 // the complexity of the layout returned (0 when none).

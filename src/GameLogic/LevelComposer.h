@@ -12,8 +12,8 @@
 
 #include "Analytics/GeneratedLevelAnalyticData.h"
 #include "GameLogic/AbstractLevelManager.h"
-#include "GameLogic/LevelData.h"
 #include "GameLogic/Row.h"
+#include "levelstate/LevelData.h"
 
 class CalendarGameLevelManager;
 class DailyGameLevelManager;

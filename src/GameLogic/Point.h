@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/LetterPosition.h"
+#include "levels/LetterPosition.h"
 
 class Point;
 

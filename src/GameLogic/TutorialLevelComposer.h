@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "GameLogic/LevelData.h"
+#include "levelstate/LevelData.h"
 
 class TutorialLevelComposer {
  public:

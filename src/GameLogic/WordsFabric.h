@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/LevelWord.h"
 #include "GameLogic/RandomHolder/WordsRandomHolder.h"
 #include "GameLogic/Row.h"
 #include "lang/Random.h"
+#include "levels/LevelWord.h"
 
 class WordsFabric {
  public:

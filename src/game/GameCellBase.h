@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "GameLogic/Letter.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/IPointerListener.h"
+#include "levels/Letter.h"
 
 class GameCellBase : public engine::Component {
  public:

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "GameLogic/LevelData.h"
-#include "GameLogic/LevelState.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -20,6 +18,8 @@
 #include "game/GameGrid.h"
 #include "game/GameState.h"
 #include "game/SmallWordsList.h"
+#include "levelstate/LevelData.h"
+#include "levelstate/LevelState.h"
 #include "shell/DialogUtil/BaseDialog.h"
 
 class GameCellBase;

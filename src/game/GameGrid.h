@@ -12,9 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/LevelData.h"
-#include "GameLogic/LevelWord.h"
-#include "GameLogic/MaskableWord.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -23,6 +20,9 @@
 #include "game/CurrentWordGridMessage.h"
 #include "game/GameCellBase.h"
 #include "game/IPointerListener.h"
+#include "levels/LevelWord.h"
+#include "levels/MaskableWord.h"
+#include "levelstate/LevelData.h"
 
 class PlayedLevelAnalyst;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/Letter.h"
-#include "GameLogic/LetterPosition.h"
 #include "game/GameCellBase.h"
+#include "levels/Letter.h"
+#include "levels/LetterPosition.h"
 
 class GameGridExtentions {
  public:

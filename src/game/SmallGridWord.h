@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/MaskableWord.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
 #include "game/SmallGridLetter.h"
+#include "levels/MaskableWord.h"
 
 class SmallGridWord : public engine::Component {
  public:

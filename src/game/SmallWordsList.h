@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/LevelData.h"
-#include "GameLogic/LevelState.h"
-#include "GameLogic/MaskableWord.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "game/SmallGridWord.h"
 #include "game/SmallWordsOrder.h"
+#include "levels/MaskableWord.h"
+#include "levelstate/LevelData.h"
+#include "levelstate/LevelState.h"
 
 class SmallWordsList : public engine::Component {
  public:

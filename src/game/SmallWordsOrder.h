@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/MaskableWord.h"
+#include "levels/MaskableWord.h"
 
 // The automatic hints' remote values; percentages as the remote table holds them (0 to 100).
 struct AutoHintSettings {

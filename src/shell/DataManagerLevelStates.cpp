@@ -1,9 +1,9 @@
 // The saved level in progress of each pack.
 #include "shell/DataManager.h"
 
-#include "GameLogic/LevelState.h"
 #include "engine/JsonFields.h"
 #include "engine/Settings.h"
+#include "levelstate/LevelState.h"
 #include "shell/StoredRecord.h"
 
 namespace {

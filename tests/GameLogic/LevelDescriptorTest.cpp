@@ -1,4 +1,4 @@
-#include "GameLogic/LevelDescriptor.h"
+#include "levels/LevelDescriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/LevelData.h"
-#include "GameLogic/LevelState.h"
-#include "GameLogic/LevelWord.h"
-#include "GameLogic/MaskableWord.h"
-#include "GameLogic/PositionEqualityComparer.h"
 #include "GameLogic/StableLevelText.h"
 #include "engine/JsonFields.h"
 #include "engine/Log.h"
+#include "levels/LevelWord.h"
+#include "levels/MaskableWord.h"
+#include "levels/PositionEqualityComparer.h"
+#include "levelstate/LevelData.h"
+#include "levelstate/LevelState.h"
 
 namespace {
 

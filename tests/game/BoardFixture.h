@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "GameLogic/LevelData.h"
 #include "engine/Audio.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Input.h"
@@ -25,6 +24,7 @@
 #include "game/GameGrid.h"
 #include "game/GridMessage.h"
 #include "game/WordColorFactory.h"
+#include "levelstate/LevelData.h"
 
 namespace gametest {
 

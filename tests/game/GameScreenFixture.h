@@ -9,7 +9,6 @@
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BoardFixture.h"
-#include "GameLogic/LevelState.h"
 #include "engine/Localization.h"
 #include "engine/Settings.h"
 #include "game/BonusesController.h"
@@ -19,6 +18,7 @@
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
 #include "lang/NumberText.h"
+#include "levelstate/LevelState.h"
 #include "shell/DataManager.h"
 #include "shell/pack/PacksDataManager.h"
 

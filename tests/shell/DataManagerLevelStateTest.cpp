@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "GameLogic/LevelState.h"
 #include "engine/JsonFields.h"
 #include "engine/Log.h"
+#include "levelstate/LevelState.h"
 #include "shell/DataManager.h"
 #include "shell/PlayerDataFixture.h"
 

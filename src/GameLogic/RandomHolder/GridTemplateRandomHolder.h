@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "GameLogic/LevelDescriptor.h"
 #include "lang/Random.h"
+#include "levels/LevelDescriptor.h"
 
 namespace RandomHolder {
 

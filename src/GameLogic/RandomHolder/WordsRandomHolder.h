@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/LevelDescriptor.h"
 #include "lang/Random.h"
+#include "levels/LevelDescriptor.h"
 
 namespace RandomHolder {
 

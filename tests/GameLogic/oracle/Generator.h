@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/LevelDescriptor.h"
 #include "GameLogic/oracle/Board.h"
 #include "GameLogic/oracle/ComplexCalculator.h"
 #include "GameLogic/oracle/Row.h"
 #include "lang/Random.h"
+#include "levels/LevelDescriptor.h"
 
 namespace generator_oracle {
 

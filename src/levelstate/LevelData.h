@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Analytics/PlayedLevelAnalyst.h"
-#include "GameLogic/LevelWord.h"
 #include "engine/JsonFields.h"
+#include "levels/LevelWord.h"
 
 class LevelData {
  public:

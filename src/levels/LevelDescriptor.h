@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "GameLogic/WordSizeLimits.h"
 #include "engine/JsonFields.h"
+#include "levels/WordSizeLimits.h"
 
 // A board shape: side and word length limits.
 class StaticLevelDescriptor {

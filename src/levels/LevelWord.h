@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "GameLogic/Letter.h"
-#include "GameLogic/LetterPosition.h"
-#include "GameLogic/PositionEqualityComparer.h"
 #include "engine/JsonFields.h"
 #include "lang/Utf.h"
+#include "levels/Letter.h"
+#include "levels/LetterPosition.h"
+#include "levels/PositionEqualityComparer.h"
 
 class LevelWord {
  public:

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "GameLogic/Letter.h"
+#include "levels/Letter.h"
 
 class PositionEqualityComparer {
  public:

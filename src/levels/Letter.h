@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "GameLogic/LetterPosition.h"
 #include "engine/JsonFields.h"
 #include "lang/Utf.h"
+#include "levels/LetterPosition.h"
 
 class Letter {
  public:

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "GameLogic/LetterPosition.h"
-#include "GameLogic/LevelData.h"
-#include "GameLogic/MaskableWord.h"
 #include "engine/JsonFields.h"
+#include "levels/LetterPosition.h"
+#include "levels/MaskableWord.h"
+#include "levelstate/LevelData.h"
 
 class LevelState {
  public:
