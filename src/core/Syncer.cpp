@@ -1,6 +1,8 @@
 #include "core/Syncer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/Console.h"
@@ -238,6 +240,19 @@ void Syncer::EnsureConnection() {
   }
 }
 
+std::optional<std::int64_t> Syncer::ParseTimeAnswer(std::string_view body) {
+  const std::optional<std::int64_t> millis = lang::NumberText::TryParseInt64(body);
+  // The clock adds a second to the answer and reads it as a date between the years 1 and 9999.
+  constexpr std::int64_t kTicksPerMillisecond = 10'000;
+  constexpr std::int64_t kFirst = -lang::DateTime::UnixEpochTicks / kTicksPerMillisecond;
+  constexpr std::int64_t kLast =
+      (lang::DateTime::MaxTicks - lang::DateTime::UnixEpochTicks) / kTicksPerMillisecond - 1000;
+  if (!millis || *millis < kFirst || *millis > kLast) {
+    return std::nullopt;
+  }
+  return millis;
+}
+
 engine::Routine Syncer::SyncTimeCoroutine() {
   Debugging::Console::Log("SyncTimeCoroutine");
   const std::string url = TimeUrl();
@@ -252,9 +267,9 @@ engine::Routine Syncer::SyncTimeCoroutine() {
     Debugging::Console::LogError("Error while getting time:\n" + response.error);
     co_return;
   }
-  const std::optional<std::int64_t> millis = lang::NumberText::TryParseInt64(response.body);
+  const std::optional<std::int64_t> millis = ParseTimeAnswer(response.body);
   if (!millis) {
-    Debugging::Console::LogError("Time '" + response.body + "' not converted.");
+    Debugging::Console::LogError("Time '" + response.body.substr(0, 64) + "' not converted.");
     co_return;
   }
   SyncerStatics& statics = Statics();
@@ -265,7 +280,16 @@ engine::Routine Syncer::SyncTimeCoroutine() {
   statics.timeSynced = true;
   const lang::DateTime localNow =
       lang::DateTime::SpecifyKind(engine::Time::Now(), lang::DateTimeKind::Unspecified);
-  SetLastCachedDeviceTimeDifference(static_cast<int>(std::trunc((server - localNow).TotalSeconds())));
+  // A device clock decades off would not fit the stored whole seconds; it is held at the nearest that fits.
+  const double difference = std::trunc((server - localNow).TotalSeconds());
+  const double kept = std::clamp(difference, static_cast<double>(std::numeric_limits<int>::min()),
+                                 static_cast<double>(std::numeric_limits<int>::max()));
+  if (kept != difference) {
+    Debugging::Console::LogWarning("The device clock is " + lang::NumberText::ToString(difference) +
+                                   " s off the server's; " + lang::NumberText::ToString(kept) +
+                                   " s is stored");
+  }
+  SetLastCachedDeviceTimeDifference(static_cast<int>(kept));
   statics.lastConnectedMillis = TimeExtensions::TotalMillis(ServerUtcNow());
 }
 

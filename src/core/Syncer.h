@@ -2,6 +2,7 @@
 // corrected by the last known difference while unsynced, and whether the game is online.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ class Syncer : public engine::Component {
 
   // The component of this run once its first frame ran; nullptr before and after it is destroyed.
   static Syncer* Instance();
+  // The server's Unix milliseconds in a time answer, or empty when the body is no whole number or lies
+  // outside the dates the clock can hold.
+  static std::optional<std::int64_t> ParseTimeAnswer(std::string_view body);
   // Raised with the new value when Connected changes between two checks.
   static engine::Event<bool>& OnConnectionStatusChanged();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,7 +130,9 @@ TEST_F(SyncerTest, OfflineTheClockIsTheDeviceTimeWithTheCachedDifferenceAndAsksA
 }
 
 TEST_F(SyncerTest, AnAnswerThatIsNotADecimal64BitIntegerIsAFailedSync) {
-  for (const char* body : {"12abc", "", "1.7e12", "99999999999999999999", "0x1F"}) {
+  // Whole numbers outside the years 1 to 9999 once the clock's second is added, too.
+  for (const char* body : {"12abc", "", "1.7e12", "99999999999999999999", "0x1F", "9223372036854775807",
+                           "-9223372036854775808", "253402300799000", "-62135596800001"}) {
     ClockRun run;
     run.routes->Add(TimeUrl(), Answer(200, body));
     engine::LogCapture capture;
@@ -145,6 +149,18 @@ TEST_F(SyncerTest, AnAnswerThatIsNotADecimal64BitIntegerIsAFailedSync) {
   run.scenario.Step(3);
   EXPECT_FALSE(Syncer::TimeSynced());
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Error while getting time:\nHTTP 500"));
+}
+
+TEST_F(SyncerTest, AServerTimeCenturiesAwayStoresTheLargestDifferenceThatFits) {
+  for (const auto& [body, stored] : {std::pair{"253402300798000", std::numeric_limits<int>::max()},
+                                     std::pair{"-62135596800000", std::numeric_limits<int>::min()}}) {
+    ClockRun run;
+    run.routes->Add(TimeUrl(), Answer(200, body));
+    run.Start();
+    run.scenario.Step(3);
+    EXPECT_TRUE(Syncer::TimeSynced()) << body;
+    EXPECT_EQ(engine::Settings::Current().GetInt(Syncer::LastCachedTimeDifKey), stored) << body;
+  }
 }
 
 TEST_F(SyncerTest, ALongFrameLeavesTheClockDriftedAndOfflineUntilTheNextMinutesResync) {

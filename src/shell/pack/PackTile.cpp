@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -83,10 +84,13 @@ void PackTile::ApplyPackInfo(int packNumber, const PackData& packData) {
     }
   }
 
-  // Solved levels beyond the pack's size (a count has no upper bound) still read as 100 %.
-  const int percent = packData.LevelsAmount() > 0
-                          ? std::clamp(packData.CurrentLevel() * 100 / packData.LevelsAmount(), 0, 100)
-                          : 0;
+  // Solved levels beyond the pack's size (a count has no upper bound, up to the largest stored one) still
+  // read as 100 %.
+  const int percent =
+      packData.LevelsAmount() > 0
+          ? static_cast<int>(std::clamp(std::int64_t{packData.CurrentLevel()} * 100 / packData.LevelsAmount(),
+                                        std::int64_t{0}, std::int64_t{100}))
+          : 0;
   const float progress = static_cast<float>(percent) / 100;
   if (engine::Image* bar = progressor_.Get();
       bar != nullptr && std::abs(bar->FillAmount() - progress) > std::numeric_limits<float>::epsilon()) {

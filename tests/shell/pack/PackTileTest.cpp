@@ -2,6 +2,8 @@
 // confirmation.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PackListFixture.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -101,11 +103,13 @@ TEST_F(PackTileTest, TheProgressTextIsTheTranslationOfTheCurrentLanguage) {
 TEST_F(PackTileTest, SolvedLevelsBeyondThePacksSizeReadAsAHundredPercent) {
   PackData pack(PackId(1), PackType::Regular, 4);
   pack.SetIsUnlocked(true);
-  pack.SetCurrentLevel(6);
-  Tile(1).ApplyPackInfo(1, pack);
-  EXPECT_EQ(ProgressText(Tile(1)), "100% completed");
-  EXPECT_FLOAT_EQ(Bar(Tile(1)), 1);
-  EXPECT_EQ(StateShown(Tile(1)), "Completed");
+  for (int solved : {6, std::numeric_limits<int>::max()}) {
+    pack.SetCurrentLevel(solved);
+    Tile(1).ApplyPackInfo(1, pack);
+    EXPECT_EQ(ProgressText(Tile(1)), "100% completed") << solved;
+    EXPECT_FLOAT_EQ(Bar(Tile(1)), 1) << solved;
+    EXPECT_EQ(StateShown(Tile(1)), "Completed") << solved;
+  }
 }
 
 TEST_F(PackTileTest, PlayOpensAnUnlockedPackAndExplainsALockedOneRaisingTheEventEitherWay) {
