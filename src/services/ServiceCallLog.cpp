@@ -24,7 +24,7 @@ ServiceCallLog& ServiceCallLog::Instance() {
 void ServiceCallLog::Record(std::string_view service, std::string_view operation,
                             std::vector<CallArgument> arguments, std::string payload) {
   ServiceCall call;
-  call.sequence = static_cast<int64_t>(calls_.size()) + 1;
+  call.sequence = ++recorded_;
   call.frame = engine::Time::FrameCount();
   call.service = service;
   call.operation = operation;
@@ -33,6 +33,10 @@ void ServiceCallLog::Record(std::string_view service, std::string_view operation
   if (file_.is_open()) {
     file_ << ToJsonLine(call) << '\n';
     file_.flush();
+    // Trimmed in halves, so a call is moved at most once on average.
+    if (calls_.size() >= 2 * KeptWithFile) {
+      calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(KeptWithFile - 1));
+    }
   }
   calls_.push_back(std::move(call));
 }

@@ -1,6 +1,7 @@
 // One log of every call the game makes to an outside service, so tests and people can see what was sent.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,11 @@ class ServiceCallLog {
   void Record(std::string_view service, std::string_view operation, std::vector<CallArgument> arguments = {},
               std::string payload = {});
 
-  // Every call of this run, in order; valid until the next Record.
+  // Once a file is open, the calls in memory are only the newest ones (at least this many): the file has them
+  // all, and a long session would otherwise keep every call it ever made.
+  static constexpr std::size_t KeptWithFile = 1000;
+
+  // Every call of this run, in order (with a file open, its newest calls); valid until the next Record.
   const std::vector<ServiceCall>& Calls() const { return calls_; }
   std::vector<ServiceCall> CallsOf(std::string_view service, std::string_view operation = {}) const;
 
@@ -54,6 +59,7 @@ class ServiceCallLog {
 
  private:
   std::vector<ServiceCall> calls_;
+  int64_t recorded_ = 0;
   std::ofstream file_;
 };
 

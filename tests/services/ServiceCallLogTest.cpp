@@ -61,5 +61,32 @@ TEST(ServiceCallLogTest, ANewRunStartsAnEmptyLogAndTheFileKeepsEveryLine) {
   EXPECT_NE(text.str().find("first run"), std::string::npos);
 }
 
+TEST(ServiceCallLogTest, WithAFileOpenMemoryKeepsABoundedTailAndTheFileEveryCall) {
+  engine::testing::TestFolder folder;
+  engine::Scenario scenario;
+  ServiceCallLog& log = ServiceCallLog::Instance();
+  log.Record("analytics", "LogEvent", {{"n", int64_t{0}}});
+  log.SetFile(folder.Path() / "calls.jsonl");
+  const int64_t total = 5 * static_cast<int64_t>(ServiceCallLog::KeptWithFile) + 7;
+  for (int64_t n = 1; n < total; ++n) {
+    log.Record("analytics", "LogEvent", {{"n", n}});
+    ASSERT_LE(log.Calls().size(), 2 * ServiceCallLog::KeptWithFile);
+  }
+  ASSERT_GE(log.Calls().size(), ServiceCallLog::KeptWithFile);
+  EXPECT_EQ(log.Calls().back().sequence, total);
+  EXPECT_EQ(std::get<int64_t>(*log.Calls().back().Argument("n")), total - 1);
+  for (std::size_t i = 1; i < log.Calls().size(); ++i) {
+    ASSERT_EQ(log.Calls()[i].sequence, log.Calls()[i - 1].sequence + 1);
+  }
+
+  std::ifstream file(folder.Path() / "calls.jsonl");
+  std::string line;
+  int64_t lines = 0;
+  while (std::getline(file, line)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, total - 1);
+}
+
 }  // namespace
 }  // namespace services
