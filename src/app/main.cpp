@@ -206,10 +206,12 @@ int main(int argc, char** argv) {
   services::ServiceCallLog::Instance().SetFile(userDir / "service_calls.jsonl");
   // Headless runs draw only for a screenshot; a window that cannot open leaves the run headless.
   std::shared_ptr<engine::PresenterBackend> presenter;
+  bool windowInput = false;
   if (!options->headless) {
     presenter = engine::SdlPresenter::OpenWindow("tamberlyn", kWindowWidth, kWindowHeight);
     if (presenter) {
       engine::Input::UseBackend(std::make_shared<engine::SdlInput>());
+      windowInput = true;
       // A player at a window can follow links; headless runs only record them.
       engine::UrlOpener::UseSystemBrowser(true);
     }
@@ -248,7 +250,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::StartupHooks::Run(firstScene);
-  engine::MainLoop::Run({.maxFrames = options->frames});
+  engine::MainLoopOptions loop;
+  loop.maxFrames = options->frames;
+  if (windowInput) {
+    loop.waitForInput = &engine::SdlInput::WaitForEvent;
+  }
+  engine::MainLoop::Run(loop);
   if (!options->screenshot.empty() && (!presenter || !presenter->SaveScreenshot(options->screenshot))) {
     std::cerr << "tamberlyn: the screenshot " << options->screenshot << " could not be written\n";
     return 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/Presenter.h"
 #include "engine/Process.h"
 #include "engine/Time.h"
 #include "engine/detail/FrameLoop.h"
@@ -13,6 +14,7 @@ namespace {
 
 // As the engine caps it, so that a stall does not make one huge step.
 constexpr double kMaximumDelta = 1.0 / 3.0;
+constexpr double kLongestIdle = 0.25;
 
 double FrameInterval() {
   if (Application::TargetFrameRate() > 0) {
@@ -38,6 +40,13 @@ int MainLoop::Run(const MainLoopOptions& options) {
     detail::RunFrame(std::min(now - last, kMaximumDelta));
     last = now;
     ++frames;
+    // A still picture needs no new frame before input or a timer: the frames of a waiting program cost
+    // nothing. Conditions polled each frame are still looked at a few times a second.
+    if (options.waitForInput && !Presenter::LastFrameDrawn()) {
+      if (const double idle = detail::IdleSeconds(kLongestIdle); idle > FrameInterval()) {
+        options.waitForInput(idle - (clock.RealSeconds() - now));
+      }
+    }
   }
   detail::SendApplicationQuit();
   Process::Reset();

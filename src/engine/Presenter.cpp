@@ -17,6 +17,7 @@ bool NullPresenter::SaveScreenshot(const std::filesystem::path& file) {
 void Presenter::Use(std::shared_ptr<PresenterBackend> backend) {
   detail::InterfaceState& ui = detail::Interface();
   ui.presenter = std::move(backend);
+  ui.redrawNeeded = true;
   if (ui.presenter) {
     Screen::SetSize(ui.presenter->Width(), ui.presenter->Height());
   }
@@ -26,6 +27,14 @@ PresenterBackend& Presenter::Current() {
   static NullPresenter none;
   detail::InterfaceState& ui = detail::Interface();
   return ui.presenter ? *ui.presenter : none;
+}
+
+bool Presenter::LastFrameDrawn() {
+  return detail::Interface().lastFrameDrawn;
+}
+
+void Presenter::Redraw() {
+  detail::Interface().redrawNeeded = true;
 }
 
 }  // namespace engine

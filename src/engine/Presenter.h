@@ -46,6 +46,10 @@ class Presenter {
   static void Use(std::shared_ptr<PresenterBackend> backend);
   // The run's backend (the null one unless set); valid until the next Use or the end of the run.
   static PresenterBackend& Current();
+  // False when the last frame painted exactly what the backend already shows, so it was not drawn again.
+  static bool LastFrameDrawn();
+  // Draws the next frame even when it paints the same (the window's pixels were lost or uncovered).
+  static void Redraw();
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 namespace engine::detail {
 
 void Park(std::uint64_t routineId, std::coroutine_handle<> coroutine, WaitStage stage,
-          std::function<bool()> ready) {
-  Core().scheduler.Park(routineId, coroutine, stage, std::move(ready));
+          std::function<bool()> ready, std::optional<WaitDeadline> deadline) {
+  Core().scheduler.Park(routineId, coroutine, stage, std::move(ready), deadline);
 }
 
 bool IsRoutineRunning(std::uint64_t id) {

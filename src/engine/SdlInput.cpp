@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/Presenter.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ void Key(SDL_Keycode code) {
 
 void Window(const SDL_WindowEvent& window) {
   switch (window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      Presenter::Redraw();
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       InputEvent event;
       event.type = InputEventType::Resize;
@@ -118,6 +122,13 @@ void SdlInput::Poll() {
       default:
         break;
     }
+  }
+}
+
+void SdlInput::WaitForEvent(double seconds) {
+  const int milliseconds = static_cast<int>(seconds * 1000);
+  if (milliseconds > 0) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
   }
 }
 

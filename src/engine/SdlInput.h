@@ -14,6 +14,8 @@ class SdlInput final : public InputBackend {
  public:
   void Poll() override;
   bool MousePresent() const override { return true; }
+  // Sleeps until an event is queued or the seconds have passed, leaving the event for Poll.
+  static void WaitForEvent(double seconds);
 };
 
 }  // namespace engine

@@ -35,8 +35,10 @@ class SecondsAwaiter {
   void await_suspend(std::coroutine_handle<P> coroutine) {
     const bool real = base_ == TimeBase::Real;
     const double until = (real ? RealSeconds() : ScaledSeconds()) + seconds_;
-    Park(RoutineIdOf(coroutine), coroutine, WaitStage::Routines,
-         [real, until] { return (real ? RealSeconds() : ScaledSeconds()) + kTimeSlack >= until; });
+    Park(
+        RoutineIdOf(coroutine), coroutine, WaitStage::Routines,
+        [real, until] { return (real ? RealSeconds() : ScaledSeconds()) + kTimeSlack >= until; },
+        WaitDeadline{until, real});
   }
   void await_resume() const noexcept {}
 

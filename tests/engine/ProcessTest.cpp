@@ -1,6 +1,8 @@
 // Process resets: a new run in the same program, with objects, work and statics gone and the clock kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,16 +10,22 @@
 #include "Recorder.h"
 #include "SameNamedStates.h"
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/Palette.h"
+#include "engine/Presenter.h"
 #include "engine/Process.h"
 #include "engine/Scenario.h"
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/Widgets.h"
 
 namespace engine {
 namespace {
@@ -161,6 +169,77 @@ TEST(MainLoopTest, RunsUntilQuitThenSendsOnApplicationQuitAndEndsTheRun) {
 TEST(MainLoopTest, StopsAfterTheFrameLimit) {
   Scenario run;
   EXPECT_EQ(MainLoop::Run({.maxFrames = 5}), 5);
+}
+
+// A backend that counts what it is asked to draw.
+class CountingPresenter final : public PresenterBackend {
+ public:
+  int Width() const override { return 540; }
+  int Height() const override { return 960; }
+  void Present(const detail::DrawList& /*frame*/) override { ++presented; }
+  bool SaveScreenshot(const std::filesystem::path& /*file*/) override { return false; }
+  int presented = 0;
+};
+
+// Runs the loop for two seconds of the scenario's clock over one panel; the waiter, when given, lets the
+// clock run on by what it is asked to wait.
+struct StillScreenRun {
+  explicit StillScreenRun(bool waiting) {
+    Application::SetTargetFrameRate(60);
+    Application::SetVSyncCount(0);
+    Presenter::Use(presenter);
+    Canvas& canvas = Widgets::CreateCanvas("Canvas");
+    panel = &Widgets::CreatePanel(canvas.gameObject(), "Panel", palette::kBlue);
+    if (waiting) {
+      options.waitForInput = [this](double seconds) {
+        waits.push_back(seconds);
+        run.Clock().Advance(seconds);
+      };
+    }
+  }
+  int Run() {
+    Subscription quitter = FrameHooks::Add(FrameStage::Present, [this] {
+      if (Time::RealtimeSinceStartupAsDouble() >= 2) {
+        Application::Quit();
+      }
+    });
+    return MainLoop::Run(options);
+  }
+
+  Scenario run;
+  std::shared_ptr<CountingPresenter> presenter = std::make_shared<CountingPresenter>();
+  Image* panel = nullptr;
+  MainLoopOptions options;
+  std::vector<double> waits;
+};
+
+TEST(MainLoopTest, AStillPictureIsDrawnOnceAndTheLoopWaitsForInputUntilTheNextTimer) {
+  StillScreenRun still(true);
+  double tinted = 0;
+  still.panel->Invoke("Tint", 1.0, [&still, &tinted] {
+    still.panel->SetColor(palette::kRed);
+    tinted = Time::RealtimeSinceStartupAsDouble();
+  });
+  const int frames = still.Run();
+
+  EXPECT_EQ(still.presenter->presented, 2) << "the first picture and the tinted one";
+  EXPECT_LT(frames, 30) << "not sixty frames a second";
+  ASSERT_FALSE(still.waits.empty());
+  EXPECT_LE(*std::max_element(still.waits.begin(), still.waits.end()), 0.25 + 1e-9);
+  EXPECT_NEAR(tinted, 1.0, 1.0 / 60) << "the wait ends when the delayed call is due";
+}
+
+TEST(MainLoopTest, MovingPicturesAndRunsWithoutAWaiterKeepEveryFrame) {
+  {
+    StillScreenRun moving(true);
+    Tweens::ColorTo(*moving.panel, palette::kRed, 10.0);
+    EXPECT_GE(moving.Run(), 119);
+    EXPECT_TRUE(moving.waits.empty());
+    EXPECT_GE(moving.presenter->presented, 119);
+  }
+  StillScreenRun headless(false);
+  EXPECT_GE(headless.Run(), 119);
+  EXPECT_EQ(headless.presenter->presented, 1) << "an unchanged picture is not drawn again";
 }
 
 }  // namespace

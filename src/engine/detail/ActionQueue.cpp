@@ -58,4 +58,9 @@ void SetCurrentActionQueue(std::shared_ptr<ActionQueue> queue) {
   CurrentQueue() = std::move(queue);
 }
 
+bool ActionQueue::IsEmpty() {
+  std::lock_guard lock(mutex_);
+  return actions_.empty();
+}
+
 }  // namespace engine::detail

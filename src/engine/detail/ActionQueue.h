@@ -14,6 +14,7 @@ class ActionQueue {
   // Runs actions until the queue is empty, including ones posted meanwhile; exceptions are logged.
   void Drain();
   void Clear();
+  bool IsEmpty();
 
  private:
   std::mutex mutex_;

@@ -19,6 +19,7 @@ namespace engine::detail {
 struct DrawVertex {
   Vector2 position;
   Vector2 uv;
+  friend bool operator==(const DrawVertex&, const DrawVertex&) = default;
 };
 
 enum class DrawSource : std::uint8_t {
@@ -32,6 +33,7 @@ struct TextRun {
   std::string text;
   float fontSize = 0;
   bool bold = false;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 struct DrawCommand {
@@ -44,6 +46,7 @@ struct DrawCommand {
   std::uint32_t vertexCount = 0;
   // True: four vertices, lower-left, upper-left, upper-right, lower-right of a quad; else a triangle list.
   bool quad = true;
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {
@@ -51,6 +54,8 @@ struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<TextRun> texts;
   std::vector<Rect> clips;  // canvas space
+
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 
   void Clear() {
     commands.clear();

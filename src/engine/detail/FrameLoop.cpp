@@ -1,9 +1,14 @@
 // Internal: the frame order, written once.
 #include "engine/detail/FrameLoop.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/FrameHooks.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/detail/ProcessCore.h"
+#include "engine/detail/TweenRunner.h"
 
 namespace engine::detail {
 namespace {
@@ -33,6 +38,16 @@ void RunFrame(double delta) {
   core.scheduler.RunEndOfFrame();
   core.world.EndOfFrame();
   core.inFrame = false;
+}
+
+double IdleSeconds(double atMost) {
+  ProcessCore& core = Core();
+  if (TweenRunner::Current().HasTweens() || !core.queue->IsEmpty()) {
+    return 0;
+  }
+  const std::optional<double> due = core.scheduler.SecondsUntilDue(
+      Time::GameTimeAsDouble(), Time::RealtimeSinceStartupAsDouble(), Time::TimeScale());
+  return std::min(due.value_or(atMost), atMost);
 }
 
 void SendApplicationQuit() {

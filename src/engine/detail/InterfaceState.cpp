@@ -22,10 +22,20 @@ InterfaceState::InterfaceState() {
   }));
   hooks.push_back(FrameHooks::Add(FrameStage::Present, [this] {
     RefreshInterface();
+    lastFrameDrawn = true;
     if (presenter) {
       TakeSnapshot(snapshot);
       Painter::Paint(snapshot, drawList);
+      const bool sameScreen =
+          presentedScreen.width == screen.width && presentedScreen.height == screen.height;
+      if (!redrawNeeded && sameScreen && drawList == presented) {
+        lastFrameDrawn = false;
+        return;
+      }
       presenter->Present(drawList);
+      std::swap(drawList, presented);
+      presentedScreen = screen;
+      redrawNeeded = false;
     }
   }));
 }

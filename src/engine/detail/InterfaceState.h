@@ -41,6 +41,11 @@ struct InterfaceState {
   std::shared_ptr<PresenterBackend> presenter;
   InterfaceSnapshot snapshot;  // scratch of the present stage
   DrawList drawList;
+  // What the presenter shows now, at which screen size; a frame that paints the same is not drawn again.
+  DrawList presented;
+  ScreenState presentedScreen;
+  bool redrawNeeded = true;
+  bool lastFrameDrawn = true;
   std::vector<Subscription> hooks;
 };
 

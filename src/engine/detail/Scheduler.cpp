@@ -43,8 +43,33 @@ void Scheduler::StopOwned(ObjectId owner, std::uint64_t id) {
 }
 
 void Scheduler::Park(std::uint64_t routineId, std::coroutine_handle<> coroutine, WaitStage stage,
-                     std::function<bool()> ready) {
-  waits_.push_back(Wait{routineId, coroutine, stage, std::move(ready), Time::FrameCount()});
+                     std::function<bool()> ready, std::optional<WaitDeadline> deadline) {
+  waits_.push_back(Wait{routineId, coroutine, stage, std::move(ready), Time::FrameCount(), deadline});
+}
+
+std::optional<double> Scheduler::SecondsUntilDue(double scaledNow, double realNow, double timeScale) const {
+  std::optional<double> earliest;
+  const auto consider = [&earliest](double seconds) {
+    earliest = std::min(earliest.value_or(seconds), std::max(seconds, 0.0));
+  };
+  for (const Wait& wait : waits_) {
+    if (wait.dead) {
+      continue;
+    }
+    if (!wait.ready) {
+      consider(0);
+    } else if (wait.deadline && wait.deadline->real) {
+      consider(wait.deadline->seconds - realNow);
+    } else if (wait.deadline && timeScale > 0) {
+      consider((wait.deadline->seconds - scaledNow) / timeScale);
+    }
+  }
+  for (const InvokeEntry& entry : invokes_) {
+    if (!entry.dead && timeScale > 0) {
+      consider((entry.due - scaledNow) / timeScale);
+    }
+  }
+  return earliest;
 }
 
 void Scheduler::RunRoutines(int frame) {

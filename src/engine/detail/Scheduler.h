@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class Scheduler {
   bool IsRunning(std::uint64_t id) const { return routines_.count(id) != 0; }
 
   void Park(std::uint64_t routineId, std::coroutine_handle<> coroutine, WaitStage stage,
-            std::function<bool()> ready);
+            std::function<bool()> ready, std::optional<WaitDeadline> deadline = std::nullopt);
   // Resumes the waits of the routines stage whose condition holds and that were parked before this frame.
   void RunRoutines(int frame);
   // Resumes the end-of-frame waits parked before this stage began.
@@ -39,6 +40,11 @@ class Scheduler {
   bool IsInvoking(ObjectId owner, std::string_view name) const;
   // Calls the delayed calls due at the scaled time `now` that were pending when this stage began.
   void RunInvokes(double now);
+
+  // Real seconds from the given clock readings until the earliest wait or delayed call that is known to
+  // come due (0 for one that resumes next frame); empty when none is known. Conditions without a deadline
+  // are not counted: only a later frame can tell when they hold.
+  std::optional<double> SecondsUntilDue(double scaledNow, double realNow, double timeScale) const;
 
   // Ends owners' work for a stopped owner: its routines and its delayed calls.
   void StopOwner(ObjectId owner);
@@ -58,6 +64,7 @@ class Scheduler {
     WaitStage stage = WaitStage::Routines;
     std::function<bool()> ready;
     int frame = 0;
+    std::optional<WaitDeadline> deadline;
     bool dead = false;
   };
   struct InvokeEntry {

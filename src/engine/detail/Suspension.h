@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace engine::detail {
@@ -15,10 +16,17 @@ struct PromiseBase {
 
 enum class WaitStage { Routines, EndOfFrame };
 
+// The time at which a wait's condition will hold, on the scaled or the real clock (ScaledSeconds and
+// RealSeconds), when the wait knows it; an idle program sleeps until the earliest one.
+struct WaitDeadline {
+  double seconds = 0;
+  bool real = false;
+};
+
 // Parks the coroutine until `ready` holds. Routines: checked in the routines stage of each later frame.
 // EndOfFrame: resumed at the next end-of-frame stage that starts after this call. `ready` may be empty.
 void Park(std::uint64_t routineId, std::coroutine_handle<> coroutine, WaitStage stage,
-          std::function<bool()> ready);
+          std::function<bool()> ready, std::optional<WaitDeadline> deadline = std::nullopt);
 
 // Due times compare with this slack, so that sixty frames of 1/60 s count as one second.
 inline constexpr double kTimeSlack = 1e-6;

@@ -19,6 +19,7 @@ class TweenRunner {
   // Ends every live tween of that owner; returns how many.
   int KillOwnedBy(ObjectId owner);
   int CountOwnedBy(ObjectId owner) const;
+  bool HasTweens() const { return !tweens_.empty(); }
 
  private:
   void AdvanceAll();
