@@ -13,6 +13,7 @@
 #include "engine/Localization.h"
 #include "engine/Process.h"
 #include "engine/Templates.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 
 namespace {
@@ -46,6 +47,11 @@ void LoadingCustomizer::Start() {
   SetActive(_logoLocalizeKvx, edition == GameMode::GameMode::Tamberlyn);
   SetActive(_logoLocalizeKvxc, edition == GameMode::GameMode::TamberlynCrosswords);
   SetActive(_loadingText, true);
+  if (engine::GameObject* caption = _loadingText.Get()) {
+    if (auto* text = caption->GetComponent<engine::Text>()) {
+      text->SetText(engine::Localization::Translate(kLoadingTerm));
+    }
+  }
 }
 
 void LoadingCustomizer::Update() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/LoadingCustomizerBase.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,9 @@
 
 class LoadingCustomizer : public LoadingCustomizerBase {
  public:
+  // The term whose translation the loading screen's caption shows.
+  static constexpr std::string_view kLoadingTerm = "Loading circle";
+
   // The interface language with which the language-dependent data were last loaded; none before the first.
   static std::optional<std::string> LoadedLangCode();
 

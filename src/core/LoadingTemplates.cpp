@@ -29,24 +29,31 @@ void BuildLoadingScreen(engine::GameObject& root) {
   customizer._logoLocalizeKvx = &logo.gameObject();
   customizer._logoLocalizeKvxc = &circleLogo.gameObject();
 
-  engine::Image& track = engine::Widgets::CreatePanel(root, "Progress", pal::kChip, "pill");
-  track.rectTransform().Place({0.5F, 0.5F}, {0, -200}, {760, 56});
+  // The progress is a disc filled as a growing wedge from the top, seen through a ring.
+  engine::Image& track = engine::Widgets::CreatePanel(root, "Progress", pal::kChip, "circle");
+  track.rectTransform().Place({0.5F, 0.5F}, {0, -230}, {240, 240});
   track.SetRaycastTarget(false);
-  engine::Image& fill = engine::Widgets::CreatePanel(track.gameObject(), "Fill", pal::kYellow, "pill");
+  engine::Image& fill = engine::Widgets::CreatePanel(track.gameObject(), "Fill", pal::kYellow, "circle");
   fill.rectTransform().Stretch();
   fill.SetType(engine::ImageType::Filled);
-  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetFillMethod(engine::FillMethod::Radial360);
+  fill.SetFillOrigin(2);
   fill.SetFillAmount(0);
   fill.SetRaycastTarget(false);
   customizer._loadingProgressImage = &fill;
+  engine::Image& hole =
+      engine::Widgets::CreatePanel(track.gameObject(), "Hole", pal::kBackgroundBottom, "circle");
+  hole.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {180, 180});
+  hole.SetRaycastTarget(false);
 
+  // The caption's text is the current language's, set when the screen starts.
   engine::Text& caption = engine::Widgets::CreateText(
-      root, "Loading", "Загрузка…", {.fontSize = 48, .color = pal::kTextLight, .bold = false});
+      root, "Loading", "", {.fontSize = 48, .color = pal::kTextLight, .bold = false});
   caption.rectTransform().Place({0.5F, 0.5F}, {0, -110}, {760, 70});
   customizer._loadingText = &caption.gameObject();
-  engine::Text& number =
-      engine::Widgets::CreateText(root, "Progress number", "0 %", {.fontSize = 44, .color = pal::kTextLight});
-  number.rectTransform().Place({0.5F, 0.5F}, {0, -290}, {760, 70});
+  engine::Text& number = engine::Widgets::CreateText(hole.gameObject(), "Progress number", "0 %",
+                                                     {.fontSize = 44, .color = pal::kTextLight});
+  number.rectTransform().Stretch();
   customizer._loadingProgressNumber = &number;
 }
 
