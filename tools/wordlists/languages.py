@@ -24,6 +24,8 @@ class Language:
     folds: dict = field(default_factory=dict)
     # Names, function words, abbreviations and other words the noun filter lets through.
     excluded: tuple = ()
+    # Common nouns the noun filter misses, read from the rank list by hand; they still have to be ranked.
+    included: tuple = ()
     tutorial_words: tuple = ()
     # Russian and Portuguese expand to millions of long verb forms; longer ones cannot fit a level.
     max_dictionary_length: int | None = None
@@ -350,6 +352,11 @@ def portuguese_nouns(build):
             continue
         weight = build.weight([word] + _pt_plurals(word), base=word)
         nouns[word] = (weight, (word,))
+    # pt_BR.dic yields spurious superlatives and adverbs ("casamente") and lacks many diminutives
+    # ("musiquinha"), so the filter misses some of the commonest nouns.
+    for word in build.lang.included:
+        if word in dictionary:
+            nouns[word] = (build.weight([word] + _pt_plurals(word), base=word), (word,))
     # Plurals that the dictionary lists as entries of their own ("tijolos" beside "tijolo").
     for word in list(nouns):
         if word.endswith("s") and any(s in dictionary for s in _pt_singulars(word)):
@@ -454,6 +461,7 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyz"),
         find_nouns=english_nouns, max_rank=20000,
         excluded=(
+    "dork", "while", "hematoma", "hillbilly",
     "nutcase", "loudmouth",
     "chick", "freak",
     "takin", "booty", "booby", "doggy", "bosom", "wacko", "pansy", "thong", "honky", "squaw", "fetus", "enema",
@@ -489,6 +497,7 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyzäöüß"),
         find_nouns=german_nouns, is_name_entry=german_name_entry,
         excluded=(
+    "liebste", "bremsen",
     "mist",
     "quere", "bäumen", "verdächtige", "bad", "boy", "sau", "deal", "türe", "city", "wehe", "hall", "amen",
     "leck", "heil", "urin", "frohe", "queen", "first", "level", "sound", "sachte", "action", "junior",
@@ -512,6 +521,7 @@ LANGUAGES = [
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyz"),
         find_nouns=indonesian_nouns,
         excluded=(
+    "pon", "bang", "bocor", "keterlaluan",
     "main", "telefon", "cekikikan",
     "hadapan", "kenakan", "belikan", "pacaran", "tahunan", "perkasa", "puluhan", "digital", "relevan", "percuma",
     "persegi", "organik", "singgah", "peroleh", "general", "optimis", "cengeng", "lancang", "lengket", "relatif",
@@ -578,7 +588,47 @@ LANGUAGES = [
         code="pt-BR", hunspell="pt_BR", rank_file="portuguese.txt",
         alphabet=_alphabet("abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú"),
         find_nouns=portuguese_nouns, max_dictionary_length=12,
+        included=(
+        "coisa", "tempo", "casa", "cara", "vida", "vez", "verdade", "lugar", "amigo", "caso",
+        "esposa", "jogo", "causa", "marido", "música", "irmã", "criança", "casamento", "telefone",
+        "jantar", "acordo", "prazer", "minuto", "final", "direito", "comida", "plano", "médico",
+        "força", "hospital", "controle", "presidente", "estado", "encontro", "amiga", "respeito",
+        "futuro", "dor", "linha", "sistema", "questão", "natal", "surpresa", "acidente", "advogado",
+        "energia", "fundo", "reunião", "apartamento", "bebida", "bar", "namorada", "namorado",
+        "missão", "general", "oficial", "carne", "começo", "estrada", "vestido", "teste", "mestre",
+        "cozinha", "chamada", "destino", "relação", "cena", "perigo", "empresa", "honra", "sul",
+        "ação", "rio", "vinho", "verão", "saída", "cartão", "pressão", "paciente", "esperança",
+        "série", "pele", "dança", "computador", "pista", "som", "vergonha", "pedido", "perdão",
+        "justiça", "realidade", "defesa", "restaurante", "piada", "risco", "julgamento", "buraco",
+        "alvo", "busca", "jornal", "peixe", "corrida", "animal", "entrada", "projeto", "soldado",
+        "movimento", "carreira", "testemunha", "floresta", "moça", "mercado", "uso", "caminhão",
+        "troca", "política", "parque", "apoio", "marca", "cirurgia", "orgulho", "interesse",
+        "porco", "teoria", "resultado", "oferta", "artista", "unidade", "pesquisa", "parada",
+        "domingo", "imprensa", "partido", "acampamento", "felicidade", "carona", "chocolate",
+        "corredor", "material", "objetivo", "enfermeira", "aeroporto", "lição", "ladrão", "anjo",
+        "entrevista", "tecnologia", "tratamento", "tentativa", "intenção", "reino", "comunidade",
+        "treinador", "interior", "ato", "passeio", "qualidade", "instante", "impressão", "magia",
+        "bagunça", "truque", "fábrica", "padrão", "humanidade", "zona", "mala", "fantasia",
+        "sentimento", "professora", "dama", "maravilha", "recompensa", "caça", "carga", "tarefa",
+        "uniforme", "remédio", "pagamento", "armadilha", "compromisso", "treinamento", "diário",
+        "voo", "equipamento", "marinha", "porão", "vila", "pensamento", "aliança", "jogada",
+        "reserva", "botão", "vencedor", "desastre", "torta", "governador", "partida", "salão",
+        "ferro", "importância", "elevador", "quantidade", "física", "telhado", "garotinha",
+        "clínica", "esforço", "macaco", "reação", "transporte", "terno", "fortuna", "fuga",
+        "proposta", "terapia", "templo", "cela", "senador", "resgate", "portão", "primavera",
+        "medicina", "recado", "fumaça", "moto", "sofrimento", "ator", "divisão", "ritmo",
+        "estudante", "união", "estudo", "colar", "secretária", "camarada", "autoridade", "galinha",
+        "piano", "lenda", "suco", "pecado", "capacidade", "matemática", "corrente", "atirador",
+        "tema", "custódia", "imperador", "significado", "abraço", "chegada", "cargo", "imunidade",
+        "incidente", "suspeita", "ensino", "bateria", "progresso", "nascimento", "calça", "tanque",
+        "rota", "golfe", "cabana", "refeição", "aventura", "dispositivo", "creme", "despedida",
+        "dupla", "técnica", "lata", "medida", "lealdade", "novidade", "cinto", "adolescente",
+        "esquadrão", "pausa", "desenho", "influência", "marco", "prática", "guia", "atividade",
+        "comissão", "objeto", "população", "castigo", "conjunto", "lançamento", "indústria",
+        "química", "cientista", "reverendo", "plástico",
+        ),
         excluded=(
+    "árabe",
     "abi", "forense",
     "cristão", "faminto", "escreva", "sortudo", "coberto", "expulso", "japonês", "chinesa", "vanessa", "melissa",
     "inglesa", "escolho", "irlanda", "sombrio", "atlanta", "indiano", "ricardo", "roberto", "milorde", "antônio",

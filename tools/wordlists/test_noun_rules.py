@@ -150,15 +150,17 @@ class PortugueseRulesTest(unittest.TestCase):
                            "corajosamente"}),
         ("Lula", "", {"lula"}),
         ("estupro", "B", {"estupro", "estupros", "estuprinho"}),
+        # A verb whose forms spell a noun with a spurious adverb: the hand-read list keeps "casa".
+        ("casar", "a", {"casar", "casa", "casas", "casamente"}),
     ]
-    RANKS = ["palavra", "joelhos", "joelho", "corajosa", "Lula", "estupro"]
+    RANKS = ["palavra", "joelhos", "joelho", "corajosa", "Lula", "estupro", "casa"]
 
     def test_ranked_singular_nouns_lead_and_adjectives_and_plurals_fall(self):
         build = fixture_build("pt-BR", self.ENTRIES, self.RANKS, block=["estupro"])
         nouns = languages.portuguese_nouns(build)
         lists = bw.select_game_words(build, nouns)
         words = {w for ws in lists.values() for w in ws}
-        self.assertTrue({"palavra", "joelho"} <= words)
+        self.assertTrue({"palavra", "joelho", "casa"} <= words)
         # A plural entry, an adjective told by its 13-letter adverb, a name and a blocked word.
         self.assertFalse({"joelhos", "corajosa", "lula", "estupro"} & words)
         self.assertFalse({"lula", "estupro", "estupros"} & build.dictionary)
