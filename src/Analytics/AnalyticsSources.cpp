@@ -7,6 +7,7 @@ AnalyticsSources::AnalyticsSources()
     : SecondsSinceSceneLoad([] { return engine::Time::GameTime(); }),
       LastAvailableGlobalLevelNumberOfPack([](std::string_view) { return 0; }),
       BannerShowedTimes([](std::string_view, std::string_view) { return 0; }),
+      GameSessionID([] { return std::string(); }),
       MediationConfiguration([]() -> const services::MaxSdkConfiguration* { return nullptr; }) {}
 
 AnalyticsSources& AnalyticsSources::Current() {

@@ -19,6 +19,8 @@ struct AnalyticsSources {
   std::function<int(std::string_view packId)> LastAvailableGlobalLevelNumberOfPack;
   // How often the cross-promotion banner was shown at the placement; by default 0.
   std::function<int(std::string_view placement, std::string_view banner)> BannerShowedTimes;
+  // The id of this application run ("session_uuid" of the feature events); by default empty.
+  std::function<std::string()> GameSessionID;
   // The mediation client's configuration, or nullptr before it has started (the default).
   std::function<const services::MaxSdkConfiguration*()> MediationConfiguration;
 

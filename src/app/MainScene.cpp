@@ -6,6 +6,8 @@
 
 #include "core/Loader.h"
 #include "core/QVSettings.h"
+#include "core/ScreenshotManager.h"
+#include "core/ScreenshotView.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/NavigationGraph.h"
@@ -85,6 +87,8 @@ void MainScene::Build() {
     view->OnHideStarted().Subscribe(menu, [] { MainDialog::OnFocusChanged(false); });
   }
   engine::GameObject::Create("MainMenuOpener").AddComponent<MainMenuOpener>();
+  engine::GameObject::Create("ScreenshotManager").AddComponent<ScreenshotManager>();
+  ScreenshotView::Build();
 }
 
 }  // namespace app

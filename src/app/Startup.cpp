@@ -1,15 +1,21 @@
 #include "app/Startup.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "Analytics/AnalyticsEvents.h"
+#include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/FirebaseAnalyticsManager.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "FileParser/WordsParser.h"
 #include "app/MainScene.h"
 #include "core/Console.h"
+#include "core/CoreAnalytics.h"
 #include "core/DynamicLinksManager.h"
 #include "core/FCMManager.h"
 #include "core/FirebaseCrashlytics.h"
@@ -49,6 +55,28 @@ void RegisterNotBuilt(engine::StartupGroup group, std::string name) {
                                  [name] { Debugging::Console::Log(name + ": not built yet, skipped"); });
 }
 
+// The service core's reports, sent through the analytics sink.
+class CoreAnalyticsSink : public CoreAnalytics {
+ public:
+  void RateHit(std::string_view location) override { AndroidIosFirebaseAnalyticsManager::RateHit(location); }
+  void LogShare(std::string_view contentType, std::string_view itemId) override {
+    AndroidIosFirebaseAnalyticsManager::LogShare(contentType, itemId);
+  }
+  void LogSharePack(std::string_view packId) override {
+    AndroidIosFirebaseAnalyticsManager::LogSharePack(packId);
+  }
+  void LogUserRatedApp(std::string_view place) override {
+    AndroidIosFirebaseAnalyticsManager::LogUserRatedApp(place);
+  }
+  void SendEvent(std::string_view eventName, std::string_view parameterName, int value) override {
+    AndroidIosFirebaseAnalyticsManager::SendEvent(eventName, parameterName, value);
+  }
+  void SendScreenshotPixelColorsAnalytics(std::string_view placement,
+                                          const std::vector<std::string>& pixelColors) override {
+    AnalyticsEvents::SendScreenshotPixelColorsAnalytics(placement, pixelColors);
+  }
+};
+
 // The loading sequence's calls into the subsystems built so far; the others keep their logging stand-ins.
 void FillStartupDependents() {
   StartupDependents& steps = StartupDependents::Current();
@@ -84,6 +112,8 @@ void FillStartupDependents() {
     StartupDependents::Current().InitAds(QV::DataManager::HasGDPRConsent(), QV::DataManager::UserID());
     Debugging::Console::Log("CustomAdsManager.Init: not built yet, skipped");
   };
+  CoreAnalytics::Use(std::make_shared<CoreAnalyticsSink>());
+  AnalyticsSources::Current().GameSessionID = [] { return DataManager::GameSessionID(); };
   Syncer::SetPingReporter([](double millis, const std::optional<std::string>& error) {
     AnalyticParameters parameters{{"millis", millis}};
     if (error) {

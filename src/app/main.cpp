@@ -1,4 +1,5 @@
 // The game's entry point: reads the command line, sets up the folders and stores, and runs the frame loop.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DeveloperPopups.h"
 #include "app/Startup.h"
 #include "core/QVSettings.h"
 #include "engine/Application.h"
@@ -29,6 +31,7 @@
 #include "engine/UserDirLock.h"
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
+#include "services/AndroidBridge.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
 #include "services/local/LocalEndpoints.h"
@@ -49,6 +52,8 @@ constexpr const char* kUsage =
     "  --scene NAME      open that registered scene instead of the first one (developer sample:\n"
     "                    interface-sample)\n"
     "  --open-level ID   start as usual, then open the game screen on the level of that pack\n"
+    "  --popup NAME      start as usual, then open that popup over the menu (developer look; the\n"
+    "                    names are listed when NAME is unknown)\n"
     "  --screenshot FILE write the last frame as a PNG when the run ends\n"
     "  --data-dir DIR    the read-only game data folder (default: the installed or source data/)\n"
     "  --user-dir DIR    the player's data folder (default: $XDG_DATA_HOME/tamberlyn,\n"
@@ -61,6 +66,7 @@ struct Options {
   int frames = 0;
   std::string scene;
   std::string openLevel;
+  std::string popup;
   std::filesystem::path screenshot;
   std::filesystem::path dataDir;
   std::filesystem::path userDir;
@@ -118,6 +124,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       options.openLevel = std::string(*id);
+    } else if (arg == "--popup") {
+      auto name = value(arg);
+      if (!name) {
+        return std::nullopt;
+      }
+      const std::vector<std::string> names = app::DeveloperPopupNames();
+      if (std::find(names.begin(), names.end(), *name) == names.end()) {
+        std::cerr << "tamberlyn: no popup is named \"" << *name << "\"; --popup takes one of:";
+        for (const std::string& known : names) {
+          std::cerr << ' ' << known;
+        }
+        std::cerr << "\n";
+        return std::nullopt;
+      }
+      options.popup = std::string(*name);
     } else if (arg == "--data-dir" || arg == "--user-dir") {
       auto dir = value(arg);
       if (!dir) {
@@ -161,6 +182,22 @@ engine::Subscription OpenLevelWhenReady(std::string packId, int& exitCode) {
       return;
     }
     GameDialog::Show(GameState::Regular, packId, true);
+  });
+}
+
+// Opens the popup `name` over the menu once the main scene has built it and has settled.
+engine::Subscription ShowPopupWhenReady(std::string name) {
+  auto settled = std::make_shared<int>(0);
+  return engine::FrameHooks::Add(engine::FrameStage::Present, [name, settled] {
+    const engine::Scene* main = engine::SceneManager::GetSceneByName(QVSettings::DefaultMainSceneName);
+    if (*settled < 0 || main == nullptr || !main->IsLoaded() || GameDialog::Instance() == nullptr) {
+      return;
+    }
+    if (++*settled < kMainSceneSettleFrames) {
+      return;
+    }
+    *settled = -1;
+    app::ShowDeveloperPopup(name);
   });
 }
 
@@ -214,6 +251,8 @@ int main(int argc, char** argv) {
       windowInput = true;
       // A player at a window can follow links; headless runs only record them.
       engine::UrlOpener::UseSystemBrowser(true);
+      // What the share chooser would hand on can be pasted elsewhere.
+      services::AndroidBridge::UseClipboard(true);
     }
   }
   if (!presenter && !options->screenshot.empty()) {
@@ -243,6 +282,10 @@ int main(int argc, char** argv) {
   engine::Subscription openLevel;
   if (!options->openLevel.empty()) {
     openLevel = OpenLevelWhenReady(options->openLevel, exitCode);
+  }
+  engine::Subscription showPopup;
+  if (!options->popup.empty()) {
+    showPopup = ShowPopupWhenReady(options->popup);
   }
   const std::string firstScene = options->scene.empty() ? app::kFirstScene : options->scene;
   if (!engine::SceneManager::IsRegistered(firstScene)) {

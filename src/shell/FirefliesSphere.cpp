@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "core/ImageDecompressor.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -18,6 +19,7 @@
 #include "engine/Settings.h"
 #include "engine/SpritePixels.h"
 #include "engine/Templates.h"
+#include "engine/Texture2D.h"
 #include "engine/Widgets.h"
 #include "shell/ColorsManager.h"
 #include "shell/Firefly.h"
@@ -242,14 +244,21 @@ std::vector<engine::Color32> FirefliesSphere::SamplePixels(const engine::Image& 
   if (sprite == nullptr) {
     return used;
   }
-  const std::optional<engine::SpritePixelBlock> block =
-      engine::ReadSpritePixels(*sprite, kSampleSide, kSampleSide);
+  // The picture's own pixels, scaled down as the engine scales a texture region.
+  const int width = static_cast<int>(sprite->Size().x);
+  const int height = static_cast<int>(sprite->Size().y);
+  const std::optional<engine::SpritePixelBlock> block = engine::ReadSpritePixels(*sprite, width, height);
   if (!block) {
     return used;
   }
-  for (std::size_t i = kFirstUsedPixel; i < kEndUsedPixel && i < block->pixels.size(); ++i) {
-    if (block->pixels[i].a == 255) {
-      used.push_back(block->pixels[i]);
+  engine::Texture2D texture(block->width, block->height);
+  texture.Pixels32() = block->pixels;
+  const engine::Texture2D sample =
+      ImageDecompressor::DecompressDownscaled(texture, 0, 0, width, height, kSampleSide, kSampleSide);
+  const std::vector<engine::Color32>& pixels = sample.GetPixels32();
+  for (std::size_t i = kFirstUsedPixel; i < kEndUsedPixel && i < pixels.size(); ++i) {
+    if (pixels[i].a == 255) {
+      used.push_back(pixels[i]);
     }
   }
   return used;

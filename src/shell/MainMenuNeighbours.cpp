@@ -31,10 +31,6 @@ void InertMainMenuNeighbours::ShowRegularGame(std::string_view packId) {
   Note("GameDialog.Show(Regular, " + std::string(packId) + ")");
 }
 
-void InertMainMenuNeighbours::Share(std::string_view packId) {
-  Note("ShareManager.Share(" + std::string(packId) + ")");
-}
-
 void InertMainMenuNeighbours::HideBanner() {
   Note("AdsManager.HideBanner");
 }

@@ -1,4 +1,4 @@
-// What the main menu and its pack list reach that lives above the shell (the game screen, sharing, ads),
+// What the main menu and its pack list reach that lives above the shell (the game screen, ads),
 // behind one seam the program's wiring fills, so the menu runs and its call order holds whatever of them is
 // present.
 #pragma once
@@ -12,8 +12,6 @@ class MainMenuNeighbours {
 
   // Opens the game screen on a regular level of `packId`, cells cleared first.
   virtual void ShowRegularGame(std::string_view packId) = 0;
-  // Shares the pack through the device's share sheet.
-  virtual void Share(std::string_view packId) = 0;
   virtual void HideBanner() = 0;
 
   // The neighbours in use; the logging stand-ins until set.
@@ -26,6 +24,5 @@ class MainMenuNeighbours {
 class InertMainMenuNeighbours : public MainMenuNeighbours {
  public:
   void ShowRegularGame(std::string_view packId) override;
-  void Share(std::string_view packId) override;
   void HideBanner() override;
 };

@@ -17,7 +17,9 @@
 #include "shell/Dialogs/LockedPopup.h"
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/Dialogs/NoConnectionPopup.h"
+#include "shell/Dialogs/PreRateDialog.h"
 #include "shell/Dialogs/ProfileDialog.h"
+#include "shell/Dialogs/RateDialog.h"
 #include "shell/Dialogs/SettingsDialog.h"
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/Dialogs/SimpleSecretDialog.h"
@@ -58,7 +60,9 @@ TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScre
   ShopDialog::Register();
   SimpleSecretDialog::Register();
   ResetPackProgressConfirmDialog::Register();
-  ASSERT_GE(engine::PopupDatabase::PopupNames().size(), 12U);
+  RateDialog::Register();
+  PreRateDialog::Register();
+  ASSERT_GE(engine::PopupDatabase::PopupNames().size(), 14U);
 
   for (const std::string& name : engine::PopupDatabase::PopupNames()) {
     SCOPED_TRACE(name);

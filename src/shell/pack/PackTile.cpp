@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "core/QV/Utilities/ShareManager.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Localization.h"
@@ -142,7 +143,7 @@ void PackTile::OnResetClick() {
 
 void PackTile::OnShareClick() {
   if (packData_) {
-    MainMenuNeighbours::Current().Share(packData_->Id());
+    QV::Utilities::ShareManager::Share(packData_->Id());
   }
 }
 

@@ -26,7 +26,6 @@ class PackListNeighbours : public InertMainMenuNeighbours {
  public:
   explicit PackListNeighbours(std::vector<std::string>& calls) : calls_(calls) {}
   void ShowRegularGame(std::string_view packId) override { calls_.push_back("game " + std::string(packId)); }
-  void Share(std::string_view packId) override { calls_.push_back("share " + std::string(packId)); }
 
  private:
   std::vector<std::string>& calls_;

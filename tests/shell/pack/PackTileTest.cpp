@@ -127,9 +127,15 @@ TEST_F(PackTileTest, PlayOpensAnUnlockedPackAndExplainsALockedOneRaisingTheEvent
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(PackTileTest, ShareHandsThePackToTheShareSheet) {
+TEST_F(PackTileTest, ShareOpensTheShareChooserWithTheGamesLink) {
   Press(Part(Tile(0), "Completed"), "Share");
-  EXPECT_EQ(calls, std::vector<std::string>{"share " + PackId(0)});
+  const std::vector<services::ServiceCall> shares =
+      services::ServiceCallLog::Instance().CallsOf("android", "ShareChooser");
+  ASSERT_EQ(shares.size(), 1U);
+  EXPECT_EQ(std::get<std::string>(*shares[0].Argument("title")), "Share the game");
+  EXPECT_TRUE(std::get<std::string>(*shares[0].Argument("text"))
+                  .starts_with("Find the hidden words with me! https://"));
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(PackTileTest, ResettingACompletedPackShowsItUnlockedAtZeroAndDeletesItsSavedLevel) {

@@ -1,0 +1,46 @@
+// The popups --popup can open, each through its own show.
+#include "app/DeveloperPopups.h"
+
+#include <functional>
+#include <map>
+
+#include "shell/Dialogs/LanguageSettingsDialog.h"
+#include "shell/Dialogs/PreRateDialog.h"
+#include "shell/Dialogs/RateDialog.h"
+#include "shell/Dialogs/SettingsDialog.h"
+#include "shell/Dialogs/ShopDialog.h"
+
+namespace app {
+namespace {
+
+const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
+  static const std::map<std::string, std::function<void()>, std::less<>> popups = {
+      {std::string(RateDialog::kName), [] { RateDialog::Show(); }},
+      {std::string(PreRateDialog::kName), [] { PreRateDialog::Show(); }},
+      {std::string(SettingsDialog::kName), [] { SettingsDialog::Show(); }},
+      {std::string(ShopDialog::kName), [] { ShopDialog::Show(); }},
+      {std::string(LanguageSettingsDialog::kName), [] { LanguageSettingsDialog::Show(); }},
+  };
+  return popups;
+}
+
+}  // namespace
+
+std::vector<std::string> DeveloperPopupNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, show] : Popups()) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+bool ShowDeveloperPopup(std::string_view name) {
+  auto it = Popups().find(name);
+  if (it == Popups().end()) {
+    return false;
+  }
+  it->second();
+  return true;
+}
+
+}  // namespace app
