@@ -206,16 +206,23 @@ def expand_hunspell(lang):
     for path in (dic, aff):
         if not os.path.exists(path):
             raise BuildError(f"missing {path} (run tools/wordlists/install-sources)")
-    affixes = hunspell.parse_aff(aff)
+    try:
+        affixes = hunspell.parse_aff(aff)
+    except (OSError, UnicodeDecodeError, ValueError, KeyError, re.error) as error:
+        raise BuildError(f"cannot read the affix file {aff}: {error!r}") from error
     entries = []  # (raw word, flags, normalised forms)
     forbidden = set()
-    for word, flags in hunspell.read_dic(dic, affixes):
-        if affixes.forbidden and affixes.forbidden in flags:
-            forbidden.add(normalize(word, lang))
-            continue
-        forms = {normalize(f, lang) for f in hunspell.expand(word, flags, affixes)}
-        forms = {f for f in forms if in_alphabet(f, lang)}
-        entries.append((word, flags, forms))
+    number = 1
+    try:
+        for number, (word, flags) in enumerate(hunspell.read_dic(dic, affixes), start=2):
+            if affixes.forbidden and affixes.forbidden in flags:
+                forbidden.add(normalize(word, lang))
+                continue
+            forms = {normalize(f, lang) for f in hunspell.expand(word, flags, affixes)}
+            forms = {f for f in forms if in_alphabet(f, lang)}
+            entries.append((word, flags, forms))
+    except (OSError, UnicodeDecodeError, ValueError, KeyError) as error:
+        raise BuildError(f"cannot read the dictionary {dic} (entry {number}): {error!r}") from error
     return entries, forbidden
 
 
@@ -450,7 +457,7 @@ def write_scrambled(path, text, key):
             f.write(scramble(text.encode("utf-8"), key))
         os.replace(temporary, path)
     except OSError as error:
-        if os.path.exists(temporary):
+        if os.path.isfile(temporary):
             os.remove(temporary)
         raise BuildError(f"cannot write {path}: {error}") from error
 

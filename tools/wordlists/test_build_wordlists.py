@@ -201,6 +201,36 @@ SFX Ny 0 nya .
         self.assertEqual(forms, {"baik", "kebaikan", "baiknya"})
 
 
+class BadSourceTest(unittest.TestCase):
+    def test_an_unreadable_dictionary_stops_the_build_naming_the_file(self):
+        lang = tiny_language(hunspell="xx")
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "xx.aff"), "w", encoding="utf-8") as f:
+                f.write("SET UTF-8\n")
+            with open(os.path.join(folder, "xx.dic"), "wb") as f:
+                f.write(b"2\nabc\n\xff\xfe\n")
+            saved, bw.HUNSPELL_DIR = bw.HUNSPELL_DIR, folder
+            try:
+                with self.assertRaises(bw.BuildError) as raised:
+                    bw.expand_hunspell(lang)
+                self.assertIn(os.path.join(folder, "xx.dic"), str(raised.exception))
+                os.remove(os.path.join(folder, "xx.aff"))
+                with self.assertRaises(bw.BuildError) as raised:
+                    bw.expand_hunspell(lang)
+                self.assertIn("xx.aff", str(raised.exception))
+            finally:
+                bw.HUNSPELL_DIR = saved
+
+    def test_a_failed_write_leaves_the_old_file_whole(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "xx", bw.GAME_WORDS_FILE)
+            bw.write_scrambled(path, "abc\n", 0x4B)
+            os.makedirs(path + ".part")  # the temporary file cannot be opened
+            with self.assertRaises(bw.BuildError):
+                bw.write_scrambled(path, "abd\n", 0x4B)
+            self.assertEqual(bw.read_scrambled(path, 0x4B), "abc\n")
+
+
 class DebianVersionsTest(unittest.TestCase):
     def test_a_build_stops_on_another_version_and_the_licences_name_the_recorded_ones(self):
         recorded = {"hunspell-xx": "1:2.0-1", "wordnet-xx": "3.0"}
