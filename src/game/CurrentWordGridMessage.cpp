@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
+#include "game/GridMessage.h"
 #include "game/WordColorFactory.h"
 
 CurrentWordGridMessage* CurrentWordGridMessage::Show(const std::string& text) {
@@ -18,6 +19,8 @@ CurrentWordGridMessage* CurrentWordGridMessage::Show(const std::string& text) {
   if (label != nullptr) {
     label->ShowInternal(text);
   }
+  // The traced word takes the line the answer to the previous release may still hold.
+  GridMessage::HideInternal(true);
   view->Show();
   return label;
 }

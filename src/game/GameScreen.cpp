@@ -2,9 +2,11 @@
 #include "game/GameScreen.h"
 
 #include "FileParser/WordsDataManager.h"
+#include "engine/AspectRatioFitter.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/Localization.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
 #include "game/BonusCooldown.h"
@@ -19,6 +21,8 @@
 #include "game/WordColorFactory.h"
 #include "shell/Coins.h"
 #include "shell/ResourceAnimatedObject.h"
+#include "shell/ResourceItem.h"
+#include "shell/ResourceItemView.h"
 
 namespace {
 
@@ -35,11 +39,25 @@ void AddHeader(engine::GameObject& screen, GameDialog& dialog) {
   pill.rectTransform().Place({1, 1}, {-40, -80}, {300, 100});
 }
 
-// One hint button under the board with its cooldown overlay.
+// The bands from the bottom edge of the screen (each placed by its bottom), as the mock-up lays them out: the
+// hint buttons, the traced word above them, then the board filling the rest up to the words list.
+constexpr float kHintButtonsBottom = 60;
+constexpr float kHintButtonHeight = 150;
+constexpr float kTracedWordBottom = kHintButtonsBottom + kHintButtonHeight + 40;
+constexpr float kTracedWordHeight = 96;
+constexpr float kBoardBottom = kTracedWordBottom + kTracedWordHeight + 30;
+constexpr float kBoardTop = 532;
+constexpr float kBoardMargin = 48;
+
+// One hint button under the board: its name in the interface language, the owned count in a badge or the
+// coin price when none is owned (a press then buys one first, or opens the shop), and its cooldown overlay.
 BonusesController::HintButton AddHintButton(engine::GameObject& screen, const std::string& name,
-                                            const std::string& label, float x) {
-  engine::Button& button = engine::Widgets::CreateButton(screen, name, label);
-  engine::RectTransform::Of(button.gameObject()).Place({0.5F, 0}, {x, 260}, {300, 140});
+                                            std::string_view term, ResourceItem item, engine::Color color,
+                                            float x) {
+  engine::Button& button = engine::Widgets::CreateButton(screen, name, engine::Localization::Translate(term),
+                                                         {.color = color, .label = {.fontSize = 48}});
+  engine::RectTransform::Of(button.gameObject())
+      .Place({0.5F, 0}, {x, kHintButtonsBottom}, {260, kHintButtonHeight});
   auto& group = button.gameObject().AddComponent<engine::CanvasGroup>();
   engine::Image& shade = engine::Widgets::CreatePanel(button.gameObject(), "Cooldown", pal::kHeaderChip);
   shade.rectTransform().Stretch();
@@ -48,6 +66,27 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
   auto& cooldown = shade.gameObject().AddComponent<BonusCooldown>();
   cooldown.Setup(&seconds, &shade);
   shade.gameObject().SetActive(false);
+
+  engine::Image& badge = engine::Widgets::CreatePanel(button.gameObject(), "Quantity", pal::kBadge, "circle");
+  badge.rectTransform().Place({1, 1}, {-20, -6}, {84, 84});
+  badge.SetRaycastTarget(false);
+  engine::Text& quantity = engine::Widgets::CreateText(badge.gameObject(), "Amount", "", {.fontSize = 40});
+  quantity.rectTransform().Stretch();
+  engine::Image& price = engine::Widgets::CreatePanel(button.gameObject(), "Price", pal::kCounter, "pill");
+  price.rectTransform().Place({1, 1}, {-50, -6}, {160, 64});
+  price.SetRaycastTarget(false);
+  engine::Image& coin = engine::Widgets::CreateImage(price.gameObject(), "Coin", "coin");
+  coin.rectTransform().Place({0, 0.5F}, {32, 0}, {48, 48});
+  coin.SetRaycastTarget(false);
+  engine::Text& amount = engine::Widgets::CreateText(price.gameObject(), "Amount", "", {.fontSize = 36});
+  amount.rectTransform().Stretch(56, 0, 8, 0);
+  // Set up before the screen's own click handler, so that a press with none owned buys one and uses it.
+  button.gameObject().AddComponent<ResourceItemView>().Setup(item, true,
+                                                             {.button = &button,
+                                                              .priceContainer = &price.gameObject(),
+                                                              .quantityContainer = &badge.gameObject(),
+                                                              .priceText = &amount,
+                                                              .quantityText = &quantity});
   return {&button, &group, &cooldown};
 }
 
@@ -76,9 +115,13 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   words.SetPivot({0.5F, 1});
   SmallWordsList& list = words.gameObject().AddComponent<SmallWordsList>();
 
-  engine::Image& board = engine::Widgets::CreatePanel(screen.gameObject(), "Board", pal::kBoard);
+  // The board is the largest square between the words list and the traced word, whatever the window's shape.
+  engine::RectTransform& area = engine::Widgets::CreateElement(screen.gameObject(), "Board area");
+  area.Stretch(kBoardMargin, kBoardBottom, kBoardMargin, kBoardTop);
+  engine::Image& board = engine::Widgets::CreatePanel(area.gameObject(), "Board", pal::kBoard);
   board.SetRaycastTarget(false);
-  board.rectTransform().Place({0.5F, 1}, {0, -532}, {984, 984});
+  auto& square = board.gameObject().AddComponent<engine::AspectRatioFitter>();
+  square.SetMode(engine::AspectMode::FitInParent);
   auto& layout = board.gameObject().AddComponent<engine::GridLayoutGroup>();
   layout.SetPadding(28);
   layout.SetSpacing({12, 12});
@@ -88,13 +131,18 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   grid.maxCellHeight = 176;
   grid.SetDictionary([](std::string_view word) { return WordsDataManager::Instance().Contains(word); });
 
-  CurrentWordGridMessage& label = CurrentWordGridMessage::Create(screen.gameObject());
-  engine::RectTransform::Of(label.gameObject()).Place({0.5F, 1}, {0, -1580}, {420, 96});
+  // The answer to a release and the word being traced share the line above the hint buttons.
   GridMessage& message = GridMessage::Create(screen.gameObject());
-  engine::RectTransform::Of(message.gameObject()).Place({0.5F, 1}, {0, -1720}, {860, 90});
+  engine::RectTransform::Of(message.gameObject())
+      .Place({0.5F, 0}, {0, kTracedWordBottom}, {860, kTracedWordHeight});
+  CurrentWordGridMessage& label = CurrentWordGridMessage::Create(screen.gameObject());
+  engine::RectTransform::Of(label.gameObject())
+      .Place({0.5F, 0}, {0, kTracedWordBottom}, {420, kTracedWordHeight});
 
-  BonusesController::HintButton letter = AddHintButton(screen.gameObject(), "Letter hint", "A+", -170);
-  BonusesController::HintButton word = AddHintButton(screen.gameObject(), "Word hint", "ABC", 170);
+  BonusesController::HintButton letter = AddHintButton(screen.gameObject(), "Letter hint", "Letter hint",
+                                                       ResourceItem::Letter, pal::kBlue, -160);
+  BonusesController::HintButton word =
+      AddHintButton(screen.gameObject(), "Word hint", "Word hint", ResourceItem::Word, pal::kGreen, 160);
   letter.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnLetterBonusClicked(); });
   word.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnWordBonusClicked(); });
   auto& bonuses = screen.gameObject().AddComponent<BonusesController>();
