@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -87,6 +88,38 @@ TEST(PresenterTest, DrawsColoursSpritesAndTextWhereTheElementsAre) {
     lit += picture.At({x, 1200}) == 0xFFFFFFU ? 1 : 0;
   }
   EXPECT_GT(lit, 10) << "the strokes of the letters";
+}
+
+TEST(PresenterTest, ShapesAreSmoothAtTheSizeTheyAreDrawn) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  // A 96-unit circle drawn five times its size: enlarging a small picture would repeat its pixel rows.
+  const Vector2 center{540, 960};
+  const float radius = 240;
+  Image& disc = ui.Box("Disc", center, {2 * radius, 2 * radius});
+  disc.SetSprite("circle");
+  Image& turned = ui.Box("Turned disc", {540, 400}, {2 * radius, 2 * radius});
+  turned.SetSprite("circle");
+  turned.rectTransform().SetRotation(30);
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+  ASSERT_TRUE(picture.Saved());
+  for (float middle : {center.y, 400.0F}) {
+    SCOPED_TRACE(middle);
+    int repeated = 0;
+    std::vector<std::uint32_t> previous;
+    // Rows where the rim runs at about 45 degrees: every row's rim pixels differ from the last row's.
+    for (float y = middle + radius * 0.55F; y < middle + radius * 0.8F; y += 2) {
+      std::vector<std::uint32_t> row;
+      for (float x = center.x - radius; x < center.x; x += 2) {
+        row.push_back(picture.At({x, y}));
+      }
+      repeated += row == previous ? 1 : 0;
+      previous = std::move(row);
+    }
+    EXPECT_EQ(repeated, 0);
+  }
 }
 
 TEST(PresenterTest, LaterLayersAndChildrenAreDrawnOverAndMasksClip) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
@@ -80,6 +81,62 @@ bool IsUniform(const SDL_Surface& surface, const SDL_Rect& rect, Uint32& color) 
 
 Uint8 Multiply(Uint32 channel, Uint8 by) {
   return static_cast<Uint8>(((channel & 0xFF) * by + 127) / 255);
+}
+
+// The pixel size at which an SVG is rasterised for a command. A command that maps the sprite evenly (a
+// whole simple image, a turned one, the wedges of a radial fill) gets the size the whole sprite has on
+// screen, so its edges are smooth at any scale; the slices of a panel, mapped unevenly, get the sprite's own
+// size at the screen's scale, the same for every slice so that they meet without seams.
+std::pair<int, int> RasterSize(const Sprite& sprite, const DrawList& list, const DrawCommand& command,
+                               float scale) {
+  const std::pair<int, int> own{std::max(1, Pixel(sprite.Size().x * scale)),
+                                std::max(1, Pixel(sprite.Size().y * scale))};
+  const DrawVertex* v = &list.vertices[command.firstVertex];
+  const std::uint32_t count = command.quad ? 4 : command.vertexCount;
+  float width = 0;
+  float height = 0;
+  float minU = 1;
+  float maxU = 0;
+  float minV = 1;
+  float maxV = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    minU = std::min(minU, v[i].uv.x);
+    maxU = std::max(maxU, v[i].uv.x);
+    minV = std::min(minV, v[i].uv.y);
+    maxV = std::max(maxV, v[i].uv.y);
+  }
+  if (command.quad) {
+    const bool whole = minU < 0.001F && maxU > 0.999F && minV < 0.001F && maxV > 0.999F;
+    if (!whole) {
+      return own;
+    }
+    // Lower-left to lower-right is the width, lower-left to upper-left the height, turned or not.
+    width = std::hypot(v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y);
+    height = std::hypot(v[1].position.x - v[0].position.x, v[1].position.y - v[0].position.y);
+  } else {
+    float minX = v[0].position.x;
+    float maxX = minX;
+    float minY = v[0].position.y;
+    float maxY = minY;
+    for (std::uint32_t i = 1; i < count; ++i) {
+      minX = std::min(minX, v[i].position.x);
+      maxX = std::max(maxX, v[i].position.x);
+      minY = std::min(minY, v[i].position.y);
+      maxY = std::max(maxY, v[i].position.y);
+    }
+    if (maxU - minU < 0.05F || maxV - minV < 0.05F) {
+      return own;
+    }
+    width = (maxX - minX) / (maxU - minU);
+    height = (maxY - minY) / (maxV - minV);
+  }
+  const int pixelsWide = Pixel(width * scale);
+  const int pixelsHigh = Pixel(height * scale);
+  constexpr int kLargest = 4096;
+  if (pixelsWide < 1 || pixelsHigh < 1 || pixelsWide > kLargest || pixelsHigh > kLargest) {
+    return own;
+  }
+  return {pixelsWide, pixelsHigh};
 }
 
 void Destroy(SDL_Texture* texture) {
@@ -156,14 +213,15 @@ void SoftwareCanvas::DropTextures() {
   pieces_.clear();
 }
 
-const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite& sprite, float scale,
-                                                                   SpriteKey& key) {
+const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite& sprite, int rasterWidth,
+                                                                   int rasterHeight, SpriteKey& key) {
   const bool svg = sprite.File().extension() == ".svg";
-  // SVGs are rasterised at their drawn size so that corners stay crisp; PNGs are scaled when drawn.
-  const int width = svg ? std::max(1, Pixel(sprite.Size().x * scale)) : 0;
-  const int height = svg ? std::max(1, Pixel(sprite.Size().y * scale)) : 0;
+  // SVGs are rasterised at their drawn size so that edges stay smooth; PNGs are scaled when drawn.
+  const int width = svg ? rasterWidth : 0;
+  const int height = svg ? rasterHeight : 0;
   key = SpriteKey{sprite.File().string(), width, height};
   if (auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
     return it->second;
   }
   SDL_Surface* pixels = nullptr;
@@ -176,6 +234,7 @@ const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite&
     pixels = ToArgb(IMG_Load(sprite.File().c_str()));
   }
   CachedTexture entry;
+  entry.lastUsed = frame_;
   if (pixels != nullptr) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     entry.pixels = pixels;
@@ -255,6 +314,19 @@ void SoftwareCanvas::Evict() {
   };
   unused(texts_);
   unused(pieces_);
+  // Sprites drawn at many sizes (a growing or shrinking icon) leave a raster per size behind.
+  if (sprites_.size() > kCacheSize) {
+    std::erase_if(sprites_, [this](auto& item) {
+      if (item.second.lastUsed == frame_) {
+        return false;
+      }
+      Destroy(item.second.texture);
+      if (item.second.pixels != nullptr) {
+        SDL_FreeSurface(item.second.pixels);
+      }
+      return true;
+    });
+  }
 }
 
 void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float scale) {
@@ -314,7 +386,8 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
   const SDL_Color color = ToSdl(command.color);
   if (command.source == DrawSource::Sprite && command.sprite != nullptr) {
     SpriteKey key;
-    const CachedTexture& entry = SpriteTexture(*command.sprite, scale, key);
+    const auto [rasterWidth, rasterHeight] = RasterSize(*command.sprite, list, command, scale);
+    const CachedTexture& entry = SpriteTexture(*command.sprite, rasterWidth, rasterHeight, key);
     if (entry.texture == nullptr) {
       // Undecodable: drawn as the placeholder of a missing sprite.
       engine::detail::DrawCommand placeholder = command;

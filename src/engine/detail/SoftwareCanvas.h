@@ -56,7 +56,8 @@ class SoftwareCanvas {
 
   void Resize(int width, int height);
   void DropTextures();
-  const CachedTexture& SpriteTexture(const Sprite& sprite, float scale, SpriteKey& key);
+  // The sprite decoded for drawing; an SVG is rasterised at `width` × `height` pixels.
+  const CachedTexture& SpriteTexture(const Sprite& sprite, int width, int height, SpriteKey& key);
   const CachedTexture& TextTexture(const TextRun& run, float scale);
   const Piece& StretchedPiece(const SpriteKey& sprite, const CachedTexture& source, const SDL_Rect& from,
                               int width, int height);
