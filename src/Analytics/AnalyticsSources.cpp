@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 
 AnalyticsSources::AnalyticsSources()
-    : SecondsSinceSceneLoad([] { return engine::Time::GameTime(); }),
+    : SecondsSinceSceneLoad([] { return engine::Time::TimeSinceLevelLoad(); }),
       LastAvailableGlobalLevelNumberOfPack([](std::string_view) { return 0; }),
       BannerShowedTimes([](std::string_view, std::string_view) { return 0; }),
       GameSessionID([] { return std::string(); }),

@@ -10,7 +10,7 @@
 #include "services/MaxSdkTypes.h"
 
 struct AnalyticsSources {
-  // Seconds since the current scene was loaded; by default the scaled game time of this run.
+  // Seconds since the current scene was loaded.
   std::function<float()> SecondsSinceSceneLoad;
   // The local level id of a 0-based global level, nothing past the last pack. Unset until the packs fill
   // it: the played-level lookups then log and find no records.

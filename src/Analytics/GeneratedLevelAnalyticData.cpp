@@ -21,7 +21,7 @@ AnalyticParameters GeneratedLevelAnalyticData::AnalyticEventParam() const {
           {"word_list_seed", levelDescriptor_.WordListSeedSalt()},
           {"level_number_in_pack", levelNumber_},
           {"pack_id", packId_},
-          {"pack_word", packWord_},
+          {"pack_word", packWord_ ? AnalyticValue(*packWord_) : AnalyticValue()},
           {"level_tries", tries},
           {"game_id", gameId},
           {"generator_tries", generatorTries},

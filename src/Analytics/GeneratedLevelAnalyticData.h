@@ -2,6 +2,7 @@
 // and the chosen layout's complexity; the source of the level-generated event.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Analytics/AnalyticParameters.h"
@@ -25,7 +26,7 @@ class GeneratedLevelAnalyticData {
   const std::string& LevelManagerId() const { return levelManagerId_; }
   int LevelNumber() const { return levelNumber_; }
   const std::string& PackId() const { return packId_; }
-  const std::string& PackWord() const { return packWord_; }
+  const std::optional<std::string>& PackWord() const { return packWord_; }
 
   int tries = 0;
   std::string gameId;
@@ -39,5 +40,5 @@ class GeneratedLevelAnalyticData {
   std::string levelManagerId_;
   int levelNumber_ = 0;
   std::string packId_;
-  std::string packWord_;
+  std::optional<std::string> packWord_;
 };

@@ -27,7 +27,7 @@ std::string NewGameId() {
 }  // namespace
 
 PlayedLevelAnalyst::PlayedLevelAnalyst(std::string packId, int levelNumber, int globalLevel,
-                                       std::string levelManagerId, std::string packWord,
+                                       std::string levelManagerId, std::optional<std::string> packWord,
                                        ::LevelDescriptor descriptor, std::vector<std::string> levelWords)
     : lastActionTime(engine::Time::TickCount()), levelWords(std::move(levelWords)) {
   const PlayedLevelData* stored =

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,7 +24,8 @@ class PlayedLevelAnalyst {
   PlayedLevelAnalyst() = default;
   // Starts a play: a new game id, tries from the stored record of the level (0 without one), the clock now.
   PlayedLevelAnalyst(std::string packId, int levelNumber, int globalLevel, std::string levelManagerId,
-                     std::string packWord, ::LevelDescriptor descriptor, std::vector<std::string> levelWords);
+                     std::optional<std::string> packWord, ::LevelDescriptor descriptor,
+                     std::vector<std::string> levelWords);
 
   // Called by the level record: its word count and mean word length in UTF-16 units (0 without words).
   void FillLevelDataAnalytic(const std::vector<std::string>& words);

@@ -4,9 +4,9 @@
 
 #include "lang/Format.h"
 
-PlayedLevelData::PlayedLevelData(std::string packId, int levelNumber, int globalLevel, std::string packWord,
-                                 std::string gameId, int tries, std::string levelManagerId,
-                                 ::LevelDescriptor levelDescriptor)
+PlayedLevelData::PlayedLevelData(std::string packId, int levelNumber, int globalLevel,
+                                 std::optional<std::string> packWord, std::string gameId, int tries,
+                                 std::string levelManagerId, ::LevelDescriptor levelDescriptor)
     : packId(std::move(packId)),
       gameId(std::move(gameId)),
       globalLevel(globalLevel),
@@ -31,7 +31,7 @@ AnalyticParameters PlayedLevelData::AnalyticParam() const {
           {"level_manager_id", levelManagerId},
           {"level_number_in_pack", levelNumber},
           {"pack_id", packId},
-          {"pack_word", packWord},
+          {"pack_word", packWord ? AnalyticValue(*packWord) : AnalyticValue()},
           {"level_tries", tries},
           {"game_id", gameId},
           {"accepted_words_input_time", acceptedWordsInputTime},

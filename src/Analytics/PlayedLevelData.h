@@ -3,6 +3,7 @@
 // generation and the timed events.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,7 +17,7 @@ class PlayedLevelData {
  public:
   PlayedLevelData() = default;
   // A record of a play just begun: the counters 0.
-  PlayedLevelData(std::string packId, int levelNumber, int globalLevel, std::string packWord,
+  PlayedLevelData(std::string packId, int levelNumber, int globalLevel, std::optional<std::string> packWord,
                   std::string gameId, int tries, std::string levelManagerId,
                   ::LevelDescriptor levelDescriptor);
 
@@ -47,7 +48,8 @@ class PlayedLevelData {
   int tries = 0;
   ::LevelDescriptor levelDescriptor;
   std::string levelManagerId;
-  std::string packWord;
+  // Unset in a fresh record (level generation sets none); stored as the empty text, so set once read back.
+  std::optional<std::string> packWord;
 
   friend bool operator==(const PlayedLevelData&, const PlayedLevelData&) = default;
 
@@ -72,6 +74,6 @@ class PlayedLevelData {
                       engine::Field("tries", &R::tries),
                       engine::Field("levelDescriptor", &R::levelDescriptor),
                       engine::Field("levelManagerId", &R::levelManagerId),
-                      engine::Field("packWord", &R::packWord)};
+                      engine::Field("packWord", &R::packWord, engine::FieldAbsent::AsEmpty)};
   }
 };

@@ -15,8 +15,8 @@ class SpecialPlayedLevelAnalyst : public PlayedLevelAnalyst {
   // A play of level number 0, global level 0, without pack word or words, under `gameId`.
   SpecialPlayedLevelAnalyst(std::string_view gameId, std::string levelManagerId,
                             ::LevelDescriptor levelDescriptor, std::string packId)
-      : PlayedLevelAnalyst(std::move(packId), 0, 0, std::move(levelManagerId), "", std::move(levelDescriptor),
-                           {}) {
+      : PlayedLevelAnalyst(std::move(packId), 0, 0, std::move(levelManagerId), std::nullopt,
+                           std::move(levelDescriptor), {}) {
     gameData.gameId = gameId;
   }
 };

@@ -200,7 +200,8 @@ LevelData LevelComposer::ComposeLevelData(std::string_view packId) {
   Logger::D(Joined(texts));
 
   PlayedLevelAnalyst analytic(std::string(packId), PacksDataManager::GetPackProgress(packId), globalLevel,
-                              std::string(manager->LevelManagerId()), "", *descriptor, std::move(texts));
+                              std::string(manager->LevelManagerId()), std::nullopt, *descriptor,
+                              std::move(texts));
   generated.FillWithGameData(analytic.GetGameData());
   const std::string previousDimens = engine::Settings::Current().GetString(PreviousGeneratedLevelsDimensKey);
   AndroidIosFirebaseAnalyticsManager::LogLevelGenerated(generated, previousDimens);

@@ -31,7 +31,7 @@ PlayedLevelAnalyst Analyst(std::optional<std::string_view> packId, const LevelDe
   }
   return PlayedLevelAnalyst(std::string(*packId), PacksDataManager::GetPackProgress(*packId),
                             PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(*packId),
-                            std::string(TutorialLevelComposer::LevelManagerId), "", descriptor,
+                            std::string(TutorialLevelComposer::LevelManagerId), std::nullopt, descriptor,
                             std::move(texts));
 }
 

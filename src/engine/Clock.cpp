@@ -1,9 +1,12 @@
-// The system clock (steady real time, the device's wall clock and zone) and the hand-moved virtual clock.
+// The system clock (steady real time, the boot-based uptime, the device's wall clock and zone) and the
+// hand-moved virtual clock.
 #include "engine/Clock.h"
 
 #include <chrono>
 #include <cmath>
 #include <thread>
+
+#include <time.h>
 
 #include "lang/DateTime.h"
 
@@ -22,6 +25,13 @@ SystemClock::SystemClock() : startNanoseconds_(SteadyNanoseconds()) {}
 
 double SystemClock::RealSeconds() const {
   return static_cast<double>(SteadyNanoseconds() - startNanoseconds_) * 1e-9;
+}
+
+double SystemClock::BootSeconds() const {
+  // The boot-based clock keeps counting while the device sleeps, as a phone's uptime does.
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::int64_t SystemClock::UtcTicks() const {

@@ -12,11 +12,13 @@
 // Members are written in declared order. On reading, a missing member keeps its current value, an unknown one
 // is skipped, and one of an unfitting type keeps its current value with a warning. Floats and doubles are
 // written as their shortest round-trip text, so every value reads back exactly. A char16_t is its code unit
-// as a number; an empty std::optional is null and reads back empty.
+// as a number; an empty std::optional is null and reads back empty, unless its field is declared
+// FieldAbsent::AsEmpty, for stored forms that write an unset text as the empty one.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,10 +31,12 @@ namespace engine {
 // One member of a record: its JSON name and the pointer to it.
 template <class Owner, class Member>
 struct Field {
-  constexpr Field(std::string_view fieldName, Member Owner::*fieldMember)
-      : name(fieldName), member(fieldMember) {}
+  constexpr Field(std::string_view fieldName, Member Owner::*fieldMember,
+                  FieldAbsent whenAbsent = FieldAbsent::AsNull)
+      : name(fieldName), member(fieldMember), absent(whenAbsent) {}
   std::string_view name;
   Member Owner::*member;
+  FieldAbsent absent;
 };
 
 // The record as a JSON object with its members in declared order.
@@ -48,16 +52,26 @@ std::string ToJsonText(const T& record, int indent = -1) {
 }
 
 // Reads the members found in `json` into `record`; false, with a warning and `record` untouched, when `json`
-// is no object. Members of an unfitting type are named in one warning.
+// is no object. The paths of members of an unfitting type ("Items[2].Type"), which kept their values, go to
+// `mismatched`, without a log line.
 template <detail::JsonRecord T, class Json>
-bool FromJson(const Json& json, T& record) {
+bool FromJson(const Json& json, T& record, std::vector<std::string>& mismatched) {
   if (!json.is_object()) {
     Log::Warning(std::string("JSON record expected an object but got ") + json.type_name() +
                  "; the record keeps its values");
     return false;
   }
+  detail::ReadJsonValue(json, record, &mismatched, {});
+  return true;
+}
+
+// As above; members of an unfitting type are named in one warning.
+template <detail::JsonRecord T, class Json>
+bool FromJson(const Json& json, T& record) {
   detail::JsonMismatches mismatches;
-  detail::ReadJsonValue(json, record, &mismatches, {});
+  if (!FromJson(json, record, mismatches)) {
+    return false;
+  }
   if (!mismatches.empty()) {
     std::string names;
     for (const auto& name : mismatches) {

@@ -39,6 +39,9 @@ float Time::GameTime() {
 double Time::GameTimeAsDouble() {
   return State().gameTime;
 }
+float Time::TimeSinceLevelLoad() {
+  return static_cast<float>(State().gameTime - State().sceneLoadGameTime);
+}
 float Time::UnscaledTime() {
   return static_cast<float>(State().unscaledTime);
 }
@@ -56,7 +59,7 @@ int Time::FrameCount() {
 }
 
 std::int32_t Time::TickCount() {
-  const auto milliseconds = static_cast<std::int64_t>(std::floor(RealtimeSinceStartupAsDouble() * 1000));
+  const auto milliseconds = static_cast<std::int64_t>(std::floor(GetClock().BootSeconds() * 1000));
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds));
 }
 

@@ -23,6 +23,9 @@ class Time {
   // Scaled seconds since the run began, as of this frame's start.
   static float GameTime();
   static double GameTimeAsDouble();
+  // Scaled seconds since the last single scene load (since the run began before one), as of this frame's
+  // start.
+  static float TimeSinceLevelLoad();
   // Unscaled seconds since the run began, as of this frame's start.
   static float UnscaledTime();
   // Real seconds since the run began, read from the clock at the call (it moves within a frame).
@@ -30,7 +33,7 @@ class Time {
   static double RealtimeSinceStartupAsDouble();
   // Frames begun in this run; 0 before the first frame.
   static int FrameCount();
-  // Milliseconds of real time since the run began, wrapping in 32 bits.
+  // Milliseconds since the device started, wrapping in 32 bits; it goes on across runs.
   static std::int32_t TickCount();
 
   // The device's wall clock now, as a local date-time (kind Local) and as UTC (kind Utc).

@@ -10,6 +10,7 @@
 #include "Analytics/SpecialPlayedLevelAnalyst.h"
 #include "AnalyticsTestSupport.h"
 #include "engine/JsonFields.h"
+#include "engine/Process.h"
 #include "engine/Time.h"
 
 namespace {
@@ -134,6 +135,30 @@ TEST_F(PlayedLevelAnalystTest, TheClockSurvivesTheTickCountWrappingAndGoingBack)
   ASSERT_TRUE(engine::FromJson(saved, restored));
   restored.InputMistake("aa");
   EXPECT_EQ(Built(restored).levelTime, 40) << "a gap that went back counts as none";
+}
+
+TEST_F(PlayedLevelAnalystTest, ALevelResumedInTheNextRunMeasuresTheGapOnTheDevicesUptime) {
+  PlayedLevelAnalyst analyst = Analyst();
+  Wait(100);
+  analyst.InputMistake("aa");
+  const std::string saved = engine::ToJsonText(analyst);
+
+  engine::Process::Reset();  // the player quits; an hour later the game starts again
+  Wait(3600);
+  engine::Process::Reset();
+  AnswerDependencyCheck();
+  PlayedLevelsDataManager::Init();
+  Wait(10);
+  PlayedLevelAnalyst resumed;
+  ASSERT_TRUE(engine::FromJsonText(saved, resumed));
+  resumed.InputMistake("bb");
+  EXPECT_EQ(Built(resumed).levelTime, 130);
+  EXPECT_TRUE(Built(resumed).isWasActionTimeReset);
+
+  scenario_.Clock().RestartDevice();
+  Wait(10);
+  resumed.InputMistake("cc");
+  EXPECT_EQ(Built(resumed).levelTime, 130) << "after a device restart the count went back: no time";
 }
 
 TEST_F(PlayedLevelAnalystTest, ARestoredCollectorContinuesFromItsSavedCountersUnbuilt) {

@@ -10,7 +10,7 @@
 namespace {
 
 PlayedLevelData SampleRecord() {
-  PlayedLevelData record("p3", 5, 17, "", "0123456789abcdef0123456789abcdef", 1, "lm_2",
+  PlayedLevelData record("p3", 5, 17, std::nullopt, "0123456789abcdef0123456789abcdef", 1, "lm_2",
                          LevelDescriptor(6, WordSizeLimits(3, 7), 4, 11));
   record.acceptedWordsInputTime = 40;
   record.acceptedWordsCount = 6;
@@ -38,12 +38,22 @@ TEST(PlayedLevelDataTest, TheStoredFormKeepsTheMemberOrderAndValueForms) {
       R"("packWord":""}]})");
 }
 
-TEST(PlayedLevelDataTest, ATextWrittenReadsBackToTheSameRecord) {
+TEST(PlayedLevelDataTest, ATextWrittenReadsBackToTheSameRecordWithTheUnsetPackWordEmpty) {
   PlayedLevelData record = SampleRecord();
   record.avgWordLength = 10.0f / 3.0f;
   PlayedLevelDataCollection read;
   ASSERT_TRUE(engine::FromJsonText(engine::ToJsonText(PlayedLevelDataCollection({record})), read));
+  record.packWord = "";
   EXPECT_EQ(read.collection(), std::vector<PlayedLevelData>{record});
+}
+
+TEST(PlayedLevelDataTest, AnUnsetPackWordIsSentAbsentAndAStoredOneAsText) {
+  PlayedLevelData record = SampleRecord();
+  EXPECT_TRUE(record.AnalyticParam().Find("pack_word")->IsAbsent());
+  record.packWord = "";
+  EXPECT_EQ(*record.AnalyticParam().Find("pack_word"), AnalyticValue(""));
+  record.packWord = "слово";
+  EXPECT_EQ(*record.AnalyticParam().Find("pack_word"), AnalyticValue("слово"));
 }
 
 TEST(PlayedLevelDataTest, TheLevelCompleteMapHasItsTwentyTwoParametersInOrderWithTheFlagAsText) {

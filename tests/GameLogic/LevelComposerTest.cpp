@@ -13,6 +13,7 @@
 #include "GameLogic/StableLevelText.h"
 #include "core/QV/DataManager.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace {
 
@@ -89,6 +90,11 @@ TEST_F(LevelComposerTest, TheRemoteIdPicksTheManagerExactlyAndAnUnknownOneFallsB
 }
 
 TEST_F(LevelComposerTest, TheFirstLevelIsTheFirstPacksFirstAndIsRemembered) {
+  engine::SceneManager::Register("Game", [](engine::Scene&) {});
+  Run().RunFor(5);
+  engine::SceneManager::LoadScene("Game");
+  Run().Step();
+  Run().RunFor(2.5);
   const LevelData level = LevelComposer::ComposeLevelData(FirstPack());
   EXPECT_EQ(level.GridDimen(), 3);
   ExpectCoversTheBoardOnce(level);
@@ -107,7 +113,8 @@ TEST_F(LevelComposerTest, TheFirstLevelIsTheFirstPacksFirstAndIsRemembered) {
   const std::vector<std::string> events = Sent("level_generated");
   ASSERT_EQ(events.size(), 1u);
   for (const char* fragment : {R"("global_level":0)", R"("board_dimen":3)", R"("level_manager_id":"lm3")",
-                               R"("pack_id":"ru_000001")", R"("prev_dimens":"")", R"("lang":"ru")"}) {
+                               R"("pack_id":"ru_000001")", R"("pack_word":null)", R"("prev_dimens":"")",
+                               R"("lang":"ru")", R"("time_since_scene_load":2)"}) {
     EXPECT_NE(events[0].find(fragment), std::string::npos) << fragment << " in " << events[0];
   }
 }

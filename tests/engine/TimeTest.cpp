@@ -5,7 +5,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Process.h"
 #include "engine/Scenario.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "lang/DateTime.h"
 
@@ -43,6 +45,33 @@ TEST(TimeTest, RealTimeMovesWithinAndBetweenFramesWhileGameTimeWaitsForAFrame) {
   EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartupAsDouble(), 2.5);
   EXPECT_EQ(Time::GameTime(), 0);
   EXPECT_EQ(Time::TickCount(), 2500);
+}
+
+TEST(TimeTest, TheTickCountIsTheDevicesUptimeAcrossRunsUntilTheDeviceRestarts) {
+  Scenario run;
+  run.AdvanceRealTime(100);
+  Process::Reset();
+  run.AdvanceRealTime(10);
+  EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartupAsDouble(), 10);
+  EXPECT_EQ(Time::TickCount(), 110000);
+  run.Clock().RestartDevice();
+  run.AdvanceRealTime(1);
+  EXPECT_EQ(Time::TickCount(), 1000);
+}
+
+TEST(TimeTest, TimeSinceLevelLoadStartsAgainAtASingleSceneLoadOnly) {
+  Scenario run;
+  SceneManager::Register("A", [](Scene&) {});
+  SceneManager::Register("B", [](Scene&) {});
+  run.Step(30, 0.1);
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 3.0f) << "the run's start counts as the first load";
+  SceneManager::LoadScene("A");
+  run.Step(1, 0.1);
+  run.Step(10, 0.1);
+  EXPECT_NEAR(Time::TimeSinceLevelLoad(), 1.0f, 1e-4);
+  SceneManager::LoadScene("B", LoadSceneMode::Additive);
+  run.Step(10, 0.1);
+  EXPECT_NEAR(Time::TimeSinceLevelLoad(), 2.0f, 1e-4);
 }
 
 TEST(TimeTest, TheTickCountWrapsInThirtyTwoBits) {

@@ -22,6 +22,7 @@ class DataManagerStartupTest : public shelltest::PlayerDataFixture {
     record.packId = pack;
     record.levelNumber = level;
     record.tries = tries;
+    record.packWord = "";  // as every record read back from the store
     return record;
   }
 };

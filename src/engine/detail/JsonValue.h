@@ -15,6 +15,13 @@
 
 #include "engine/FloatText.h"
 
+namespace engine {
+
+// How an empty std::optional member of a record is written (engine::Field's third argument).
+enum class FieldAbsent { AsNull, AsEmpty };
+
+}  // namespace engine
+
 namespace engine::detail {
 
 // A type whose static Fields() lists its members as engine::Field entries.
@@ -40,15 +47,28 @@ inline constexpr bool kUnsupported = false;
 using JsonMismatches = std::vector<std::string>;
 
 template <class Json, class T>
+Json WriteJsonValue(const T& value);
+
+// One member of a record; an empty optional declared to be written as empty gives its type's empty value.
+template <class Json, class T, class F>
+Json WriteJsonField(const T& record, const F& field) {
+  using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
+  const Member& value = record.*(field.member);
+  if constexpr (IsOptional<Member>::value) {
+    if (!value && field.absent == FieldAbsent::AsEmpty) {
+      return WriteJsonValue<Json, typename Member::value_type>(typename Member::value_type{});
+    }
+  }
+  return WriteJsonValue<Json, Member>(value);
+}
+
+template <class Json, class T>
 Json WriteJsonValue(const T& value) {
   if constexpr (JsonRecord<T>) {
     Json out = Json::object();
     std::apply(
         [&](const auto&... field) {
-          ((out[std::string(field.name)] =
-                WriteJsonValue<Json, std::remove_cvref_t<decltype(value.*(field.member))>>(value.*
-                                                                                           (field.member))),
-           ...);
+          ((out[std::string(field.name)] = WriteJsonField<Json>(value, field)), ...);
         },
         T::Fields());
     return out;

@@ -15,6 +15,7 @@ struct TimeState {
   double scaledDelta = 0;
   float timeScale = 1;
   double gameTime = 0;
+  double sceneLoadGameTime = 0;  // gameTime when the last single scene load happened
   double unscaledTime = 0;
 
   void Advance(double delta) {

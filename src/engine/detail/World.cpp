@@ -536,6 +536,7 @@ void World::RunSceneOperations() {
       std::vector<Scene*> previous = LoadedScenes();
       Scene& scene = AddScene(operation.name);
       if (operation.mode == LoadSceneMode::Single) {
+        Core().time.sceneLoadGameTime = Core().time.gameTime;
         active_ = &scene;
         for (Scene* old : previous) {
           Unload(*old);
