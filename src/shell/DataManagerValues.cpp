@@ -357,7 +357,8 @@ engine::Event<>& DataManager::PlayerInfoChanged() {
 }
 
 PlayerInfo DataManager::GetPlayerInfo() {
-  if (std::optional<PlayerInfo> stored = StoredRecord::Load<PlayerInfo>(kPlayerInfoKey, "The profile")) {
+  if (std::optional<PlayerInfo> stored =
+          StoredRecord::Load<PlayerInfo>(kPlayerInfoKey, "The profile", StoredRecord::Members::Strict)) {
     return *stored;
   }
   PlayerInfo created = NewPlayerInfo();

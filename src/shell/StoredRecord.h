@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Json.h"
 #include "engine/JsonFields.h"
@@ -13,10 +14,17 @@
 
 class StoredRecord {
  public:
-  // The record stored under `key`, or empty when the key is absent or empty, or when its text is no JSON
-  // object (kept under the key + UnreadableText::Suffix and logged, naming `what`).
+  // How a stored object with members of the wrong types reads.
+  enum class Members {
+    Lenient,  // the members that fit, the rest at their defaults (with a warning)
+    Strict,   // unreadable, like a text that is no object
+  };
+
+  // The record stored under `key`, or empty when the key is absent or empty, or when its text is unreadable
+  // (kept under the key + UnreadableText::Suffix and logged, naming `what`).
   template <class Record>
-  static std::optional<Record> Load(std::string_view key, std::string_view what) {
+  static std::optional<Record> Load(std::string_view key, std::string_view what,
+                                    Members members = Members::Lenient) {
     const std::string text = engine::Settings::Current().GetString(key);
     if (text.empty()) {
       return std::nullopt;
@@ -28,7 +36,26 @@ class StoredRecord {
       return std::nullopt;
     }
     Record record;
-    engine::FromJson(*json, record);
+    if (members == Members::Lenient) {
+      engine::FromJson(*json, record);
+      return record;
+    }
+    std::vector<std::string> mismatched;
+    engine::FromJson(*json, record, mismatched);
+    if (!mismatched.empty()) {
+      UnreadableText::Keep(key, text, what, "members of the wrong type: " + Joined(mismatched));
+      return std::nullopt;
+    }
     return record;
+  }
+
+ private:
+  static std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+      joined += joined.empty() ? "" : ", ";
+      joined += name;
+    }
+    return joined;
   }
 };

@@ -70,13 +70,17 @@ TEST_F(DataManagerProfileTest, WritingTheProfileStoresItAndRaisesTheEvent) {
 }
 
 TEST_F(DataManagerProfileTest, UnreadableProfileIsKeptAsideAndReplaced) {
-  Store().SetString("playerInfo", "{\"Name\": \"Ann\", ");
-  engine::LogCapture log;
-  const PlayerInfo replaced = DataManager::GetPlayerInfo();
-  EXPECT_EQ(replaced.Name.rfind("Игрок-", 0), 0u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "playerInfo"));
-  EXPECT_EQ(Store().GetString("playerInfo_unreadable"), "{\"Name\": \"Ann\", ");
-  EXPECT_EQ(DataManager::GetPlayerInfo(), replaced);
+  for (const std::string text :
+       {R"({"Name": "Ann", )", R"({"Name": 7, "Background": 1, "Symbol": 2})",
+        R"({"Name": "Ann", "Background": "blue", "Symbol": 2})", R"(["Ann", 1, 2])"}) {
+    Store().SetString("playerInfo", text);
+    engine::LogCapture log;
+    const PlayerInfo replaced = DataManager::GetPlayerInfo();
+    EXPECT_EQ(replaced.Name.rfind("Игрок-", 0), 0u) << text;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "playerInfo")) << text;
+    EXPECT_EQ(Store().GetString("playerInfo_unreadable"), text);
+    EXPECT_EQ(DataManager::GetPlayerInfo(), replaced) << text;
+  }
 }
 
 TEST_F(DataManagerProfileTest, NewPlayerTakesTheRemoteStartMusicVolume) {
