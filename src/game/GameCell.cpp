@@ -133,4 +133,8 @@ void GameCell::Trigger(std::string_view name) {
   if (engine::GameObject* hint = HintObject(); hint != nullptr && !IsFound()) {
     hint->SetActive(IsHinted());
   }
+  // These two lead the look into its hint state, which paints the hint colour again.
+  if (name == "GameCellHint" || name == "GameCellUnclickToHInt") {
+    OnAnimatorHintStateEntered();
+  }
 }

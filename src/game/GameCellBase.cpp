@@ -59,6 +59,11 @@ engine::Color GameCellBase::TileColor() const {
   return tile != nullptr ? tile->Color() : look_.restTile;
 }
 
+engine::Color GameCellBase::LetterColor() const {
+  engine::Text* label = text_.Get();
+  return label != nullptr ? label->Color() : look_.restLetter;
+}
+
 void GameCellBase::SetColor(engine::Color color) {
   if (engine::Image* tile = foregroundObject_.Get()) {
     tile->SetColor(color);
@@ -110,6 +115,12 @@ void GameCellBase::UpdateStateToFound(bool found) {
     SetState(State::Found);
   } else {
     SetState(State::Default);
+  }
+}
+
+void GameCellBase::OnAnimatorHintStateEntered() {
+  if (!IsFound()) {
+    UpdateHintColor();
   }
 }
 

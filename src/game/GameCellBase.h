@@ -63,6 +63,8 @@ class GameCellBase : public engine::Component {
   void RunDisppearanceAnimation();
   // Destroyed at the end of this frame when immediate, else after the 0.3 s disappearance.
   void Destroy(bool immediate);
+  // The look's hint state was entered: the hint colour comes back unless the cell is found.
+  void OnAnimatorHintStateEntered();
 
   // Forwarded to the listener while interactable.
   void OnPointerEnter();
@@ -91,6 +93,7 @@ class GameCellBase : public engine::Component {
   void Setup(engine::Text* label, engine::Image* foreground, engine::GameObject* hintObject,
              const Look& look);
   engine::Color TileColor() const;
+  engine::Color LetterColor() const;
 
  protected:
   void Awake() override;

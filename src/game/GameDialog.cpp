@@ -174,7 +174,7 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
   endingLevel_ = false;
   if (smallWordsList) {
     smallWordsList->FillSmallWordsList(
-        levelData, state ? &*state : nullptr, AutoHintSettings::Shipped(),
+        levelData, state ? &*state : nullptr, AutoHintSettings::FromRemoteConfig(),
         static_cast<float>(PacksDataManager::LastAvailableGlobalLevelNumber() + 1));
   }
   StartCoroutine(Populate(std::move(state)));
@@ -387,8 +387,8 @@ LevelData GameDialog::WithCollector(LevelData level) const {
   return LevelData(level.gridDimen, std::move(level.words), std::move(level.packWord),
                    PlayedLevelAnalyst(packId, PacksDataManager::GetPackProgress(packId),
                                       PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId),
-                                      RCManager::GetCachedString(RCManager::LEVEL_MANAGER_ID), "", descriptor,
-                                      std::move(texts)));
+                                      RCManager::GetCachedString(RCManager::LEVEL_MANAGER_ID), std::nullopt,
+                                      descriptor, std::move(texts)));
 }
 
 void GameDialog::SendCalendarLevelEvent(std::string_view name) const {

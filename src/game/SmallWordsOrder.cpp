@@ -47,17 +47,17 @@ int RoundHalfEven(float value) {
 }  // namespace
 
 AutoHintSettings AutoHintSettings::FromRemoteConfig() {
-  return {.enabled = RCManager::GetLastFetchedBool("auto_hints_enabled"),
-          .levelStart = RCManager::GetLastFetchedFloat("auto_hints_level_start"),
-          .levelEnd = RCManager::GetLastFetchedFloat("auto_hints_level_end"),
-          .levelMinPercent = RCManager::GetLastFetchedFloat("auto_hints_level_min_percent"),
-          .levelMaxPercent = RCManager::GetLastFetchedFloat("auto_hints_level_max_percent"),
-          .minWords = RCManager::GetLastFetchedFloat("auto_hints_percent_min_words"),
-          .maxWords = RCManager::GetLastFetchedFloat("auto_hints_percent_max_words"),
-          .minFrom = RCManager::GetLastFetchedFloat("auto_hints_percent_min_from"),
-          .maxFrom = RCManager::GetLastFetchedFloat("auto_hints_percent_max_from"),
-          .minTo = RCManager::GetLastFetchedFloat("auto_hints_percent_min_to"),
-          .maxTo = RCManager::GetLastFetchedFloat("auto_hints_percent_max_to")};
+  return {.enabled = RCManager::GetLastFetchedBool(RCManager::AUTO_HINTS_ENABLED),
+          .levelStart = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_LEVEL_START),
+          .levelEnd = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_LEVEL_END),
+          .levelMinPercent = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_LEVEL_MIN_PERCENT),
+          .levelMaxPercent = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_LEVEL_MAX_PERCENT),
+          .minWords = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_PERCENT_MIN_WORDS),
+          .maxWords = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_PERCENT_MAX_WORDS),
+          .minFrom = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_PERCENT_MIN_FROM),
+          .maxFrom = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_PERCENT_MAX_FROM),
+          .minTo = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_PERCENT_MIN_TO),
+          .maxTo = RCManager::GetLastFetchedFloat(RCManager::AUTO_HINTS_PERCENT_MAX_TO)};
 }
 
 AutoHintSettings AutoHintSettings::Shipped() {

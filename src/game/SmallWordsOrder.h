@@ -25,7 +25,7 @@ struct AutoHintSettings {
 
   // The last-fetched remote values: before the first fetch hints are off and every number is 0.
   static AutoHintSettings FromRemoteConfig();
-  // The values the remote table ships with, for developer scenes.
+  // The values the remote table ships with, for benchmarks and tests.
   static AutoHintSettings Shipped();
 };
 

@@ -131,6 +131,34 @@ TEST_F(GameDialogTest, SavedLevelStateHasItsStoredForm) {
       R"({"text":"CAT","mask":"CAT"},{"text":"DOG","mask":"___"}]})");
 }
 
+TEST_F(GameDialogTest, TheAutomaticHintsFollowTheLastFetchedRemoteValues) {
+  AutoHintSettings everything = AutoHintSettings::Shipped();
+  everything.minWords = everything.maxWords = 100;
+  everything.minFrom = everything.maxFrom = everything.minTo = everything.maxTo = 100;
+  AutoHintSettings laterLevels = AutoHintSettings::Shipped();
+  laterLevels.levelStart = 5;
+  struct Case {
+    const char* what;
+    std::optional<AutoHintSettings> fetched;
+    std::vector<std::string> masks;
+  };
+  for (const Case& c : {Case{"shipped", AutoHintSettings::Shipped(), {"PO__", "P__", "S__", "___", "___"}},
+                        Case{"every letter", everything, {"POPS", "POP", "SUN", "CAT", "DOG"}},
+                        Case{"from level 5 on", laterLevels, {"____", "___", "___", "___", "___"}},
+                        Case{"never fetched", std::nullopt, {"____", "___", "___", "___", "___"}}}) {
+    store->DeleteAll();
+    if (c.fetched) {
+      StoreFetchedAutoHints(*store, *c.fetched);
+    }
+    ShowLevel(GameState::Regular, SecondPack());
+    std::vector<std::string> masks;
+    for (const MaskableWord& word : list->MaskableWords()) {
+      masks.push_back(word.mask);
+    }
+    EXPECT_EQ(masks, c.masks) << c.what;
+  }
+}
+
 TEST_F(GameDialogTest, AResumedLevelLooksAndAnswersAsItWasLeft) {
   ShowLevel(GameState::Regular, SecondPack());
   DragCells(FixtureWords()[0]);

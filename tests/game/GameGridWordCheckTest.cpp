@@ -3,6 +3,7 @@
 
 #include "BoardFixture.h"
 #include "engine/Log.h"
+#include "engine/Palette.h"
 #include "game/GameGridExtentions.h"
 
 namespace gametest {
@@ -107,6 +108,37 @@ TEST_F(GameGridWordCheckTest, AFoundHintedCellLosesItsHint) {
   EXPECT_TRUE(grid->CellAt(0, 1)->IsFound());
   EXPECT_FALSE(grid->CellAt(0, 1)->IsHinted());
   EXPECT_TRUE(grid->GetHintedPositions().empty());
+}
+
+TEST_F(GameGridWordCheckTest, ACellLooksItsStateAndAHintedOneReturnsToItsHintLook) {
+  Populate();
+  GameCellBase* plain = grid->CellAt(1, 1);
+  GameCellBase* hinted = grid->CellAt(1, 0);
+  const engine::Color rest = plain->TileColor();
+  const engine::Color restLetter = plain->LetterColor();
+  grid->RestoreHints({{1, 0}});
+  const engine::Color hintLook = hinted->TileColor();
+  EXPECT_NE(hintLook, rest);
+
+  PressAndHold(1, 0);
+  HoldAt(1, 1);
+  const engine::Color word = WordColorFactory::Instance()->GetColor();
+  for (GameCellBase* cell : {plain, hinted}) {
+    EXPECT_EQ(cell->TileColor(), word) << "selected";
+    EXPECT_EQ(cell->LetterColor(), engine::palette::kLetterOnColor) << "selected";
+  }
+  engine::ScriptedInput::Release(At(1, 1));
+  scenario.Step(2);
+  EXPECT_FALSE(hinted->IsSelected());
+  EXPECT_EQ(hinted->TileColor(), hintLook) << "released without a word: the hint look again";
+  EXPECT_EQ(plain->TileColor(), rest);
+  EXPECT_EQ(plain->LetterColor(), restLetter);
+
+  DragCells({{1, 0}, {1, 2}});
+  EXPECT_TRUE(hinted->IsFound());
+  EXPECT_EQ(hinted->TileColor(), word) << "found";
+  WordColorFactory::Instance()->SetColorIndex(3);
+  EXPECT_EQ(hinted->TileColor(), word) << "a found cell never shows the hint look again";
 }
 
 TEST_F(GameGridWordCheckTest, BrokenLevelRecordsAreRefusedBeforeTheBoardIsBuilt) {

@@ -9,6 +9,7 @@
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BoardFixture.h"
+#include "FetchedAutoHints.h"
 #include "engine/Localization.h"
 #include "engine/Settings.h"
 #include "game/BonusesController.h"
@@ -138,6 +139,7 @@ class GameScreenFixture : public BoardFixture {
  protected:
   GameScreenFixture() {
     engine::Settings::Use(store);
+    StoreFetchedAutoHints(*store, AutoHintSettings::Shipped());
     engine::Localization::SetCurrentLanguageCode("ru");
     PacksDataManager::InitPacks();
     PlayedLevelsDataManager::Init();
