@@ -1,3 +1,4 @@
+// levelgen --compose: the next level of a pack for a stored player, composed as the game composes it.
 #include "ComposeCommand.h"
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "FileParser/WordsDataManager.h"
 #include "FileParser/WordsParser.h"
 #include "GameLogic/LevelComposer.h"
+#include "core/RCManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/JsonFields.h"
@@ -22,6 +24,7 @@
 #include "engine/Paths.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
+#include "services/FirebaseRemoteConfig.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -34,7 +37,7 @@ struct ComposeOptions {
 
 std::optional<ComposeOptions> ParseComposeOptions(int argc, char** argv) {
   if (argc < 3 || argc % 2 == 0) {
-    std::cerr << "usage: levelgen --compose PACK_ID [--user-dir DIR] [--lang CODE]\n";
+    std::cerr << "usage: levelgen --compose PACK_ID [--user-dir DIR] [--lang CODE] (levelgen --help)\n";
     return std::nullopt;
   }
   ComposeOptions options;
@@ -82,6 +85,31 @@ std::shared_ptr<engine::Settings> PlayerSettingsCopy(const std::optional<std::fi
   return engine::Settings::Open(copy);
 }
 
+// The remote values as the game's first fetch brings them: the user folder's remote_config.json over the
+// defaults table; without a user folder only the defaults. False when the fetch did not end.
+bool FetchRemoteValues(engine::Scenario& run, const std::optional<std::filesystem::path>& userDir) {
+  if (!userDir) {
+    return true;
+  }
+  engine::Paths::SetUserDir(*userDir);
+  services::FirebaseRemoteConfig::UseLocal();
+  engine::Task<> defaults = services::FirebaseRemoteConfig::SetDefaultsAsync(RCManager::Defaults());
+  engine::Task<> fetch = services::FirebaseRemoteConfig::FetchAsync(0);
+  if (!run.RunUntil([&] { return defaults.IsCompleted() && fetch.IsCompleted(); }, 20)) {
+    return false;
+  }
+  engine::Task<bool> activate = services::FirebaseRemoteConfig::ActivateAsync();
+  return run.RunUntil([&] { return activate.IsCompleted(); }, 20);
+}
+
+// The level as the game stores it, without its statistics collector, whose game id and clock reading are new
+// on every composition.
+std::string LevelText(const LevelData& level) {
+  nlohmann::ordered_json json = engine::ToJson(level);
+  json.erase("analytic");
+  return json.dump();
+}
+
 class WordsLoader : public engine::Component {};
 
 bool LoadWords(engine::Scenario& run) {
@@ -105,7 +133,9 @@ int ComposeCommand(int argc, char** argv) {
   {
     engine::Settings::Use(PlayerSettingsCopy(options->userDir, scratch));
     engine::Scenario run;
-    if (options->language && !engine::Localization::SetCurrentLanguageCode(*options->language)) {
+    if (!FetchRemoteValues(run, options->userDir)) {
+      std::cerr << "levelgen: the remote values could not be read\n";
+    } else if (options->language && !engine::Localization::SetCurrentLanguageCode(*options->language)) {
       std::cerr << "levelgen: the terms table has no language " << *options->language << "\n";
     } else if (!LoadWords(run)) {
       std::cerr << "levelgen: no game words for " << engine::Localization::CurrentLanguageCode() << "\n";
@@ -113,7 +143,7 @@ int ComposeCommand(int argc, char** argv) {
       PacksDataManager::InitPacks();
       PlayedLevelsDataManager::Init();
       try {
-        std::cout << engine::ToJsonText(LevelComposer::ComposeLevelData(options->packId)) << "\n";
+        std::cout << LevelText(LevelComposer::ComposeLevelData(options->packId)) << "\n";
         status = 0;
       } catch (const std::exception& e) {
         std::cerr << "levelgen: the level could not be composed: " << e.what() << "\n";
@@ -121,6 +151,7 @@ int ComposeCommand(int argc, char** argv) {
     }
   }
   engine::Settings::Use(nullptr);
+  engine::Paths::SetUserDir({});
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
   return status;

@@ -22,6 +22,30 @@ namespace {
 
 constexpr int32_t kLongestWord = WordsParser::MAX_GAME_WORD_LENGTH;
 
+constexpr std::string_view kHelp =
+    "usage: levelgen --side N --min N --max N [--pack-word-length N] --seed N\n"
+    "       levelgen --compose PACK_ID [--user-dir DIR] [--lang CODE]\n"
+    "       levelgen --help\n"
+    "\n"
+    "  --side N --min N --max N --seed N\n"
+    "      the board generator's rows for a board side, the shortest and longest word and a seed, with its\n"
+    "      attempts and the layout's complexity, as one JSON line; the side lies between 1 and 64, the word\n"
+    "      lengths between 1 and the longest game word\n"
+    "  --pack-word-length N\n"
+    "      also lays a pack word of N letters\n"
+    "  --compose PACK_ID\n"
+    "      the next level of the pack as the game composes it, as one JSON line (the level record without\n"
+    "      its statistics collector); the same player and data give the same bytes\n"
+    "  --user-dir DIR\n"
+    "      compose for the player stored in DIR (a copy of its settings database, so the player is left as\n"
+    "      found) with the remote values of DIR's remote_config.json over the defaults; without it, for a\n"
+    "      new player with the default remote values\n"
+    "  --lang CODE\n"
+    "      the interface language whose words and packs are used; else the player's or the device's\n"
+    "\n"
+    "Exit status: 0 on success, 2 for bad arguments, 1 when the words cannot be loaded or the level cannot\n"
+    "be composed.\n";
+
 struct Options {
   int32_t side = 0;
   int32_t min = 0;
@@ -60,7 +84,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
   }
   if (argc % 2 == 0 || !side || !min || !max || !seed) {
-    std::cerr << "usage: levelgen --side N --min N --max N [--pack-word-length N] --seed N\n";
+    std::cerr
+        << "usage: levelgen --side N --min N --max N [--pack-word-length N] --seed N (levelgen --help)\n";
     return std::nullopt;
   }
   // The game's own bounds: longer words than a game word, or a pack word longer than that, only make the
@@ -89,6 +114,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << kHelp;
+    return 0;
+  }
   if (argc > 1 && std::string_view(argv[1]) == "--compose") {
     return ComposeCommand(argc, argv);
   }
