@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Analytics/AnalyticsSources.h"
@@ -8,6 +10,7 @@
 #include "AnalyticsTestSupport.h"
 #include "core/QVSettings.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -124,6 +127,106 @@ TEST_F(AdEventsTest, ALoadFailureCarriesTheErrorText) {
             (std::vector<std::string>{"ad_type", "view_index", "session_view_index", "prev_ticks",
                                       "cur_ticks", "session_length", "ads_ltv", "ad_country_code", "error"}));
   EXPECT_EQ(*failed.Argument("error"), CallValue(std::string("Code: 204, Message: No fill")));
+}
+
+TEST_F(AdEventsTest, EveryAdEventCarriesItsParametersInOrderWithTheStoredCounters) {
+  store_->SetInt("FirebaseLogLastINTERSTITIALShowAdIndex", 7);
+  store_->SetLong("FirebaseLogLastINTERSTITIALShowAdTicks", 1234);
+  store_->SetInt("FirebaseLogLastMRECShowAdIndex", 2);
+  store_->SetString("AdsECPMSum", "2500");
+  info_.NetworkPlacement = "np-9";
+  info_.CreativeIdentifier = "cr-2";
+  info_.Revenue = 0.004;
+  scenario_.AdvanceRealTime(12.5);
+  const int64_t now = engine::Time::Now().Ticks();
+  const double sessionLength = engine::Time::RealtimeSinceStartup();
+  ASSERT_GE(sessionLength, 12.5);
+  const services::MaxErrorInfo error{204, "No fill"};
+
+  using Arguments = std::vector<services::CallArgument>;
+  auto common = [&](CallValue type, int64_t index, int64_t previous, double ltv) {
+    return Arguments{{"ad_type", type},
+                     {"placement", std::string("game")},
+                     {"view_index", index},
+                     {"session_view_index", int64_t{3}},
+                     {"prev_ticks", previous},
+                     {"cur_ticks", now},
+                     {"session_length", sessionLength},
+                     {"revenue", 0.004},
+                     {"ads_ltv", ltv},
+                     {"ecpm_sma", 1.5},
+                     {"normalized_ecpm_sma", 0.25},
+                     {"ad_country_code", std::string("DE")},
+                     {"network_name", std::string("net")},
+                     {"ad_unit_id", std::string("unit-1")},
+                     {"ad_network_placement", std::string("np-9")},
+                     {"creativeId", std::string("cr-2")}};
+  };
+  const Arguments interstitial = common(std::string("INTERSTITIAL"), 7, 1234, 2.5);
+  const Arguments revenue{{"ad_type", std::string("MREC")},
+                          {"ad_type_name", std::string("MREC")},
+                          {"placement", std::string("game")},
+                          {"view_index", int64_t{2}},
+                          {"session_view_index", int64_t{3}},
+                          {"cur_ticks", now},
+                          {"session_length", sessionLength},
+                          {"revenue", 0.004},
+                          {"ads_ltv", 2.504},
+                          {"ecpm_sma", 1.5},
+                          {"normalized_ecpm_sma", 0.25},
+                          {"value", 0.004},
+                          {"currency", std::string("USD")},
+                          {"ad_country_code", std::string("DE")},
+                          {"network_name", std::string("net")},
+                          {"ad_unit_id", std::string("unit-1")},
+                          {"ad_network_placement", std::string("np-9")},
+                          {"creativeId", std::string("cr-2")}};
+  struct Case {
+    std::function<void()> log;
+    std::vector<std::pair<std::string, Arguments>> events;
+  };
+  const std::vector<Case> cases{
+      {[&] { Sink::LogAdLoaded(AdType::INTERSTITIAL, &info_, 1.5, 0.25, 3); },
+       {{"c_ad_loaded", interstitial}}},
+      {[&] { Sink::LogAdHidden(AdType::INTERSTITIAL, &info_, 1.5, 0.25, 3); },
+       {{"c_ad_hidden", interstitial}}},
+      {[&] { Sink::LogAdFailedToDisplay(AdType::INTERSTITIAL, &info_, 1.5, 0.25, 3); },
+       {{"c_ad_failed_display", interstitial}}},
+      {[&] { Sink::LogAdLoadFailed(AdType::INTERSTITIAL, &error, 3); },
+       {{"c_ad_load_failed", Arguments{{"ad_type", std::string("INTERSTITIAL")},
+                                       {"view_index", int64_t{7}},
+                                       {"session_view_index", int64_t{3}},
+                                       {"prev_ticks", int64_t{1234}},
+                                       {"cur_ticks", now},
+                                       {"session_length", sessionLength},
+                                       {"ads_ltv", 2.5},
+                                       {"ad_country_code", std::string("DE")},
+                                       {"error", std::string("Code: 204, Message: No fill")}}}}},
+      {[&] { Sink::LogAdView(AdType::INTERSTITIAL, &info_, 1.5, 0.25, 3); },
+       {{"c_ad_view", common(int64_t{3}, 7, 1234, 2.5)}}},
+      {[&] { Sink::LogAdHidden(AdType::INTERSTITIAL, &info_, 1.5, 0.25, 3); },
+       {{"c_ad_hidden", common(std::string("INTERSTITIAL"), 8, now, 2.5)}}},
+      {[&] { Sink::LogAdRevenue(AdType::MREC, &info_, 1.5, 0.25, 3); },
+       {{"ad_impression", Arguments{{"ad_platform", std::string("applovin_max")},
+                                    {"ad_source", std::string("net")},
+                                    {"ad_unit_name", std::string("unit-1")},
+                                    {"ad_format", int64_t{512}},
+                                    {"value", 0.004},
+                                    {"currency", std::string("USD")}}},
+        {"c_ad_revenue", revenue},
+        {"c_mrec_revenue", revenue}}},
+  };
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    cases[i].log();
+    const std::vector<services::ServiceCall> events = FirebaseEvents();
+    ASSERT_EQ(events.size(), seen + cases[i].events.size()) << "case " << i;
+    for (const auto& [name, arguments] : cases[i].events) {
+      EXPECT_EQ(Names({events[seen]}).at(0), name) << "case " << i;
+      EXPECT_EQ(Parameters(events[seen]), arguments) << name;
+      ++seen;
+    }
+  }
 }
 
 }  // namespace
