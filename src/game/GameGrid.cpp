@@ -5,9 +5,11 @@
 #include <set>
 #include <string_view>
 
+#include "engine/DeviceScreen.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "game/GameGridExtentions.h"
 #include "game/WordColorFactory.h"
 #include "lang/Utf.h"
@@ -145,6 +147,25 @@ void GameGrid::SetupGridLayout(int n) {
                        std::min(height, static_cast<float>(maxCellHeight))});
   layout->SetConstraint(engine::GridConstraint::FixedColumnCount);
   layout->SetConstraintCount(n);
+}
+
+void GameGrid::FollowSafeArea() {
+  const engine::Rect area = engine::DeviceScreen::SafeArea();
+  const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()),
+                               static_cast<float>(engine::Screen::Height())};
+  if (area == lastSafeArea_ && screen == lastScreenSize_) {
+    return;
+  }
+  const bool first = lastScreenSize_ == engine::Vector2{};
+  lastSafeArea_ = area;
+  lastScreenSize_ = screen;
+  if (first) {
+    return;
+  }
+  // The second pass comes after the canvas has laid out the new size.
+  auto layOut = [this] { SetupGridLayout(gridDimen_ > 0 ? gridDimen_ : 3); };
+  layOut();
+  Invoke("SetupGridLayout", 0.1, layOut);
 }
 
 GameCellBase* GameGrid::CellAt(int x, int y) const {

@@ -103,6 +103,9 @@ class GameGrid : public engine::Component, public IPointerListener {
   void OnApplicationPause(bool paused) override;
 
  private:
+  // While enabled: lays the board out again when the safe area or the screen size changed since the last
+  // frame, at once and 0.1 s later.
+  void FollowSafeArea();
   bool Validate(const LevelData& levelData) const;
   void SetupGridLayout(int n);
   // The unselected cells from the last selected one to `target` along its row or column.
@@ -131,6 +134,10 @@ class GameGrid : public engine::Component, public IPointerListener {
   std::string _packWord;
   std::shared_ptr<PlayedLevelAnalyst> _playedLevelAnalyst;
   bool _inputInProcess = false;
+  // A press came while touches were locked; it starts the selection once they unlock, if still held.
+  bool pressWhileLocked_ = false;
+  engine::Rect lastSafeArea_;
+  engine::Vector2 lastScreenSize_;
   std::optional<LevelWord> wordToHint_;
   engine::Handle<CurrentWordGridMessage> currentWordGridMessage_;
   Dictionary dictionary_;

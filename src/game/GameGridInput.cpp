@@ -27,14 +27,26 @@ int Sign(int value) {
 }  // namespace
 
 void GameGrid::Update() {
-  if (engine::Input::PointerDown() && !TouchBlocker::IsLocked()) {
-    OnPointerDown(nullptr);
+  FollowSafeArea();
+  const bool locked = TouchBlocker::IsLocked();
+  if (engine::Input::PointerDown()) {
+    pressWhileLocked_ = locked;
+    if (!locked) {
+      OnPointerDown(nullptr);
+    }
   }
   if (engine::Input::PointerUp()) {
+    pressWhileLocked_ = false;
     OnPointerUp(nullptr);
     return;
   }
-  if (!engine::Input::PointerHeld() || engine::Input::PointerDown() || TouchBlocker::IsLocked()) {
+  // A press in a frame of a screen's show or hide would be lost, and with a mouse nothing but a press
+  // starts a selection; it counts from the first unlocked frame in which it is still held.
+  if (pressWhileLocked_ && !locked && engine::Input::PointerHeld()) {
+    pressWhileLocked_ = false;
+    OnPointerDown(nullptr);
+  }
+  if (!engine::Input::PointerHeld() || engine::Input::PointerDown() || locked) {
     return;
   }
   const std::vector<engine::RaycastResult> hits =

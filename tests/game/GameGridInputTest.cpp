@@ -4,6 +4,9 @@
 
 #include "BoardFixture.h"
 #include "engine/Button.h"
+#include "engine/DeviceScreen.h"
+#include "engine/Screen.h"
+#include "shell/TouchBlocker.h"
 
 namespace gametest {
 namespace {
@@ -125,6 +128,48 @@ TEST_F(GameGridInputTest, AHintClickInTheReleaseFrameSubmitsItsWordOnce) {
   EXPECT_EQ(found, 1);
   EXPECT_EQ(grid->GetFoundWords(), std::vector<std::string>{"dog"});
   EXPECT_TRUE(grid->CellAt(2, 1)->IsFound());
+}
+
+TEST_F(GameGridInputTest, APressWhileTouchesAreLockedStartsTheDragOnceTheyUnlock) {
+  TouchBlocker::RequestDisable(-1);  // a screen shows in this frame
+  engine::ScriptedInput::Press(At(1, 0));
+  scenario.Step();
+  EXPECT_TRUE(Selection().empty());
+  HoldAt(1, 0);
+  HoldAt(1, 2);
+  EXPECT_EQ(Selection(), (Cells{{1, 0}, {1, 1}, {1, 2}})) << "the held press counts once touches unlock";
+  engine::ScriptedInput::Release(At(1, 2));
+  scenario.Step();
+  EXPECT_EQ(grid->GetFoundWords(), std::vector<std::string>{"pop"});
+
+  TouchBlocker::RequestDisable(-1);
+  engine::ScriptedInput::Press(At(0, 0));
+  scenario.Step();
+  engine::ScriptedInput::Release(At(0, 0));
+  scenario.Step();
+  HoldAt(0, 1);
+  EXPECT_TRUE(Selection().empty()) << "a press released while locked is gone";
+}
+
+TEST_F(GameGridInputTest, TheBoardIsLaidOutAgainWhenTheSafeAreaOrTheScreenChanges) {
+  auto* layout = grid->GetComponent<engine::GridLayoutGroup>();
+  const engine::Vector2 before = layout->CellSize();
+  engine::RectTransform& board = engine::RectTransform::Of(grid->gameObject());
+  board.SetSize({400, 400});
+  scenario.Step();
+  EXPECT_EQ(layout->CellSize(), before) << "a board only lays itself out on a change of the screen";
+
+  engine::DeviceScreen::SetSafeArea({0, 0, 1000, 1700});
+  scenario.Step();
+  EXPECT_EQ(layout->CellSize(), engine::Vector2(92.5F, 92.5F)) << "(400 - 3 gaps of 10) / 4";
+  board.SetSize({600, 600});
+  scenario.RunFor(0.2);
+  EXPECT_EQ(layout->CellSize(), engine::Vector2(142.5F, 142.5F)) << "and once more 0.1 s later";
+
+  board.SetSize({300, 300});
+  engine::Screen::SetSize(700, 1200);
+  scenario.Step();
+  EXPECT_EQ(layout->CellSize(), engine::Vector2(67.5F, 67.5F));
 }
 
 }  // namespace
