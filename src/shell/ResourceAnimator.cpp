@@ -15,8 +15,12 @@
 #include "shell/DataManager.h"
 #include "shell/Extentions/RectTransformExtensions.h"
 #include "shell/IndependentResourceView.h"
+#include "shell/LevelStars.h"
+#include "shell/Oxygens.h"
+#include "shell/PigCoin.h"
 #include "shell/ResourceAnimatedObject.h"
 #include "shell/ResourceView.h"
+#include "shell/Stars.h"
 
 namespace {
 constexpr float kQueryScatter = 2.5F;
@@ -140,11 +144,33 @@ void ResourceAnimator::AnimateResourcesCustom(ResourceItem item, int quantity, e
   }
 }
 
+namespace {
+
+// The item's own counter class shows it; items without one have no live counter.
+bool IsCounterOf(ResourceItem item, ResourceView* view) {
+  switch (item) {
+    case ResourceItem::Coin:
+      return dynamic_cast<Coins*>(view) != nullptr;
+    case ResourceItem::Oxygen:
+      return dynamic_cast<Oxygens*>(view) != nullptr;
+    case ResourceItem::Star:
+      return dynamic_cast<Stars*>(view) != nullptr;
+    case ResourceItem::LevelStar:
+      return dynamic_cast<LevelStars*>(view) != nullptr;
+    case ResourceItem::PiggyCoin:
+      return dynamic_cast<PigCoin*>(view) != nullptr;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 ResourceView* ResourceAnimator::GetActualResourceView(ResourceItem item) {
   ResourceView* latest = nullptr;
   for (ResourceView* view : engine::FindObjectsOfType<ResourceView>()) {
-    const bool ofItem = item == ResourceItem::Coin && dynamic_cast<Coins*>(view) != nullptr;
-    if (ofItem && view->IsVisible() && (latest == nullptr || latest->TimeStamp() < view->TimeStamp())) {
+    if (IsCounterOf(item, view) && view->IsVisible() &&
+        (latest == nullptr || latest->TimeStamp() < view->TimeStamp())) {
       latest = view;
     }
   }

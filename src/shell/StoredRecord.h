@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/UnreadableText.h"
 #include "engine/Json.h"
 #include "engine/JsonFields.h"
 #include "engine/Settings.h"
-#include "core/UnreadableText.h"
 
 class StoredRecord {
  public:

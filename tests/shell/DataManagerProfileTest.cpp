@@ -73,6 +73,7 @@ TEST_F(DataManagerProfileTest, UnreadableProfileIsKeptAsideAndReplaced) {
   for (const std::string text :
        {R"({"Name": "Ann", )", R"({"Name": 7, "Background": 1, "Symbol": 2})",
         R"({"Name": "Ann", "Background": "blue", "Symbol": 2})", R"(["Ann", 1, 2])"}) {
+    Store().DeleteKey("playerInfo_unreadable");
     Store().SetString("playerInfo", text);
     engine::LogCapture log;
     const PlayerInfo replaced = DataManager::GetPlayerInfo();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Scenario.h"
 #include "engine/View.h"
@@ -11,7 +14,12 @@
 #include "shell/Coins.h"
 #include "shell/DataManager.h"
 #include "shell/IndependentResourceView.h"
+#include "shell/LevelStars.h"
+#include "shell/MainMenuFeatures.h"
+#include "shell/Oxygens.h"
+#include "shell/PigCoin.h"
 #include "shell/ResourceAnimatedObject.h"
+#include "shell/Stars.h"
 
 namespace {
 
@@ -150,6 +158,83 @@ TEST_F(ResourceAnimatorTest, CountersApplyOnlyTheirOwnNewerNoticesAndStopWhenDes
   EXPECT_EQ(notice.SubscriberCount(), before - 1);
   notice.Invoke(ResourceItem::Coin, 1, stamp + lang::TimeSpan::FromSeconds(9));
   EXPECT_EQ(fallback->Quantity(), 15);
+}
+
+// Features that answer whether a tournament is possible as told.
+class TournamentFeatures : public InertMainMenuFeatures {
+ public:
+  bool CheckTournamentPossibility() override { return possible; }
+  bool possible = false;
+};
+
+TEST_F(ResourceAnimatorTest, EachCountedItemFliesToTheLatestVisibleCounterOfItsOwnClass) {
+  DataManager::SetOxygens(20);
+  DataManager::SetStarsBank(30);
+  DataManager::SetLevelStars(40);
+  DataManager::SetPiggyCoins(50);
+  auto place = [this]<class Counter>(const std::string& screen) -> Counter& {
+    engine::GameObject& view = engine::GameObject::Create(screen, canvas);
+    view.AddComponent<engine::View>("Screens", screen, engine::VisibilityState::Visible);
+    engine::Text& label = engine::Widgets::CreateText(view, "Amount", "");
+    auto& counter = engine::GameObject::Create("Counter", &view).AddComponent<Counter>();
+    counter.Setup(&label, &label.rectTransform(), false);
+    counter.SubscribeDataChanges();
+    return counter;
+  };
+  Oxygens& oxygens = place.operator()<Oxygens>("Plants");
+  Stars& stars = place.operator()<Stars>("Tournament");
+  LevelStars& levelStars = place.operator()<LevelStars>("Level end");
+  PigCoin& piggy = place.operator()<PigCoin>("Piggy bank");
+  scenario.AdvanceRealTime(1);
+  Oxygens& laterOxygens = place.operator()<Oxygens>("Plant popup");
+  scenario.Step();
+
+  struct Case {
+    ResourceItem item;
+    ResourceView* live;
+    int before;
+  };
+  for (const Case& c : {Case{ResourceItem::Coin, counter, 100}, Case{ResourceItem::Oxygen, &laterOxygens, 20},
+                        Case{ResourceItem::Star, &stars, 30}, Case{ResourceItem::LevelStar, &levelStars, 40},
+                        Case{ResourceItem::PiggyCoin, &piggy, 50}}) {
+    EXPECT_EQ(ResourceAnimator::GetActualResourceView(c.item), c.live) << ToString(c.item);
+    EXPECT_EQ(c.live->Quantity(), c.before) << ToString(c.item);
+    ResourceAnimator::ChangeQuantityAnimated(c.item, 4, {100, 100}, "test", 0.1F, 2.5F);
+    scenario.RunFor(2.0);
+    EXPECT_EQ(c.live->Quantity(), c.before + 4) << ToString(c.item);
+  }
+  EXPECT_EQ(oxygens.Quantity(), 24) << "every subscribed counter of the item counts the notices";
+  EXPECT_EQ(ResourceAnimator::GetActualResourceView(ResourceItem::Letter), nullptr);
+  ASSERT_TRUE(engine::View::HideView("Screens", "Plant popup", true));
+  EXPECT_EQ(ResourceAnimator::GetActualResourceView(ResourceItem::Oxygen), &oxygens);
+}
+
+TEST_F(ResourceAnimatorTest, StarCountersShowTheirContainerOnlyWhileATournamentIsPossible) {
+  auto features = std::make_shared<TournamentFeatures>();
+  MainMenuFeatures::Use(features);
+  engine::GameObject& view = engine::GameObject::Create("Tournament", canvas);
+  view.AddComponent<engine::View>("Screens", "Tournament", engine::VisibilityState::Visible);
+  engine::GameObject& bankBox = engine::GameObject::Create("Bank stars", &view);
+  engine::GameObject& levelBox = engine::GameObject::Create("Level stars", &view);
+  auto& bank = engine::GameObject::Create("Bank", &view).AddComponent<Stars>();
+  bank.SetStarsContainer(&bankBox);
+  auto& level = engine::GameObject::Create("Level", &view).AddComponent<LevelStars>();
+  level.SetStarsContainer(&levelBox);
+  DataManager::SetLevelStars(6);
+
+  bank.SubscribeDataChanges();
+  level.SubscribeDataChanges();
+  EXPECT_TRUE(bankBox.ActiveSelf()) << "the bank's counter applies the rule only when refreshed";
+  EXPECT_FALSE(levelBox.ActiveSelf());
+  EXPECT_EQ(level.Quantity(), 6) << "the number counts on";
+  bank.UpdateView();
+  EXPECT_FALSE(bankBox.ActiveSelf());
+  features->possible = true;
+  bank.UpdateView();
+  level.UpdateView();
+  EXPECT_TRUE(bankBox.ActiveSelf());
+  EXPECT_TRUE(levelBox.ActiveSelf());
+  MainMenuFeatures::Use(nullptr);
 }
 
 }  // namespace
