@@ -9,8 +9,6 @@
 namespace {
 
 constexpr const char* kComplete = "Complete";
-// Levels come in hundredths, whose float differences fall just short of the tolerance.
-constexpr float kLevelSlack = 1e-5F;
 
 }  // namespace
 
@@ -27,7 +25,7 @@ void BatteryExaminator::Update() {
   }
   const float level = services::AndroidBridge::BatteryLevel();
   _minBatteryLevel = std::min(_minBatteryLevel, level);
-  if (level - _minBatteryLevel + kLevelSlack >= Tolerance) {
+  if (level - _minBatteryLevel >= Tolerance) {
     _canceled = true;
     CancelInvoke(kComplete);
   }

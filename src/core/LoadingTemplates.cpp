@@ -1,6 +1,7 @@
 #include "core/LoadingTemplates.h"
 
 #include "core/BatteryExaminator.h"
+#include "core/ChangesChecker.h"
 #include "core/HostManager.h"
 #include "core/LoadingCustomizer.h"
 #include "core/Syncer.h"
@@ -66,5 +67,6 @@ void LoadingTemplates::Register() {
     root.AddComponent<HostManager>();
     root.AddComponent<Syncer>();
     root.AddComponent<BatteryExaminator>();
+    root.AddComponent<ChangesChecker>();
   });
 }

@@ -101,6 +101,17 @@ TEST_F(DeviceChecksTest, ARiseOfOneHundredthOverTheLowestLevelIsChargingAndCance
   EXPECT_TRUE(reports_.empty());
 }
 
+TEST_F(DeviceChecksTest, TheRiseIsComparedWithTheToleranceInTheLevelsOwnArithmetic) {
+  float level = 0.50F;
+  services::AndroidBridge::ScriptBatteryLevel([&level] { return level; });
+  BatteryExaminator& examinator = engine::GameObject::Create("Battery").AddComponent<BatteryExaminator>();
+  scenario_.Step();
+  level = 0.51F;  // 0.51F - 0.50F is a little less than 0.01F
+  scenario_.RunFor(1300, 0.5);
+  EXPECT_FALSE(examinator.Canceled());
+  EXPECT_EQ(reports_.size(), 1u);
+}
+
 TEST_F(DeviceChecksTest, WithoutAScriptTheBatteryLevelIsConstantAndTheReportShowsNoDifference) {
   EXPECT_EQ(services::AndroidBridge::BatteryLevel(), services::AndroidBridge::kDefaultBatteryLevel);
   engine::GameObject::Create("Battery").AddComponent<BatteryExaminator>();
