@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Process.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -120,6 +121,7 @@ engine::Routine LoadingScene::Load() {
 
   ReportProgress(100);
   Statics().initialized = true;
+  engine::Resources::UnloadUnusedAssets();
   const std::string mainScene = MainSceneName();
   if (!mainScene.empty()) {
     co_await AwaitScene(engine::SceneManager::LoadScene(mainScene, engine::LoadSceneMode::Additive),

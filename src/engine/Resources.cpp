@@ -1,6 +1,8 @@
 // Loading and caching of named resources.
 #include "engine/Resources.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -54,6 +56,13 @@ std::shared_ptr<const nlohmann::json> ReadRecord(std::string_view name) {
   return std::make_shared<const nlohmann::json>(std::move(*json));
 }
 
+// Drops the entries only the cache still holds.
+template <class T>
+int DropUnheld(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache) {
+  return static_cast<int>(
+      std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 }  // namespace
 
 std::shared_ptr<const nlohmann::json> Resources::Load(std::string_view name) {
@@ -105,6 +114,18 @@ void Resources::ClearCache() {
   state.records.clear();
   state.texts.clear();
   state.bytes.clear();
+}
+
+int Resources::UnloadUnusedAssets() {
+  ResourcesState& state = State();
+  int released = 0;
+  {
+    std::lock_guard lock(state.mutex);
+    released = DropUnheld(state.records) + DropUnheld(state.texts) + DropUnheld(state.bytes);
+  }
+  // Hands the freed heap back to the system, as a phone reclaims it after a scene change.
+  malloc_trim(0);
+  return released;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class Resources {
 
   // Forgets every cached resource (tests, a new run); objects already handed out stay valid.
   static void ClearCache();
+  // Forgets the cached resources that nobody holds any more, so their memory goes back; the number released.
+  static int UnloadUnusedAssets();
 };
 
 }  // namespace engine

@@ -37,6 +37,23 @@ TEST_F(ResourcesTest, LoadsAJsonRecordByNameOnceUntilTheCacheIsCleared) {
   EXPECT_EQ((*first)["_gameMode"], 1) << "a record handed out stays valid";
 }
 
+TEST_F(ResourcesTest, UnloadingUnusedAssetsForgetsOnlyWhatNobodyHolds) {
+  folder_.Write("resources/held.json", R"({"v": 1})");
+  folder_.Write("resources/dropped.json", R"({"v": 1})");
+  folder_.Write("resources/notes.txt", "one");
+  auto held = Resources::Load("held");
+  Resources::Load("dropped");
+  Resources::LoadText("notes.txt");
+  folder_.Write("resources/held.json", R"({"v": 2})");
+  folder_.Write("resources/dropped.json", R"({"v": 2})");
+  folder_.Write("resources/notes.txt", "two");
+
+  EXPECT_EQ(Resources::UnloadUnusedAssets(), 2);
+  EXPECT_EQ(Resources::Load("held"), held) << "a held record stays cached";
+  EXPECT_EQ((*Resources::Load("dropped"))["v"], 2) << "a released record is read again";
+  EXPECT_EQ(*Resources::LoadText("notes.txt"), "two");
+}
+
 TEST_F(ResourcesTest, MissingOrMalformedRecordGivesNullAndALogLineAndIsTriedAgain) {
   LogCapture capture;
   EXPECT_FALSE(Resources::Load("QuexvaneKVX"));
