@@ -1,8 +1,11 @@
 #include "core/QV/DataManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/Console.h"
+#include "core/NumbersExtensions.h"
 #include "core/QV/DateHelper.h"
 #include "core/QV/StringUtils.h"
 #include "engine/Settings.h"
@@ -15,20 +18,6 @@ namespace {
 
 constexpr int kUserIDSuffixLength = 12;
 
-// Most significant digit first; 0 is a single "A". A clock before 2010 counts as 0: the random suffix
-// still makes the id unique.
-std::string Base60(std::int64_t value) {
-  if (value <= 0) {
-    return std::string(1, DataManager::UserIDCharsSet[0]);
-  }
-  const auto base = static_cast<std::int64_t>(DataManager::UserIDCharsSet.size());
-  std::string digits;
-  for (; value > 0; value /= base) {
-    digits.insert(digits.begin(), DataManager::UserIDCharsSet[static_cast<std::size_t>(value % base)]);
-  }
-  return digits;
-}
-
 }  // namespace
 
 std::string DataManager::UserID() {
@@ -37,7 +26,10 @@ std::string DataManager::UserID() {
   if (!id.empty()) {
     return id;
   }
-  id = Base60(DateHelper::MillisFrom2010()) + StringUtils::RandomString(UserIDCharsSet, kUserIDSuffixLength);
+  // A clock before 2010 counts as 0: the random suffix still makes the id unique.
+  id = NumbersExtensions::ToNumberSystemString(std::max<std::int64_t>(0, DateHelper::MillisFrom2010()),
+                                               UserIDCharsSet) +
+       StringUtils::RandomString(UserIDCharsSet, kUserIDSuffixLength);
   settings.SetString(UserIDKey, id);
   return id;
 }
