@@ -6,13 +6,16 @@
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "Analytics/BiAnalyticsManager.h"
 #include "Analytics/FirebaseDeferral.h"
 #include "Analytics/Wrapper.h"
 #include "core/Console.h"
 #include "core/Crashlytics.h"
+#include "core/NumbersExtensions.h"
 #include "core/QV/DataManager.h"
 #include "core/RCManager.h"
 #include "core/RCManagerDependents.h"
@@ -70,31 +73,42 @@ std::string Dump(const nlohmann::ordered_json& json) {
 }
 
 services::FirebaseParameter ToFirebaseParameter(const std::string& name, const AnalyticValue& value) {
+  const AnalyticValue::Storage& stored = value.Value();
+  if (value.IsAbsent()) {
+    return {name, std::string("null")};
+  }
+  if (NumbersExtensions::IsIntegerNumber(stored)) {
+    if (const auto* unsignedValue = std::get_if<uint64_t>(&stored)) {
+      if (*unsignedValue > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        throw std::overflow_error("Value was either too large or too small for an Int64.");
+      }
+      return {name, static_cast<int64_t>(*unsignedValue)};
+    }
+    return {name, std::get<int64_t>(stored)};
+  }
+  if (NumbersExtensions::IsDecimalNumber(stored)) {
+    if (const auto* single = std::get_if<float>(&stored)) {
+      return {name, static_cast<double>(*single)};
+    }
+    return {name, std::get<double>(stored)};
+  }
+  // Everything else goes as its text form.
   return std::visit(
       [&name](const auto& v) -> services::FirebaseParameter {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) {
-          return {name, std::string("null")};
-        } else if constexpr (std::is_same_v<T, int64_t>) {
-          return {name, v};
-        } else if constexpr (std::is_same_v<T, uint64_t>) {
-          if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            throw std::overflow_error("Value was either too large or too small for an Int64.");
-          }
-          return {name, static_cast<int64_t>(v)};
-        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-          return {name, static_cast<double>(v)};
-        } else if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, bool>) {
           return {name, std::string(v ? "True" : "False")};
         } else if constexpr (std::is_same_v<T, AnalyticValue::Enum>) {
           return {name, v.name};
         } else if constexpr (std::is_same_v<T, AnalyticValue::List>) {
           return {name, Dump(ToJsonValue(AnalyticValue(v)))};
-        } else {
+        } else if constexpr (std::is_same_v<T, std::string>) {
           return {name, v};
+        } else {
+          return {name, std::string()};  // the numbers and the absent value were taken above
         }
       },
-      value.Value());
+      stored);
 }
 
 // Both lists or neither: a half-updated pair could let through what the other list meant to stop.
@@ -131,6 +145,7 @@ void AndroidIosFirebaseAnalyticsManager::SendEvent(std::string_view eventName,
     if (parameters.empty()) {
       LogEvent(eventName, {});
       services::AppMetrica::ReportEvent(eventName);
+      BiAnalyticsManager::SendEvent(eventName, parameters);
       return;
     }
     std::vector<services::FirebaseParameter> firebase;
@@ -140,6 +155,7 @@ void AndroidIosFirebaseAnalyticsManager::SendEvent(std::string_view eventName,
     }
     LogEvent(eventName, std::move(firebase));
     services::AppMetrica::ReportEvent(eventName, ToJson(parameters));
+    BiAnalyticsManager::SendEvent(eventName, parameters);
   } catch (const std::exception& failure) {
     Debugging::Console::LogException(failure);
     try {
@@ -148,6 +164,10 @@ void AndroidIosFirebaseAnalyticsManager::SendEvent(std::string_view eventName,
       Debugging::Crashlytics::LogException(report);
     }
   }
+}
+
+void AndroidIosFirebaseAnalyticsManager::SendEvent(const IAnalyticEvent& event) {
+  SendEvent(event.Name(), event.Parameters(), event.IsEnabledByDefault());
 }
 
 void AndroidIosFirebaseAnalyticsManager::SendEvent(std::string_view eventName, std::string_view parameterName,
@@ -184,7 +204,8 @@ void AndroidIosFirebaseAnalyticsManager::SendScreenHit(std::string_view name) {
       services::FirebaseAnalytics::EventScreenView,
       {{std::string(services::FirebaseAnalytics::ParameterScreenName), std::string(name)},
        {std::string(services::FirebaseAnalytics::ParameterScreenClass), std::string(name)}});
-  State().lastScreenName = name;
+  const std::string previous = std::exchange(State().lastScreenName, std::string(name));
+  BiAnalyticsManager::SendScreenChanged(true, previous, name);
 }
 
 const std::string& AndroidIosFirebaseAnalyticsManager::LastScreenName() {
@@ -226,6 +247,7 @@ void AndroidIosFirebaseAnalyticsManager::Initialize(services::DependencyStatus) 
   const std::string userId = QV::DataManager::UserID();
   services::FirebaseAnalytics::SetUserId(userId);
   services::AppMetrica::SetUserProfileID(userId);
+  BiAnalyticsManager::InitializeWhenReady(*this);
   Invoke("SendInitialDataVersion", 0.01, [this] { SendInitialDataVersion(); });
   InvokeRepeating("PingAppMetrica", 60, 60, [this] { PingAppMetrica(); });
 }

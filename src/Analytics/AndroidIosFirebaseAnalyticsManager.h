@@ -9,6 +9,7 @@
 
 #include "Ads/AdConfig.h"
 #include "Analytics/AnalyticParameters.h"
+#include "Analytics/IAnalyticEvent.h"
 #include "core/FirebasePart.h"
 #include "services/FirebaseAnalytics.h"
 #include "services/MaxSdkTypes.h"
@@ -25,6 +26,8 @@ class AndroidIosFirebaseAnalyticsManager : public FirebasePart {
                         bool isEnabledByDefault = true);
   // One event with a single parameter, enabled by default.
   static void SendEvent(std::string_view eventName, std::string_view parameterName, AnalyticValue value);
+  // Sends the event object's name and parameters under its own default switch.
+  static void SendEvent(const IAnalyticEvent& event);
   // Replaces both filter lists from "analytic_events_black_list" and "analytic_events_white_list"; when
   // either text cannot be read, logs it and keeps both lists as they were.
   static void UpdateFilters();

@@ -6,6 +6,8 @@
 
 #include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "Analytics/BiAnalyticsArguments.h"
+#include "Analytics/BiAnalyticsManager.h"
 #include "core/Console.h"
 #include "core/QVSettings.h"
 #include "engine/Settings.h"
@@ -86,14 +88,17 @@ AnalyticParameters CommonAdParameters(AnalyticValue adType, const services::MaxA
           {"creativeId", info.CreativeIdentifier}};
 }
 
-void SendAdEvent(std::string_view event, AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
-                 float normalizedECPMSMA, int inSessionIndex) {
+// The configuration the event was sent with, or nullptr when it was not sent.
+const services::MaxSdkConfiguration* SendAdEvent(std::string_view event, AdType adType,
+                                                 const services::MaxAdInfo* adInfo, float eCPMSMA,
+                                                 float normalizedECPMSMA, int inSessionIndex) {
   const services::MaxSdkConfiguration* configuration = ConfigurationFor(event, adInfo);
   if (configuration == nullptr) {
-    return;
+    return nullptr;
   }
   Analytics::SendEvent(event, CommonAdParameters(adType, *adInfo, *configuration, AdCounters(adType), eCPMSMA,
                                                  normalizedECPMSMA, inSessionIndex));
+  return configuration;
 }
 
 std::string_view ExtraRevenueEvent(AdType type) {
@@ -148,17 +153,34 @@ void ReportRevenueToAppsFlyer(AdType type, const services::MaxAdInfo& info,
 
 void Analytics::LogAdLoaded(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                             float normalizedECPMSMA, int inSessionIndex) {
-  SendAdEvent("c_ad_loaded", adType, adInfo, eCPMSMA, normalizedECPMSMA, inSessionIndex);
+  if (const auto* configuration =
+          SendAdEvent("c_ad_loaded", adType, adInfo, eCPMSMA, normalizedECPMSMA, inSessionIndex)) {
+    const std::string type = BiAnalyticsArguments::AdTypeText(adType);
+    BiAnalyticsManager::SendAdAvailable(type, adInfo->Placement, "success");
+    BiAnalyticsManager::SendAdLoaded(type, "success", adInfo->Revenue,
+                                     BiAnalyticsArguments::AdditionalAdInfo(*adInfo, *configuration));
+  }
 }
 
 void Analytics::LogAdHidden(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                             float normalizedECPMSMA, int inSessionIndex) {
-  SendAdEvent("c_ad_hidden", adType, adInfo, eCPMSMA, normalizedECPMSMA, inSessionIndex);
+  if (const auto* configuration =
+          SendAdEvent("c_ad_hidden", adType, adInfo, eCPMSMA, normalizedECPMSMA, inSessionIndex)) {
+    BiAnalyticsManager::SendAdFinished(BiAnalyticsArguments::AdTypeText(adType), adInfo->Placement,
+                                       adInfo->Revenue,
+                                       BiAnalyticsArguments::AdditionalAdInfo(*adInfo, *configuration));
+  }
 }
 
 void Analytics::LogAdFailedToDisplay(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                                      float normalizedECPMSMA, int inSessionIndex) {
-  SendAdEvent("c_ad_failed_display", adType, adInfo, eCPMSMA, normalizedECPMSMA, inSessionIndex);
+  if (const auto* configuration =
+          SendAdEvent("c_ad_failed_display", adType, adInfo, eCPMSMA, normalizedECPMSMA, inSessionIndex)) {
+    const std::string type = BiAnalyticsArguments::AdTypeText(adType);
+    BiAnalyticsManager::SendAdStarted(type, adInfo->Placement, "display_failed",
+                                      BiAnalyticsArguments::AdditionalAdInfo(*adInfo, *configuration));
+    BiAnalyticsManager::SendAdFreezed(type, adInfo->Placement, false);
+  }
 }
 
 void Analytics::LogAdView(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
@@ -177,6 +199,8 @@ void Analytics::LogAdView(AdType adType, const services::MaxAdInfo* adInfo, floa
   settings.SetLong(TicksKey(adType), counters.curTicks);
   SendEvent("c_ad_view", CommonAdParameters(static_cast<int>(adType), *adInfo, *configuration, counters,
                                             eCPMSMA, normalizedECPMSMA, inSessionIndex));
+  BiAnalyticsManager::SendAdStarted(BiAnalyticsArguments::AdTypeText(adType), adInfo->Placement, "success",
+                                    BiAnalyticsArguments::AdditionalAdInfo(*adInfo, *configuration));
 }
 
 void Analytics::LogAdLoadFailed(AdType adType, const services::MaxErrorInfo* errorInfo, int inSessionIndex) {
@@ -194,6 +218,11 @@ void Analytics::LogAdLoadFailed(AdType adType, const services::MaxErrorInfo* err
                                  {"ads_ltv", counters.sum / 1000},
                                  {"ad_country_code", configuration->CountryCode},
                                  {"error", errorInfo->ToString()}});
+  const std::string type = BiAnalyticsArguments::AdTypeText(adType);
+  BiAnalyticsManager::SendAdAvailable(type, "", "failure");
+  BiAnalyticsManager::SendAdLoaded(
+      type, "failure", 0,
+      {{"error", errorInfo->ToString()}, {"ad_country_code", configuration->CountryCode}});
 }
 
 void Analytics::LogAdRevenue(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,

@@ -3,6 +3,8 @@
 
 #include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "Analytics/BiAnalyticsArguments.h"
+#include "Analytics/BiAnalyticsManager.h"
 #include "Analytics/GeneratedLevelAnalyticData.h"
 #include "Analytics/PlayedLevelData.h"
 #include "engine/Localization.h"
@@ -110,6 +112,16 @@ void Analytics::LogResourceChange(std::string_view item, int changeQuantity, int
                                 {"cur_ticks", now},
                                 {"session_length", engine::Time::RealtimeSinceStartup()}});
   settings.SetLong(ticksKey, now);
+  if (item.empty() || changeQuantity == 0) {
+    return;
+  }
+  const std::string_view sourceType = BiAnalyticsArguments::SourceType(purpose);
+  if (changeQuantity > 0) {
+    BiAnalyticsManager::SendCurrencyIncome(
+        sourceType, purpose, item, BiAnalyticsArguments::MonetizationType(purpose), changeQuantity, 0);
+  } else {
+    BiAnalyticsManager::SendCurrencyOutcome(sourceType, purpose, item, -changeQuantity, 0);
+  }
 }
 
 void Analytics::LogSpentCoinsOnLetterBonus(int coins) {
@@ -203,6 +215,7 @@ void Analytics::LogAbSegmentEvent(std::string_view segmentName) {
     return;
   }
   services::AppsFlyer::SendEvent("ab_seg_" + std::string(segmentName));
+  BiAnalyticsManager::SetAbTestGroup(segmentName);
 }
 
 void Analytics::LogUndedAB(std::string_view key, std::string_view value, std::string_view cachedStringValue,
