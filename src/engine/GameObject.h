@@ -17,6 +17,9 @@ class Scene;
 
 namespace detail {
 class World;
+// One address per component type, the key of GameObject's lookup answers.
+template <class T>
+inline constexpr char ComponentKey = 0;
 // Makes the next Component constructed on this thread belong to `owner`.
 class PendingOwner {
  public:
@@ -79,15 +82,26 @@ class GameObject final : public Object {
     Attach(std::move(component));
     return added;
   }
-  // The first component of type T (or derived) in component order, or nullptr.
+  // The first component of type T (or derived) in component order, or nullptr. The answer is kept per type
+  // until a component is added or removed: hit tests, layout and the widgets ask it of every object in every
+  // frame, and each miss would be a chain of dynamic casts.
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) {
-        return found;
+    const void* key = &detail::ComponentKey<T>;
+    for (const FoundComponent& found : found_) {
+      if (found.key == key) {
+        return static_cast<T*>(found.component);
       }
     }
-    return nullptr;
+    T* first = nullptr;
+    for (const auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) {
+        first = match;
+        break;
+      }
+    }
+    found_.push_back({key, const_cast<void*>(static_cast<const void*>(first))});
+    return first;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -158,6 +172,11 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;        // set on roots only
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct FoundComponent {
+    const void* key;
+    void* component;  // the T* found, or nullptr
+  };
+  mutable std::vector<FoundComponent> found_;
 };
 
 // The first component of type T on an active object, in creation order, or nullptr.

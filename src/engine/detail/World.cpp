@@ -71,6 +71,7 @@ void World::Release(GameObject& object) {
 void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
   Component& added = *component;
   owner.components_.push_back(std::move(component));
+  owner.found_.clear();
   components_.emplace_back(&added);
   if (owner.activeInHierarchy_) {
     added.awoken_ = true;
@@ -461,6 +462,7 @@ void World::DestroyNow(Component& component) {
       std::find_if(owned.begin(), owned.end(), [&](const auto& item) { return item.get() == &component; });
   std::unique_ptr<Component> removed = std::move(*it);
   owned.erase(it);
+  component.gameObject().found_.clear();
   Core().registry.Remove(removed->Id());
 }
 
