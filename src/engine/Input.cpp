@@ -24,6 +24,10 @@ Vector2 Input::PointerPosition() {
   return detail::Interface().input.position;
 }
 
+Vector2 Input::MouseScrollDelta() {
+  return detail::Interface().input.scroll;
+}
+
 bool Input::MousePresent() {
   return detail::Interface().input.mousePresent;
 }

@@ -24,6 +24,8 @@ class Input {
   static bool PointerUp();
   // The pointer's last position, canvas space.
   static Vector2 PointerPosition();
+  // The mouse wheel's turn this frame in notches (y > 0: away from the player); zero without a wheel.
+  static Vector2 MouseScrollDelta();
   // The device has a mouse (set by the backend, or by ScriptedInput::SetMousePresent).
   static bool MousePresent();
   // The key went down in this frame.

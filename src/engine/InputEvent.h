@@ -26,6 +26,7 @@ enum class InputEventType {
   Resize,     // the window's new size in pixels
   Quit,       // the window was closed
   NextFrame,  // what follows waits for the next frame (script helpers put one between drag steps)
+  Scroll,     // the mouse wheel turned by `scroll` notches (y > 0: away from the player)
 };
 
 struct InputEvent {
@@ -36,6 +37,7 @@ struct InputEvent {
   bool on = false;   // Pause: paused; Focus: focused
   int width = 0;     // Resize
   int height = 0;
+  Vector2 scroll;  // Scroll
 };
 
 class InputQueue {

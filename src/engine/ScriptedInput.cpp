@@ -21,6 +21,13 @@ void ScriptedInput::Press(Vector2 position) {
   Push(InputEventType::PointerDown, position);
 }
 
+void ScriptedInput::Scroll(Vector2 notches) {
+  InputEvent event;
+  event.type = InputEventType::Scroll;
+  event.scroll = notches;
+  InputQueue::Push(std::move(event));
+}
+
 void ScriptedInput::Hold(Vector2 position) {
   Push(InputEventType::PointerMove, position);
 }

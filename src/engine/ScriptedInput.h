@@ -22,6 +22,8 @@ class ScriptedInput {
   // Press at the first point, one frame per later point moving there, and Release at the last in the frame
   // after; one point presses and releases in two frames. Takes points.size() + 1 frames.
   static void Drag(const std::vector<Vector2>& points);
+  // The mouse wheel turned by the notches (y > 0: away from the player), the pointer staying where it is.
+  static void Scroll(Vector2 notches);
   static void Key(KeyCode key);
   static void Type(std::string text);
   static void Pause(bool paused);

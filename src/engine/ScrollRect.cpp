@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -160,6 +161,7 @@ void ScrollRect::LateUpdate() {
   if (content == nullptr) {
     return;
   }
+  ScrollByWheel(*content);
   const float delta = Time::UnscaledDeltaTime();
   const Vector2 offset = Offset({});
   if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{}) && delta > 0) {
@@ -192,6 +194,26 @@ void ScrollRect::LateUpdate() {
     onValueChanged_.InvokeLoggingErrors(NormalizedPosition());
     previousPosition_ = content->AnchoredPosition();
   }
+}
+
+void ScrollRect::ScrollByWheel(RectTransform& content) {
+  const Vector2 notches = Input::MouseScrollDelta();
+  if (dragging_ || notches == Vector2{}) {
+    return;
+  }
+  const auto corners = Viewport()->GetWorldCorners();
+  const Vector2 pointer = Input::PointerPosition();
+  if (pointer.x < corners[0].x || pointer.x > corners[2].x || pointer.y < corners[0].y ||
+      pointer.y > corners[2].y) {
+    return;
+  }
+  // Turning the wheel away shows what lies above or to the left, and stops at the ends.
+  velocity_ = {};
+  Vector2 position = content.AnchoredPosition() + Vector2{-notches.x, -notches.y} * kWheelStep;
+  if (movement_ != MovementType::Unrestricted) {
+    position += Offset(position - content.AnchoredPosition());
+  }
+  SetContentPosition(position);
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {

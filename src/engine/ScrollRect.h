@@ -23,6 +23,9 @@ class ScrollRect final : public Component,
                          public IDragHandler,
                          public IEndDragHandler {
  public:
+  // Canvas units one wheel notch moves the content.
+  static constexpr float kWheelStep = 120;
+
   // The scroll view's own rectangle; valid while the object lives.
   RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
   RectTransform* Content() const { return content_.Get(); }
@@ -81,6 +84,7 @@ class ScrollRect final : public Component,
   // How far the content, moved by delta, is from covering the viewport.
   Vector2 Offset(Vector2 delta) const;
   void SetContentPosition(Vector2 position);
+  void ScrollByWheel(RectTransform& content);
   void SetNormalized(float position, int axis);
 
   Handle<RectTransform> content_;

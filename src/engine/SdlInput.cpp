@@ -97,6 +97,14 @@ void SdlInput::Poll() {
           Pointer(InputEventType::PointerUp, event.button.x, event.button.y);
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        InputEvent wheel;
+        wheel.type = InputEventType::Scroll;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+        wheel.scroll = {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)};
+        InputQueue::Push(std::move(wheel));
+        break;
+      }
       case SDL_MOUSEMOTION:
         Pointer(InputEventType::PointerMove, event.motion.x, event.motion.y);
         break;

@@ -8,7 +8,7 @@ namespace engine {
 
 // Implements: the left mouse button and its moves (touches arrive as SDL's mouse events), Escape and the
 // Android back key as KeyCode::Escape, Backspace, Return, typed text, focus, minimise and restore as pause,
-// size changes, closing as quit. Missing: multi-touch, the other buttons, the wheel. Needs SDL's video
+// size changes, closing as quit, the wheel. Missing: multi-touch, the other buttons. Needs SDL's video
 // started (a window open, SdlPresenter::OpenWindow).
 class SdlInput final : public InputBackend {
  public:

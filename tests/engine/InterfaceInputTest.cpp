@@ -233,6 +233,31 @@ TEST_F(InterfaceInputTest, DraggingAScrollViewTakesThePressFromTheButtonInIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InterfaceInputTest, TheMouseWheelScrollsTheViewUnderThePointerUpToItsEnds) {
+  ScrollRect& scroll = Widgets::CreateScrollView(ui.Root(), "List");
+  scroll.rectTransform().Place({0, 0}, {100, 100}, {600, 800});
+  for (int i = 0; i < 10; ++i) {
+    Button& row = Widgets::CreateButton(scroll.Content()->gameObject(), "Row " + std::to_string(i), "Row");
+    row.gameObject().AddComponent<LayoutElement>().SetPreferredSize(1, 200);
+  }
+  ui.scenario.Step();
+  const float top = scroll.Content()->AnchoredPosition().y;
+  auto scrolled = [&](Vector2 pointer, Vector2 notches) {
+    ScriptedInput::Hold(pointer);
+    ScriptedInput::Scroll(notches);
+    ui.scenario.Step();
+    return scroll.Content()->AnchoredPosition().y - top;
+  };
+
+  EXPECT_FLOAT_EQ(scrolled({400, 500}, {0, -2}), 2 * ScrollRect::kWheelStep) << "towards the player: down";
+  EXPECT_FLOAT_EQ(scrolled({900, 500}, {0, -2}), 2 * ScrollRect::kWheelStep) << "the pointer is elsewhere";
+  EXPECT_FLOAT_EQ(scrolled({400, 500}, {0, 1}), ScrollRect::kWheelStep);
+  EXPECT_FLOAT_EQ(scrolled({400, 500}, {0, 5}), 0) << "stops at the top";
+  const float bottom = scrolled({400, 500}, {0, -100});
+  EXPECT_GT(bottom, 0);
+  EXPECT_LT(bottom, 10 * 200) << "stops at the bottom";
+}
+
 TEST_F(InterfaceInputTest, WindowEventsAndKeysAreAppliedAtSampling) {
   ui.Root().AddComponent<testing::Recorder>(calls, "Game");
   ui.scenario.Step();

@@ -65,6 +65,9 @@ void Apply(InputState& input, const InputEvent& event) {
       break;
     case InputEventType::NextFrame:
       break;
+    case InputEventType::Scroll:
+      input.scroll += event.scroll;
+      break;
   }
 }
 
@@ -75,6 +78,7 @@ void SampleInput(InputState& input) {
   input.samples.clear();
   input.keys.clear();
   input.typed.clear();
+  input.scroll = {};
   if (input.backend) {
     input.backend->Poll();
     input.mousePresent = input.backend->MousePresent();

@@ -30,6 +30,7 @@ struct InputState {
   std::vector<PointerSample> samples;
   std::vector<KeyCode> keys;
   std::string typed;
+  Vector2 scroll;  // wheel notches this frame
 };
 
 // The input-sampling stage: polls the backend, then takes this frame's events from the queue (Input.h
