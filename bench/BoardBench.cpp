@@ -1,6 +1,7 @@
 // Cost of one frame of the game screen with a 10 × 10 grid, the small words list and the coin counter, while
 // the pointer is held over the board (the grid hit-tests every such frame): presented by the software
-// renderer at the default 540 × 960 window, and headless without presenting.
+// renderer at the default 540 × 960 window and at the design size 1080 × 1920 (target under 8 ms), and
+// headless without presenting (target under 0.2 ms).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -62,7 +63,8 @@ void BuildBoard(engine::Scenario& scenario) {
 
 void BM_BoardFramePresented(benchmark::State& state) {
   engine::Scenario scenario;
-  auto presenter = engine::SdlPresenter::OpenOffscreen(540, 960);
+  auto presenter =
+      engine::SdlPresenter::OpenOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::Presenter::Use(presenter);
   BuildBoard(scenario);
   for (auto _ : state) {
@@ -70,7 +72,7 @@ void BM_BoardFramePresented(benchmark::State& state) {
   }
   engine::Presenter::Use(nullptr);
 }
-BENCHMARK(BM_BoardFramePresented)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFramePresented)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void BM_BoardFrameHeadless(benchmark::State& state) {
   engine::Scenario scenario;
