@@ -8,9 +8,12 @@
 #include "core/QVSettings.h"
 #include "core/ScreenshotManager.h"
 #include "core/ScreenshotView.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/NavigationGraph.h"
+#include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
@@ -18,6 +21,7 @@
 #include "game/GameScreen.h"
 #include "game/GameScreenNeighbours.h"
 #include "shell/DialogUtil/BaseDialog.h"
+#include "shell/GameMusicHandler.h"
 #include "shell/MainDialog.h"
 #include "shell/MainMenuNeighbours.h"
 #include "shell/MainScreen.h"
@@ -59,6 +63,17 @@ void AddNavigation() {
   graph.AddNode(std::string(GameDialog::kName), {{"Screens", std::string(GameDialog::kName)}});
 }
 
+// The calm loop that plays under the menu and the game for as long as the scene lives, at the stored music
+// volume.
+void AddMusic() {
+  engine::GameObject& music = engine::GameObject::Create("Music");
+  auto& source = music.AddComponent<engine::AudioSource>();
+  source.SetClip(engine::AudioClip::Load(engine::Paths::FilesDir() / "sounds" / "music.wav"));
+  source.SetLoop(true);
+  source.SetPlayOnAwake(true);
+  music.AddComponent<GameMusicHandler>();
+}
+
 }  // namespace
 
 void MainScene::Register() {
@@ -89,6 +104,7 @@ void MainScene::Build() {
   engine::GameObject::Create("MainMenuOpener").AddComponent<MainMenuOpener>();
   engine::GameObject::Create("ScreenshotManager").AddComponent<ScreenshotManager>();
   ScreenshotView::Build();
+  AddMusic();
 }
 
 }  // namespace app

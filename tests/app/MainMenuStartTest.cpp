@@ -7,6 +7,8 @@
 
 #include "app/Startup.h"
 #include "core/QV/DataManager.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/HttpRouteTable.h"
@@ -21,6 +23,7 @@
 #include "engine/View.h"
 #include "game/GameDialog.h"
 #include "services/FirebaseRemoteConfig.h"
+#include "shell/DataManager.h"
 #include "shell/Dialogs/GDPRDialog.h"
 #include "shell/MainDialog.h"
 #include "shell/ModeButtonsPanel.h"
@@ -92,6 +95,21 @@ TEST_F(MainMenuStartTest, PlayOpensTheLastUnlockedPackAndThePausePopupsExitRetur
   EXPECT_EQ(Visibility("Main"), engine::VisibilityState::Visible);
   EXPECT_EQ(engine::PopupManager::LastShownPopup(), nullptr);
   EXPECT_FALSE(modes.Calendar().Locked());
+}
+
+TEST_F(MainMenuStartTest, TheMusicLoopPlaysAtTheStoredMusicVolume) {
+  BootIntoTheMenu();
+  const engine::GameObject* music = engine::GameObject::Find("Music");
+  ASSERT_NE(music, nullptr);
+  const auto* source = music->GetComponent<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(source->Clip(), nullptr) << "the music file is there";
+  EXPECT_GT(source->Clip()->Data().size(), 100000U);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_TRUE(source->Loop());
+  EXPECT_FLOAT_EQ(source->Volume(), DataManager::MusicVolume());
+  DataManager::SetMusicVolume(0.1F);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.1F);
 }
 
 TEST_F(MainMenuStartTest, TheConsentPopupHoldsTheLoadingUntilAnsweredAndItsAnswerIsStored) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the game's short interface sounds as WAV files and writes the sound list beside them.
+"""Synthesises the game's short interface sounds and its calm music loop as WAV files and writes the sound
+list beside them.
 
 Writes data/files/sounds/<name>.wav (mono, 16-bit, 22050 Hz) and data/files/sounds.json. Standard
 library only; the output is the same on every run.
@@ -58,6 +59,43 @@ SOUNDS = {
 }
 
 
+def note_frequency(semitones_from_a4):
+    return 440.0 * 2 ** (semitones_from_a4 / 12)
+
+
+def music_loop():
+    """Twelve seconds that repeat without a seam: four soft chords, each swelling in and out, under a slow
+    arpeggio whose notes ring out before their chord ends, so the end meets the start in silence."""
+    chord_seconds = 3.0
+    # A minor, F major, C major, G major, as semitones from A4.
+    chords = [(-12, -9, -5), (-16, -12, -9), (-21, -17, -14), (-14, -10, -7)]
+    count = int(RATE * chord_seconds)
+    samples = []
+    for chord in chords:
+        pad = [0.0] * count
+        for step, semitones in enumerate(chord):
+            freq = note_frequency(semitones)
+            for i in range(count):
+                t = i / RATE
+                swell = math.sin(math.pi * i / count) ** 2
+                pad[i] += 0.07 * swell * (math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(4 * math.pi * freq * t))
+        arpeggio = [chord[0] + 12, chord[1] + 12, chord[2] + 12, chord[1] + 12]
+        note_count = int(RATE * 0.75)
+        for index in range(3):
+            freq = note_frequency(arpeggio[index % len(arpeggio)])
+            start = index * note_count
+            for i in range(note_count):
+                t = i / RATE
+                attack = min(1.0, i / (RATE * 0.02))
+                ring = math.exp(-4.0 * i / note_count) * min(1.0, (note_count - i) / (RATE * 0.05))
+                pad[start + i] += 0.09 * attack * ring * math.sin(2 * math.pi * freq * t)
+        samples.extend(pad)
+    return samples
+
+
+MUSIC = {"music": music_loop()}
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(s * 32767)))) for s in samples)
     with wave.open(str(path), "wb") as out:
@@ -71,7 +109,7 @@ def main():
     folder = DATA / "sounds"
     folder.mkdir(parents=True, exist_ok=True)
     listing = []
-    for name, samples in SOUNDS.items():
+    for name, samples in {**SOUNDS, **MUSIC}.items():
         write_wav(folder / f"{name}.wav", samples)
         listing.append({"name": name, "Ext": "wav", "Type": 20, "Caching": True})
     (DATA / "sounds.json").write_text(json.dumps(listing, indent=2) + "\n", encoding="utf-8")
