@@ -45,10 +45,26 @@ class LocalServiceHostTest : public ::testing::Test {
 
 TEST_F(LocalServiceHostTest, ItServesOnLoopbackAtAFreePort) {
   EXPECT_GT(host_.Port(), 0);
-  EXPECT_EQ(host_.BaseUrl(), "http://127.0.0.1:" + std::to_string(host_.Port()));
+  const std::string origin = "http://127.0.0.1:" + std::to_string(host_.Port());
+  ASSERT_EQ(host_.BaseUrl().substr(0, origin.size() + 1), origin + "/");
+  EXPECT_EQ(host_.BaseUrl().size(), origin.size() + 33) << "a 128-bit token in hex";
   LocalServiceHost second;
   ASSERT_TRUE(second.Start());
   EXPECT_NE(second.Port(), host_.Port());
+  EXPECT_NE(second.BaseUrl().substr(second.BaseUrl().size() - 32), host_.BaseUrl().substr(origin.size() + 1));
+}
+
+TEST_F(LocalServiceHostTest, ARequestWithoutThisRunsTokenIsRefused) {
+  folder_.Write("custom_settings.json", R"({"secret":"kept"})");
+  const std::string origin = "http://127.0.0.1:" + std::to_string(host_.Port());
+  for (const std::string& url :
+       {origin + std::string(LocalEndpoints::kCustomSettingsPath), origin + "/0123/custom_settings",
+        host_.BaseUrl() + "x" + std::string(LocalEndpoints::kCustomSettingsPath)}) {
+    const engine::HttpResponse response = Post(url, kRequest);
+    EXPECT_EQ(response.responseCode, 403) << url;
+    EXPECT_EQ(response.body.find("kept"), std::string::npos) << url;
+  }
+  EXPECT_EQ(Post(CustomSettingsUrl(), kRequest).responseCode, 200);
 }
 
 TEST_F(LocalServiceHostTest, TheCustomSettingsAnswerCarriesTheFileAsItsConfig) {

@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -78,6 +80,18 @@ void AnswerCustomSettings(const httplib::Request& request, httplib::Response& re
   RecordOnMainThread("CustomSettingsRequest", std::move(arguments), request.body);
 }
 
+// 128 random bits in hex.
+std::string RandomToken() {
+  std::random_device device;
+  std::string token;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+    token += part;
+  }
+  return token;
+}
+
 std::int64_t SystemUnixMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
@@ -91,6 +105,7 @@ struct LocalServiceHost::Server {
   std::thread thread;
   std::atomic<bool> ended{false};
   int port = 0;
+  std::string token;
 };
 
 LocalServiceHost::LocalServiceHost() = default;
@@ -105,16 +120,28 @@ bool LocalServiceHost::Start() {
     return false;
   }
   auto server = std::make_unique<Server>();
-  server->http.Post(std::string(LocalEndpoints::kCustomSettingsPath), AnswerCustomSettings);
+  // Any local user can reach the loopback, so only requests under this run's random path segment, which the
+  // game learns from BaseUrl, are answered.
+  server->token = RandomToken();
+  const std::string prefix = "/" + server->token;
+  server->http.set_pre_routing_handler(
+      [prefix](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.compare(0, prefix.size() + 1, prefix + "/") == 0) {
+          return httplib::Server::HandlerResponse::Unhandled;
+        }
+        response.status = 403;
+        return httplib::Server::HandlerResponse::Handled;
+      });
+  server->http.Post(prefix + std::string(LocalEndpoints::kCustomSettingsPath), AnswerCustomSettings);
   UnixMillisSource unixMillis = unixMillis_ ? unixMillis_ : UnixMillisSource(SystemUnixMillis);
-  server->http.Get(std::string(LocalEndpoints::kTimePath),
+  server->http.Get(prefix + std::string(LocalEndpoints::kTimePath),
                    [unixMillis](const httplib::Request&, httplib::Response& response) {
                      const std::int64_t now = unixMillis();
                      response.set_content(std::to_string(now), "text/plain");
                      RecordOnMainThread("GetTime", {{"millis", now}}, {});
                    });
   for (int i = 1; i <= LocalEndpoints::kConnectivityCheckCount; ++i) {
-    server->http.Get(std::string(LocalEndpoints::kConnectivityCheckPath) + std::to_string(i),
+    server->http.Get(prefix + std::string(LocalEndpoints::kConnectivityCheckPath) + std::to_string(i),
                      [i](const httplib::Request&, httplib::Response& response) {
                        response.status = 204;
                        RecordOnMainThread("ConnectivityCheck", {{"index", static_cast<std::int64_t>(i)}}, {});
@@ -165,7 +192,9 @@ int LocalServiceHost::Port() const {
 }
 
 std::string LocalServiceHost::BaseUrl() const {
-  return server_ ? "http://" + std::string(kLoopback) + ":" + std::to_string(server_->port) : std::string();
+  return server_
+             ? "http://" + std::string(kLoopback) + ":" + std::to_string(server_->port) + "/" + server_->token
+             : std::string();
 }
 
 }  // namespace services

@@ -33,7 +33,8 @@ class LocalServiceHost {
   void SetUnixMillisSource(UnixMillisSource source);
   // The port while it runs, else 0.
   int Port() const;
-  // "http://127.0.0.1:<port>" while it runs, else "".
+  // "http://127.0.0.1:<port>/<token>" while it runs, else "": the token is random per start, and a request
+  // whose path does not begin with it is answered 403.
   std::string BaseUrl() const;
 
  private:
