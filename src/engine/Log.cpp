@@ -1,8 +1,10 @@
 #include "engine/Log.h"
 
-#include <fstream>
+#include "engine/LogFile.h"
+
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <typeinfo>
 
 namespace engine {
@@ -11,7 +13,7 @@ namespace {
 struct LogState {
   std::recursive_mutex mutex;
   LogCapture* capture = nullptr;
-  std::ofstream file;
+  LogFile file;
   bool echo = true;
 };
 
@@ -60,9 +62,8 @@ void Log::Exception(const std::exception& e) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.file.is_open()) {
-    state.file << '[' << LogLevelName(level) << "] " << text << '\n';
-    state.file.flush();
+  if (state.file.IsOpen()) {
+    state.file.WriteLine("[" + std::string(LogLevelName(level)) + "] " + std::string(text));
   }
   if (state.capture != nullptr) {
     state.capture->lines_.push_back({level, std::string(text)});
@@ -76,12 +77,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetFile(const std::filesystem::path& path) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  state.file.close();
-  if (path.empty()) {
-    return;
-  }
-  state.file.open(path, std::ios::app);
-  if (!state.file.is_open()) {
+  if (!state.file.Open(path)) {
     std::cerr << "[error] cannot open the engine log file " << path << "; lines go to standard error only\n";
   }
 }

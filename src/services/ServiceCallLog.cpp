@@ -30,9 +30,8 @@ void ServiceCallLog::Record(std::string_view service, std::string_view operation
   call.operation = operation;
   call.arguments = std::move(arguments);
   call.payload = std::move(payload);
-  if (file_.is_open()) {
-    file_ << ToJsonLine(call) << '\n';
-    file_.flush();
+  if (file_.IsOpen()) {
+    file_.WriteLine(ToJsonLine(call));
     // Trimmed in halves, so a call is moved at most once on average.
     if (calls_.size() >= 2 * KeptWithFile) {
       calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(KeptWithFile - 1));
@@ -52,12 +51,7 @@ std::vector<ServiceCall> ServiceCallLog::CallsOf(std::string_view service, std::
 }
 
 void ServiceCallLog::SetFile(const std::filesystem::path& path) {
-  file_.close();
-  if (path.empty()) {
-    return;
-  }
-  file_.open(path, std::ios::app);
-  if (!file_.is_open()) {
+  if (!file_.Open(path)) {
     engine::Log::Error("Cannot open the service-call log " + path.string() +
                        "; calls are kept in memory only");
   }
@@ -77,6 +71,8 @@ std::string ServiceCallLog::ToJsonLine(const ServiceCall& call) {
             entry["real"] = value;
           } else if constexpr (std::is_same_v<T, bool>) {
             entry["bool"] = value;
+          } else if (value.size() > ServiceCallLog::LargestTextInLine) {
+            entry["text_bytes"] = value.size();
           } else {
             entry["text"] = value;
           }
@@ -90,7 +86,9 @@ std::string ServiceCallLog::ToJsonLine(const ServiceCall& call) {
   line["service"] = call.service;
   line["op"] = call.operation;
   line["args"] = std::move(args);
-  if (!call.payload.empty()) {
+  if (call.payload.size() > LargestTextInLine) {
+    line["payload_bytes"] = call.payload.size();
+  } else if (!call.payload.empty()) {
     line["payload"] = call.payload;
   }
   // Invalid UTF-8 from outside is replaced rather than thrown on.

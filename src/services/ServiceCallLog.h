@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/LogFile.h"
 
 namespace services {
 
@@ -51,8 +52,13 @@ class ServiceCallLog {
   const std::vector<ServiceCall>& Calls() const { return calls_; }
   std::vector<ServiceCall> CallsOf(std::string_view service, std::string_view operation = {}) const;
 
-  // Also appends each call as one JSON line to this file (the program's log); an empty path stops it.
+  // Also appends each call as one JSON line to this file (the program's log), bounded as a LogFile; an empty
+  // path stops it.
   void SetFile(const std::filesystem::path& path);
+
+  // Texts and payloads longer than this go into a line by their size only ("text_bytes", "payload_bytes"):
+  // a huge remote value would otherwise be written out at every call that carries it.
+  static constexpr std::size_t LargestTextInLine = 4096;
 
   // {"seq":1,"frame":0,"service":"…","op":"…","args":[{"name":"…","int":5}],"payload":"…"}
   static std::string ToJsonLine(const ServiceCall& call);
@@ -60,7 +66,7 @@ class ServiceCallLog {
  private:
   std::vector<ServiceCall> calls_;
   int64_t recorded_ = 0;
-  std::ofstream file_;
+  engine::LogFile file_;
 };
 
 }  // namespace services

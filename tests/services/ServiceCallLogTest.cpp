@@ -45,6 +45,20 @@ TEST(ServiceCallLogTest, JsonLinesKeepTypesApartAndRealsInRoundTripForm) {
       R"({"name":"pack","text":"p\"1"}],"payload":"{\"a\":1}"})");
 }
 
+TEST(ServiceCallLogTest, LargeTextsAndPayloadsGoIntoALineByTheirSize) {
+  ServiceCall call;
+  call.service = "remote_config";
+  call.operation = "GetValue";
+  call.arguments = {{"value", std::string(5000, 'v')}, {"key", std::string(4096, 'k')}};
+  call.payload = std::string(2'000'000, 'p');
+  const std::string line = ServiceCallLog::ToJsonLine(call);
+  EXPECT_LT(line.size(), 4300u);
+  EXPECT_NE(line.find(R"({"name":"value","text_bytes":5000})"), std::string::npos) << line.substr(0, 200);
+  EXPECT_NE(line.find(R"("text":")" + std::string(4096, 'k')), std::string::npos)
+      << "the bound itself is kept";
+  EXPECT_NE(line.find(R"("payload_bytes":2000000)"), std::string::npos);
+}
+
 TEST(ServiceCallLogTest, ANewRunStartsAnEmptyLogAndTheFileKeepsEveryLine) {
   engine::testing::TestFolder folder;
   {
