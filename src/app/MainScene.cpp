@@ -17,12 +17,14 @@
 #include "engine/SceneManager.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
+#include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
 #include "game/GameScreenNeighbours.h"
 #include "shell/DialogUtil/BaseDialog.h"
 #include "shell/GameMusicHandler.h"
 #include "shell/MainDialog.h"
+#include "shell/MainMenuFeatures.h"
 #include "shell/MainMenuNeighbours.h"
 #include "shell/MainScreen.h"
 #include "shell/ResourceAnimator.h"
@@ -37,6 +39,12 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
   void ShowRegularGame(std::string_view packId) override {
     GameDialog::Show(GameState::Regular, std::string(packId), true);
   }
+};
+
+// The first-start tutorial lives with the game screen; the rest of the menu's features keep their stand-ins.
+class MenuFeatures final : public InertMainMenuFeatures {
+ public:
+  bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
 };
 
 class GameNeighbours final : public InertGameScreenNeighbours {
@@ -85,6 +93,7 @@ void MainScene::Register() {
 
 void MainScene::Build() {
   MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
+  MainMenuFeatures::Use(std::make_shared<MenuFeatures>());
   GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
   GameScreen::RegisterTemplates();
   TouchBlocker::Create();

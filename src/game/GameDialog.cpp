@@ -224,13 +224,21 @@ void GameDialog::SetupScreen(bool preClearCells) {
 }
 
 void GameDialog::ShowTutorials() {
-  GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
   const bool firstLevel =
       PacksDataManager::GetPackIndex(packId) == 0 && PacksDataManager::GetPackProgress(packId) == 0;
-  if (firstLevel && neighbours.ShowFirstTutorialIfNeed()) {
+  if (firstLevel && tutorial && tutorial->ShowIfNeed()) {
     return;
   }
-  neighbours.ShowBonusTutorialIfNeed();
+  if (bonusTutorial) {
+    bonusTutorial->ShowIfNeed();
+  }
+}
+
+void GameDialog::SetTutorials(const TutorialOverlays& overlays) {
+  tutorial = overlays.tutorial;
+  bonusTutorial = overlays.bonusTutorial;
+  extraCoinsTutorial = overlays.extraCoinsTutorial;
+  packWordTutorial = overlays.packWordTutorial;
 }
 
 void GameDialog::ArmRewardOffer() {
@@ -346,8 +354,8 @@ LevelData GameDialog::ChooseCurrentLevelData(const std::optional<LevelState>& st
     case GameState::Regular:
       break;
   }
-  if (!GameScreenNeighbours::Current().FirstTutorialWasShown() &&
-      PacksDataManager::GetPackIndex(packId) == 0 && PacksDataManager::GetPackProgress(packId) == 0) {
+  if (!FirstTutorial::WasShown() && PacksDataManager::GetPackIndex(packId) == 0 &&
+      PacksDataManager::GetPackProgress(packId) == 0) {
     LevelData tutorial = Sources().tutorial(packId);
     if (state && state->levelData.SameBoard(tutorial)) {
       return WithCollector(state->levelData);
@@ -476,7 +484,7 @@ void GameDialog::OnFoundWord(const std::vector<GameCellBase*>& cells) {
 }
 
 void GameDialog::ReceiveExtraCoins(const std::vector<engine::Vector2>& positions) {
-  if (GameScreenNeighbours::Current().ShowExtraCoinsTutorialIfNeed(0.1F)) {
+  if (extraCoinsTutorial && extraCoinsTutorial->ShowIfNeed(0.1F)) {
     StartCoroutine(ReceiveExtraCoinsDelayed(positions));
     return;
   }

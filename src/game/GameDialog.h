@@ -18,6 +18,7 @@
 #include "game/GameGrid.h"
 #include "game/GameState.h"
 #include "game/SmallWordsList.h"
+#include "game/TutorialOverlays.h"
 #include "levelstate/LevelData.h"
 #include "levelstate/LevelState.h"
 #include "shell/DialogUtil/BaseDialog.h"
@@ -58,6 +59,8 @@ class GameDialog : public DialogUtil::BaseDialog {
   void SetAlphaAnimationCanvasGroup(engine::CanvasGroup* group) { alphaAnimationCanvasGroup = group; }
   // The "Level N" line and its short form shown while a tournament runs.
   void SetLevelLabels(engine::Text* number, engine::Text* numberShort);
+  // The tutorial overlays the screen starts; a screen without them shows none.
+  void SetTutorials(const TutorialOverlays& overlays);
 
   std::string Name() const override { return std::string(kName); }
   using BaseDialog::ShowInternal;
@@ -150,6 +153,10 @@ class GameDialog : public DialogUtil::BaseDialog {
   engine::Coroutine _opaqueCoroutine;
   engine::Handle<engine::Text> levelNumber;
   engine::Handle<engine::Text> levelNumberShort;
+  engine::Handle<FirstTutorial> tutorial;
+  engine::Handle<BonusTutorial> bonusTutorial;
+  engine::Handle<FoundAccidentallyAppearedWordTutorial> extraCoinsTutorial;
+  engine::Handle<PackWordTutorial> packWordTutorial;
   std::string packId;
   GameState _gameState = GameState::Regular;
   bool endingLevel_ = false;

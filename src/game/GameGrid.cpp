@@ -258,6 +258,19 @@ void GameGrid::RefreshAllConnectionsView() {
   }
 }
 
+void GameGrid::SelectCellForTutorial(const LetterPosition& position,
+                                     const std::optional<LetterPosition>& prevPosition) {
+  GameCellBase* cell = CellAt(position.x, position.y);
+  if (cell == nullptr) {
+    return;
+  }
+  cell->UpdateStateToFound(true);
+  if (prevPosition) {
+    ShowCellsConnection(CellAt(prevPosition->x, prevPosition->y), cell);
+  }
+  RefreshAllConnectionsView();
+}
+
 void GameGrid::StepColor() {
   if (WordColorFactory* factory = WordColorFactory::Instance()) {
     factory->SetColorIndex(factory->ColorIndex() + 1);

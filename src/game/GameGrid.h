@@ -92,6 +92,10 @@ class GameGrid : public engine::Component, public IPointerListener {
   // Debug: submits every level word in turn.
   void SolveGame();
   void RefreshAllConnectionsView();
+  // The first tutorial's demonstration: the cell at `position` takes the found look at once, linked from
+  // `prevPosition` when there is one; every link is drawn again.
+  void SelectCellForTutorial(const LetterPosition& position,
+                             const std::optional<LetterPosition>& prevPosition);
 
   void OnPointerEnter(GameCellBase* cell) override;
   void OnPointerExit(GameCellBase* cell) override;

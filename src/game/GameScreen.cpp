@@ -18,6 +18,7 @@
 #include "game/GridMessage.h"
 #include "game/SmallGridWord.h"
 #include "game/SmallWordsList.h"
+#include "game/TutorialOverlays.h"
 #include "game/WordColorFactory.h"
 #include "shell/Coins.h"
 #include "shell/ResourceAnimatedObject.h"
@@ -148,6 +149,8 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   auto& bonuses = screen.gameObject().AddComponent<BonusesController>();
   bonuses.Setup(letter, word);
   dialog.Setup(&grid, &list, &bonuses);
+  letter.button->gameObject().SetTag(std::string(BonusTutorial::kLetterTag));
+  word.button->gameObject().SetTag(std::string(BonusTutorial::kWordTag));
   engine::Text& number =
       engine::Widgets::CreateText(screen.gameObject(), "Level number", "", {.fontSize = 56, .wrap = false});
   number.rectTransform().Place({0.5F, 1}, {0, -70}, {500, 120});
@@ -156,5 +159,7 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   numberShort.rectTransform().Place({0.5F, 1}, {0, -70}, {300, 120});
   dialog.SetLevelLabels(&number, &numberShort);
   dialog.SetAlphaAnimationCanvasGroup(&screen.gameObject().AddComponent<engine::CanvasGroup>());
+  // Last, so the overlays lie over everything else of the screen.
+  dialog.SetTutorials(TutorialOverlays::Build(screen.gameObject(), &grid));
   return dialog;
 }

@@ -76,13 +76,6 @@ void GameScreenNeighbours::Use(std::shared_ptr<GameScreenNeighbours> neighbours)
       neighbours ? std::move(neighbours) : std::make_shared<InertGameScreenNeighbours>();
 }
 
-void InertGameScreenNeighbours::ShowBonusTutorialIfNeed() {
-  Note("hint-buttons tutorial");
-}
-bool InertGameScreenNeighbours::ShowExtraCoinsTutorialIfNeed(float delay) {
-  Note("extra-coins tutorial after " + lang::NumberText::ToString(delay) + " s");
-  return false;
-}
 bool InertGameScreenNeighbours::CalendarIsFreeGame() {
   return DataManager::SelectedCalendarDate().Date() == engine::Time::Now().Date();
 }

@@ -1,4 +1,4 @@
-// The features the game screen hands over to that live elsewhere (popups, calendar, tutorials, daily clock,
+// The features the game screen hands over to that live elsewhere (popups, calendar, daily clock,
 // live events, ads and attribution), behind one seam so the screen's flow and call order hold whatever of
 // them is present.
 #pragma once
@@ -22,13 +22,6 @@ class GameScreenNeighbours {
   using ShowingFinished = std::function<void()>;
 
   virtual ~GameScreenNeighbours() = default;
-
-  // The first-level tutorial has been shown to this player.
-  virtual bool FirstTutorialWasShown() = 0;
-  // Each shows its tutorial when it is due; the first and the extra-coins one answer whether they did.
-  virtual bool ShowFirstTutorialIfNeed() = 0;
-  virtual void ShowBonusTutorialIfNeed() = 0;
-  virtual bool ShowExtraCoinsTutorialIfNeed(float delay) = 0;
 
   // The pack id of the calendar day selected for play.
   virtual std::string CalendarSelectedDatePackId() = 0;
@@ -69,15 +62,11 @@ class GameScreenNeighbours {
   static void Use(std::shared_ptr<GameScreenNeighbours> neighbours);
 };
 
-// Stand-ins that log each call. They answer "tutorial shown" and show no tutorial, no tournament, no time
+// Stand-ins that log each call. They show no tournament, no time
 // spent, the calendar day "calendar", free when the stored selected day is today; a popup counts as shown at
 // once, so its showing-finished call runs at once.
 class InertGameScreenNeighbours : public GameScreenNeighbours {
  public:
-  bool FirstTutorialWasShown() override { return true; }
-  bool ShowFirstTutorialIfNeed() override { return false; }
-  void ShowBonusTutorialIfNeed() override;
-  bool ShowExtraCoinsTutorialIfNeed(float delay) override;
   std::string CalendarSelectedDatePackId() override { return "calendar"; }
   bool CalendarIsFreeGame() override;
   std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override;

@@ -28,6 +28,7 @@
 #include "shell/MainDialog.h"
 #include "shell/ModeButtonsPanel.h"
 #include "shell/pack/PacksDataManager.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class MainMenuStartTest : public ::testing::Test {
  protected:
   MainMenuStartTest() {
     engine::Settings::Use(store_);
+    testing_support::StoreTutorialsSeen(*store_);
     engine::Http::UseTransport(routes_);
   }
   ~MainMenuStartTest() override { engine::Settings::Use(nullptr); }

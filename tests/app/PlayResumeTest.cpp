@@ -31,6 +31,7 @@
 #include "shell/DataManager.h"
 #include "shell/MainDialog.h"
 #include "shell/pack/PacksDataManager.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ class PlayResumeTest : public ::testing::Test {
     engine::Settings::Use(nullptr);
     scenario_ = std::make_unique<engine::Scenario>();
     engine::Settings::Use(engine::Settings::Open(folder_.Path() / engine::Settings::kFileName));
+    testing_support::StoreTutorialsSeen(engine::Settings::Current());
     engine::Http::UseTransport(std::make_shared<engine::HttpRouteTable>());
     std::int64_t ticks = 0;
     PerformanceManager::SetUtcTicksSource([ticks]() mutable { return ticks += 10000; });

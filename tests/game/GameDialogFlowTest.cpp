@@ -31,41 +31,46 @@ TEST_F(GameDialogFlowTest, EachShowStartsTheExtrasOfItsState) {
     int progress;  // of the first pack, which is the newest one
     bool tutorialShown;
     std::vector<std::string> extras;
+    const char* tutorial;  // "first", "bonus" or "" for the one that starts
   };
   const std::string offer = "offer 20 45 120 60";
   const std::vector<Case> cases{
-      {"first level, tutorial due", GameState::Regular, 0, false, {"timer hidden", "first tutorial"}},
-      {"first level, tutorial seen",
-       GameState::Regular,
-       0,
-       true,
-       {"timer hidden", "first tutorial", "bonus tutorial"}},
+      {"first level, tutorial due", GameState::Regular, 0, false, {"timer hidden"}, "first"},
+      {"first level, tutorial seen", GameState::Regular, 0, true, {"timer hidden"}, "bonus"},
       {"second level: the offer, no banner yet",
        GameState::Regular,
        1,
        true,
-       {"timer hidden", "bonus tutorial", offer}},
+       {"timer hidden", offer},
+       "bonus"},
       {"third level: banner and offer",
        GameState::Regular,
        2,
        true,
-       {"timer hidden", "bonus tutorial", "banner game_banner 0.5", offer}},
-      {"daily", GameState::Daily, 2, true, {"timer started", "banner daily_game_banner 0.5"}},
-      {"calendar before any finished level", GameState::Calendar, 0, true, {"timer hidden"}},
+       {"timer hidden", "banner game_banner 0.5", offer},
+       "bonus"},
+      {"daily", GameState::Daily, 2, true, {"timer started", "banner daily_game_banner 0.5"}, ""},
+      {"calendar before any finished level", GameState::Calendar, 0, true, {"timer hidden"}, ""},
       {"calendar again: the last flower goes first",
        GameState::Calendar,
        2,
        true,
-       {"flower reset", "timer hidden", offer}},
+       {"flower reset", "timer hidden", offer},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PacksDataManager::SetPackProgress(FirstPack(), c.progress, true);
     DataManager::ClearLevelState(neighbours->calendarPackId);
-    neighbours->tutorialShown = c.tutorialShown;
+    StoreTutorialFlags(c.tutorialShown, false, true);
     extras.clear();
     dialog->ShowInternal(c.state, FirstPack(), true);
     EXPECT_EQ(extras, c.extras);
+    const std::string started = c.tutorial;
+    EXPECT_EQ(tutorials.tutorial->tutorialContainer->ActiveSelf(), started == "first");
+    EXPECT_EQ(BonusTutorial::WasShown(), started == "bonus");
+    StoreTutorialFlags(true, true, true);
+    tutorials.tutorial->tutorialContainer->SetActive(false);
     scenario.RunFor(1.1);
   }
 }
@@ -123,12 +128,13 @@ TEST_F(GameDialogFlowTest, ExtraCoinsWaitForTheirTutorialWhenItShows) {
   dictionary.insert("god");
   for (bool tutorialShows : {false, true}) {
     SCOPED_TRACE(tutorialShows ? "tutorial shows" : "no tutorial");
-    neighbours->coinsTutorialShows = tutorialShows;
+    StoreTutorialFlags(true, true, !tutorialShows);
     DataManager::ClearLevelState(SecondPack());
     ShowLevel(GameState::Regular, SecondPack());
     const int coins = DataManager::Coins();
     DragCells({{2, 2}, {2, 0}});
-    EXPECT_EQ(extras.back(), "coins tutorial 0.1");
+    EXPECT_TRUE(FoundAccidentallyAppearedWordTutorial::WasShown());
+    EXPECT_EQ(tutorials.extraCoinsTutorial->container->ActiveSelf(), tutorialShows);
     EXPECT_EQ(DataManager::Coins(), tutorialShows ? coins : coins + 3);
     scenario.RunFor(0.25);
     EXPECT_EQ(DataManager::Coins(), coins + 3);

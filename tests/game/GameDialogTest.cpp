@@ -3,9 +3,9 @@
 
 #include "GameLogic/StableLevelText.h"
 #include "GameScreenFixture.h"
+#include "core/UnreadableText.h"
 #include "engine/JsonFields.h"
 #include "game/PauseDialog.h"
-#include "core/UnreadableText.h"
 
 namespace gametest {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(GameDialogTest, EachShowPlaysTheLevelItsStateAndPackCallFor) {
     } else if (std::string(c.savedUnder) == "day") {
       DataManager::SaveLevelState(neighbours->calendarPackId, StateWithFound({"cat"}), false);
     }
-    neighbours->tutorialShown = c.tutorialShown;
+    StoreTutorialFlags(c.tutorialShown, true, true);
     calls.clear();
     const int calendarGames = DataManager::CalendarGamesPlayed();
     ShowLevel(c.state, pack);

@@ -17,6 +17,7 @@
 #include "game/GameScreenNeighbours.h"
 #include "game/SmallGridWord.h"
 #include "game/SmallWordsList.h"
+#include "game/TutorialOverlays.h"
 #include "game/WordColorFactory.h"
 #include "lang/NumberText.h"
 #include "levelstate/LevelState.h"
@@ -70,16 +71,6 @@ class RecordingNeighbours : public GameScreenNeighbours {
  public:
   RecordingNeighbours(std::vector<std::string>& calls, std::vector<std::string>& extras)
       : calls_(calls), extras_(extras) {}
-  bool FirstTutorialWasShown() override { return tutorialShown; }
-  bool ShowFirstTutorialIfNeed() override {
-    extras_.push_back("first tutorial");
-    return !tutorialShown;
-  }
-  void ShowBonusTutorialIfNeed() override { extras_.push_back("bonus tutorial"); }
-  bool ShowExtraCoinsTutorialIfNeed(float delay) override {
-    extras_.push_back("coins tutorial " + lang::NumberText::ToString(delay));
-    return coinsTutorialShows;
-  }
   std::string CalendarSelectedDatePackId() override { return calendarPackId; }
   bool CalendarIsFreeGame() override { return calendarFree; }
   std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override {
@@ -123,8 +114,6 @@ class RecordingNeighbours : public GameScreenNeighbours {
   void SendAttributionEvent(std::string_view name) override { calls_.push_back(std::string(name)); }
   void ShowMainMenu() override { calls_.push_back("main menu"); }
 
-  bool tutorialShown = true;
-  bool coinsTutorialShows = false;
   bool calendarFree = true;
   std::string calendarPackId = "day_2026_12_26";
   float spentTime = 0;
@@ -159,6 +148,10 @@ class GameScreenFixture : public BoardFixture {
     dialog->SetLevelLabels(levelNumber, levelNumberShort);
     fade = &screen.AddComponent<engine::CanvasGroup>();
     dialog->SetAlphaAnimationCanvasGroup(fade);
+    tutorials = TutorialOverlays::Build(screen, grid);
+    dialog->SetTutorials(tutorials);
+    // Every tutorial counts as seen unless a test says otherwise.
+    StoreTutorialFlags(true, true, true);
     neighbours = std::make_shared<RecordingNeighbours>(calls, extras);
     GameScreenNeighbours::Use(neighbours);
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
@@ -168,6 +161,13 @@ class GameScreenFixture : public BoardFixture {
   ~GameScreenFixture() override {
     GameScreenNeighbours::Use(nullptr);
     engine::Settings::Use(nullptr);
+  }
+
+  // The stored flags of the first, bonus and extra-coins tutorials.
+  void StoreTutorialFlags(bool first, bool bonus, bool extraCoins) {
+    store->SetInt(FirstTutorial::kShownKey, first ? 1 : 0);
+    store->SetInt(BonusTutorial::kShownKey, bonus ? 1 : 0);
+    store->SetInt(FoundAccidentallyAppearedWordTutorial::kShownKey, extraCoins ? 1 : 0);
   }
 
   static BonusesController::HintButton HintButton(engine::GameObject& parent, const std::string& name) {
@@ -199,6 +199,7 @@ class GameScreenFixture : public BoardFixture {
   std::vector<std::string> extras;
   std::shared_ptr<RecordingNeighbours> neighbours;
   GameDialog* dialog = nullptr;
+  TutorialOverlays tutorials;
   SmallWordsList* list = nullptr;
   BonusesController* bonuses = nullptr;
   engine::CanvasGroup* fade = nullptr;

@@ -31,6 +31,7 @@
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/ResourceItemView.h"
 #include "shell/pack/PacksDataManager.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ class GameScreenLayoutTest : public ::testing::Test {
   GameScreenLayoutTest() {
     engine::Paths::SetDataDir(TAMBERLYN_SOURCE_DATA_DIR);
     engine::Settings::Use(store_);
+    testing_support::StoreTutorialsSeen(*store_);
     engine::ScriptedInput::SetMousePresent(true);
     GameScreen::RegisterTemplates();
     Build("ru");

@@ -93,6 +93,7 @@ class ProgressKillTest : public GameScreenFixture {
   void UseFile(const std::filesystem::path& db) {
     store = engine::Settings::Open(db);
     engine::Settings::Use(store);
+    StoreTutorialFlags(true, true, true);
   }
 
   static int InChild(const std::function<void()>& body) {
