@@ -21,6 +21,7 @@
 #include "game/TutorialOverlays.h"
 #include "game/WordColorFactory.h"
 #include "shell/Coins.h"
+#include "shell/PlatformMarkers.h"
 #include "shell/ResourceAnimatedObject.h"
 #include "shell/ResourceItem.h"
 #include "shell/ResourceItemView.h"
@@ -59,6 +60,10 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
                                                          {.color = color, .label = {.fontSize = 48}});
   engine::RectTransform::Of(button.gameObject())
       .Place({0.5F, 0}, {x, kHintButtonsBottom}, {260, kHintButtonHeight});
+  // Where the bonus tutorial's hand points.
+  engine::Widgets::CreateElement(button.gameObject(), "Pivot marker")
+      .gameObject()
+      .AddComponent<PivotMarker>();
   auto& group = button.gameObject().AddComponent<engine::CanvasGroup>();
   engine::Image& shade = engine::Widgets::CreatePanel(button.gameObject(), "Cooldown", pal::kHeaderChip);
   shade.rectTransform().Stretch();
