@@ -45,6 +45,7 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
+  bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
 };
 
 class GameNeighbours final : public InertGameScreenNeighbours {

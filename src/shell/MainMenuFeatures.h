@@ -13,6 +13,8 @@ class MainMenuFeatures {
   virtual void ShowCalendar() = 0;
   // The first-level tutorial is due at this start (the menu then opens the game screen on the first pack).
   virtual bool NeedShowFirstTutorialOnFirstStart() = 0;
+  // The first-level tutorial has been shown to this player.
+  virtual bool FirstTutorialWasShown() = 0;
   virtual void RequestDailyGameViewUpdate() = 0;
 
   // The plant view, shown in place of the pack list from the plant start level on once it exists: without it
@@ -65,6 +67,7 @@ class InertMainMenuFeatures : public MainMenuFeatures {
  public:
   void ShowCalendar() override;
   bool NeedShowFirstTutorialOnFirstStart() override { return false; }
+  bool FirstTutorialWasShown() override { return false; }
   void RequestDailyGameViewUpdate() override;
 
   bool HasPlantView() override { return false; }

@@ -1,6 +1,7 @@
 // The main menu's layout and wiring.
 #include "shell/MainScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/Button.h"
@@ -10,9 +11,12 @@
 #include "shell/FirefliesSphere.h"
 #include "shell/MainDialog.h"
 #include "shell/MainHeader.h"
+#include "shell/MainMenuFeatures.h"
+#include "shell/MainScreenTutorial.h"
 #include "shell/ModeButtonsPanel.h"
 #include "shell/PlayLevelNumberText.h"
 #include "shell/pack/PackTilesList.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace {
 
@@ -99,6 +103,21 @@ engine::Button& AddPlayButton(engine::GameObject& screen, MainDialog& dialog) {
   return play;
 }
 
+// The one-time hint on the first pack's tile, unless the first-level tutorial opens the game instead.
+void ShowMainScreenTutorialIfNeeded(PackTilesList& packs, MainScreenTutorial& hint) {
+  if (MainMenuFeatures::Current().NeedShowFirstTutorialOnFirstStart() ||
+      !MainScreenTutorial::NeedShowOnFirstStart()) {
+    return;
+  }
+  const std::optional<std::string> first = PacksDataManager::GetPackId(0);
+  for (PackTile* tile : packs.PackTiles()) {
+    if (first && tile->PackId() == *first) {
+      hint.Show(*tile, nullptr);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 MainDialog& MainScreen::Build(engine::GameObject& root) {
@@ -132,6 +151,10 @@ MainDialog& MainScreen::Build(engine::GameObject& root) {
                 .wordsCollectedText = &wordsCollected});
   // The list is refreshed whenever the menu is shown: its first build makes the tiles, later ones refresh
   // them.
-  view.OnShowStarted().Subscribe(packs, [&packs] { packs.UpdatePackTiles(); });
+  MainScreenTutorial& hint = MainScreenTutorial::Build(screen.gameObject());
+  view.OnShowStarted().Subscribe(packs, [&packs, &hint] {
+    packs.UpdatePackTiles();
+    ShowMainScreenTutorialIfNeeded(packs, hint);
+  });
   return dialog;
 }

@@ -39,6 +39,7 @@ class ScriptedMenuFeatures : public MainMenuFeatures {
  public:
   void ShowCalendar() override { Record("calendar"); }
   bool NeedShowFirstTutorialOnFirstStart() override { return firstTutorial; }
+  bool FirstTutorialWasShown() override { return true; }
   void RequestDailyGameViewUpdate() override {}
 
   bool HasPlantView() override { return plantView; }
