@@ -14,6 +14,7 @@
 #include "app/Startup.h"
 #include "core/QVSettings.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/FrameHooks.h"
 #include "engine/Input.h"
 #include "engine/InterfaceSample.h"
@@ -249,6 +250,8 @@ int main(int argc, char** argv) {
     if (presenter) {
       engine::Input::UseBackend(std::make_shared<engine::SdlInput>());
       windowInput = true;
+      // A player at a window hears the game; headless runs stay silent.
+      engine::Audio::OpenDevice();
       // A player at a window can follow links; headless runs only record them.
       engine::UrlOpener::UseSystemBrowser(true);
       // What the share chooser would hand on can be pasted elsewhere.

@@ -57,9 +57,9 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
                                             std::string_view term, ResourceItem item, engine::Color color,
                                             float x) {
   engine::Button& button = engine::Widgets::CreateButton(screen, name, engine::Localization::Translate(term),
-                                                         {.color = color, .label = {.fontSize = 48}});
+                                                         {.color = color, .label = {.fontSize = 44}});
   engine::RectTransform::Of(button.gameObject())
-      .Place({0.5F, 0}, {x, kHintButtonsBottom}, {260, kHintButtonHeight});
+      .Place({0.5F, 0}, {x, kHintButtonsBottom}, {300, kHintButtonHeight});
   // Where the bonus tutorial's hand points.
   engine::Widgets::CreateElement(button.gameObject(), "Pivot marker")
       .gameObject()
@@ -74,12 +74,12 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
   shade.gameObject().SetActive(false);
 
   engine::Image& badge = engine::Widgets::CreatePanel(button.gameObject(), "Quantity", pal::kBadge, "circle");
-  badge.rectTransform().Place({1, 1}, {-20, -6}, {84, 84});
+  badge.rectTransform().Place({1, 1}, {30, 30}, {84, 84});
   badge.SetRaycastTarget(false);
   engine::Text& quantity = engine::Widgets::CreateText(badge.gameObject(), "Amount", "", {.fontSize = 40});
   quantity.rectTransform().Stretch();
   engine::Image& price = engine::Widgets::CreatePanel(button.gameObject(), "Price", pal::kCounter, "pill");
-  price.rectTransform().Place({1, 1}, {-50, -6}, {160, 64});
+  price.rectTransform().Place({1, 1}, {40, 26}, {160, 64});
   price.SetRaycastTarget(false);
   engine::Image& coin = engine::Widgets::CreateImage(price.gameObject(), "Coin", "coin");
   coin.rectTransform().Place({0, 0.5F}, {32, 0}, {48, 48});
@@ -146,9 +146,9 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
       .Place({0.5F, 0}, {0, kTracedWordBottom}, {420, kTracedWordHeight});
 
   BonusesController::HintButton letter = AddHintButton(screen.gameObject(), "Letter hint", "Letter hint",
-                                                       ResourceItem::Letter, pal::kBlue, -160);
+                                                       ResourceItem::Letter, pal::kBlue, -180);
   BonusesController::HintButton word =
-      AddHintButton(screen.gameObject(), "Word hint", "Word hint", ResourceItem::Word, pal::kGreen, 160);
+      AddHintButton(screen.gameObject(), "Word hint", "Word hint", ResourceItem::Word, pal::kGreen, 180);
   letter.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnLetterBonusClicked(); });
   word.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnWordBonusClicked(); });
   auto& bonuses = screen.gameObject().AddComponent<BonusesController>();
