@@ -7,7 +7,7 @@ endif
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run check test bench format clean
+.PHONY: deps configure build run check test bench fuzz format clean
 
 deps:
 	scripts/install-deps
@@ -26,6 +26,11 @@ check: deps
 
 test: check build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Each fuzz harness for FUZZ_SECONDS (clang build in build-fuzz/); CI runs them for a fixed number of inputs.
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	JOBS=$(JOBS) scripts/fuzz --seconds $(FUZZ_SECONDS)
 
 bench: build
 	$(BUILD_DIR)/bench/tamberlyn_bench $(ARGS)
