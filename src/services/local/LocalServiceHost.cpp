@@ -170,7 +170,9 @@ bool LocalServiceHost::Start() {
     return false;
   }
   server_ = std::move(server);
-  engine::Log::Info("The local service host serves " + BaseUrl());
+  // The token stays out of the log, which other local users may be able to read.
+  engine::Log::Info("The local service host serves http://" + std::string(kLoopback) + ":" +
+                    std::to_string(server_->port));
   return true;
 }
 
