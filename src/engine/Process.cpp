@@ -26,8 +26,11 @@ Process::Process() : core_(std::make_unique<detail::ProcessCore>()) {
   detail::SetCurrentActionQueue(core_->queue);
 }
 
-// Freed without callbacks: the program's exit is no place for game code to run.
-Process::~Process() = default;
+// Freed without callbacks: the program's exit is no place for game code to run. The statics go first, while
+// the run they may refer to is still whole.
+Process::~Process() {
+  DestroyStates();
+}
 
 Process& Process::Current() {
   std::unique_ptr<Process>& current = CurrentSlot();
@@ -59,6 +62,10 @@ void Process::Teardown() {
   core_->world.Clear();
   core_->scheduler.Clear();
   core_->queue->Clear();
+  DestroyStates();
+}
+
+void Process::DestroyStates() {
   // A static's destructor may make another static; keep going until none is left.
   while (!states_.empty()) {
     StateSlot slot = states_.back();

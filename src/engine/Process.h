@@ -60,6 +60,7 @@ class Process {
   void* FindState(const char* key) const;
   void* AddState(const char* key, void* state, void (*destroy)(void*));
   void Teardown();
+  void DestroyStates();
 
   std::unique_ptr<detail::ProcessCore> core_;
   std::vector<StateSlot> states_;

@@ -120,7 +120,12 @@ class Task {
     if (!state_) {
       return;
     }
-    state_->AddContinuation([task = *this, continuation = std::move(continuation)] { continuation(task); });
+    std::weak_ptr<detail::TaskState<T>> waiting = state_;
+    state_->AddContinuation([waiting, continuation = std::move(continuation)] {
+      if (std::shared_ptr<detail::TaskState<T>> state = waiting.lock()) {
+        continuation(Task(std::move(state)));
+      }
+    });
   }
 
   class Awaiter {

@@ -1,7 +1,9 @@
+// Tests: Asks the custom settings server for per-user overrides of the remote-configuration defaults.
 #include "core/CustomSettingsRequest.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,7 +180,14 @@ TEST(CustomSettingsRequestTest, ARequestIsSentOnlyWhenFilledAndOnlyOnce) {
   CustomSettingsRequest& request =
       engine::GameObject::Create("CustomSettingsRequest").AddComponent<CustomSettingsRequest>();
   std::vector<std::string> reactions;
-  request.AddSuccessReaction([&reactions] { reactions.push_back("success 1"); });
+  // Read while the reactions run: the request goes away at the end of the frame that answers it.
+  std::optional<RequestState> answeredState;
+  std::string answeredConfig;
+  request.AddSuccessReaction([&] {
+    reactions.push_back("success 1");
+    answeredState = request.GetSTate();
+    answeredConfig = request.ConfigStringData();
+  });
   request.AddSuccessReaction([&reactions] { reactions.push_back("success 2"); });
   request.AddErrorReaction([&reactions] { reactions.push_back("error"); });
   engine::LogCapture capture;
@@ -197,8 +206,8 @@ TEST(CustomSettingsRequestTest, ARequestIsSentOnlyWhenFilledAndOnlyOnce) {
   scenario.Step();
 
   EXPECT_EQ(routes->Requests().size(), 1u);
-  EXPECT_EQ(request.GetSTate(), RequestState::Success);
-  EXPECT_EQ(request.ConfigStringData(), R"({"a":"b"})");
+  EXPECT_EQ(answeredState, RequestState::Success);
+  EXPECT_EQ(answeredConfig, R"({"a":"b"})");
   EXPECT_EQ(reactions, (std::vector<std::string>{"success 1", "success 2"}));
   scenario.Step();
   EXPECT_EQ(engine::GameObject::Find("CustomSettingsRequest"), nullptr);

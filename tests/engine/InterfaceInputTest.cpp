@@ -60,8 +60,8 @@ class PointerSpy : public Component,
 
 class InterfaceInputTest : public ::testing::Test {
  protected:
+  Calls calls;  // before the interface, whose objects write into it as they go down
   InterfaceFixture ui;
-  Calls calls;
 };
 
 TEST_F(InterfaceInputTest, HandlersAndClicksRunAfterSamplingAndBeforeUpdate) {

@@ -137,7 +137,7 @@ TEST_F(ProgressKillTest, AChangeKilledAtAnyOfItsWritesIsFoundWholeOrNotAtAllAfte
                 std::to_string(DataManager::PiggyBankDeposit());
        }},
       {"the pack unlock", [] {},
-       [this] {
+       [] {
          const PackData* first = PacksDataManager::GetPack(FirstPack());
          PacksDataManager::SetPackProgress(FirstPack(), first->LevelsAmount(), false);
          PacksDataManager::InitPacks();

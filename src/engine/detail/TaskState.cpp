@@ -33,7 +33,7 @@ void TaskStateBase::AddContinuation(std::function<void()> continuation) {
     }
   }
   if (queue) {
-    queue->Post(std::move(continuation));
+    queue->Post([self = shared_from_this(), continuation = std::move(continuation)] { continuation(); });
   }
 }
 
@@ -52,7 +52,7 @@ bool TaskStateBase::Complete(TaskStatus status, std::exception_ptr error,
   }
   for (auto& [weakQueue, continuation] : continuations) {
     if (auto queue = weakQueue.lock()) {
-      queue->Post(std::move(continuation));
+      queue->Post([self = shared_from_this(), continuation = std::move(continuation)] { continuation(); });
     }
   }
   return true;

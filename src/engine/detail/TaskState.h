@@ -17,7 +17,7 @@ namespace detail {
 
 class ActionQueue;
 
-class TaskStateBase {
+class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
  public:
   virtual ~TaskStateBase() = default;
 
@@ -27,7 +27,9 @@ class TaskStateBase {
   bool TrySetException(std::exception_ptr error);
   bool TrySetCanceled();
   // Posts `continuation` to the main-thread queue of the calling process once the task has completed (at once
-  // when it already has). A continuation whose process was reset meanwhile is dropped.
+  // when it already has). A continuation whose process was reset meanwhile is dropped. The posted call keeps
+  // the state alive until it has run, so a waiting continuation need not: one that held its own task would
+  // keep a task that never completes alive for ever.
   void AddContinuation(std::function<void()> continuation);
 
  protected:

@@ -7,6 +7,7 @@
 #include "PackListFixture.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Handle.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -175,13 +176,15 @@ TEST_F(PackTileTest, NoAndCloseOnTheConfirmationChangeNothing) {
   for (const char* button : {"No", "Close"}) {
     SCOPED_TRACE(button);
     ResetPackProgressConfirmDialog& dialog = AskReset(Tile(0));
+    const engine::Handle<ResetPackProgressConfirmDialog> shown(dialog);
     Press(dialog.gameObject(), button);
     scenario.RunFor(1.0);
     EXPECT_EQ(StateShown(Tile(0)), "Completed");
     EXPECT_EQ(PacksDataManager::GetPackProgress(PackId(0)), 4);
     EXPECT_TRUE(store->HasKey(SavedLevelKey(0)));
     EXPECT_TRUE(SentEvents("reset_pack").empty());
-    EXPECT_TRUE(dialog.IsNotVisible());
+    // A closed popup goes away with its object.
+    EXPECT_FALSE(shown);
   }
 }
 
