@@ -61,5 +61,5 @@ def line_of(text, offset):
 def report(problems, rule):
     """Prints each problem as 'file:line: rule: detail' and returns the exit status."""
     for path, line, detail in problems:
-        print(f"{path}:{line}: {rule}: {detail}", file=sys.stderr)
+        print(f"{path}:{line}: {detail}\n  rule: {rule}", file=sys.stderr)
     return 1 if problems else 0

@@ -1,3 +1,4 @@
+// The remote ad configuration.
 #include "Ads/AdConfig.h"
 
 #include <algorithm>

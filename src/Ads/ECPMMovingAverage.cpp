@@ -1,3 +1,4 @@
+// The stored per-type moving average of the eCPM that the ad-unit choice aims at.
 #include "Ads/ECPMMovingAverage.h"
 
 #include <algorithm>

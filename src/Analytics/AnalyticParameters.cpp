@@ -1,3 +1,4 @@
+// The parameters of an analytics event: names with values, kept in the order they were first set.
 #include "Analytics/AnalyticParameters.h"
 
 AnalyticParameters::AnalyticParameters(std::initializer_list<Entry> entries) {

@@ -1,3 +1,4 @@
+// What analytics reads of the scenes, packs, cross-promotion and mediation code above it.
 #include "Analytics/AnalyticsSources.h"
 
 #include "engine/Process.h"

@@ -1,3 +1,4 @@
+// The one road by which every feature reports analytics.
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Holds the Firebase calls made before the dependency check has answered and makes them.
 #include "Analytics/FirebaseDeferral.h"
 
 #include <deque>

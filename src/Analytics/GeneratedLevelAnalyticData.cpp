@@ -1,3 +1,4 @@
+// How level generation made one level.
 #include "Analytics/GeneratedLevelAnalyticData.h"
 
 void GeneratedLevelAnalyticData::FillWithGameData(const PlayedLevelData& record) {

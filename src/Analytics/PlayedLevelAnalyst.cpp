@@ -1,3 +1,4 @@
+// The statistics collector of one level.
 #include "Analytics/PlayedLevelAnalyst.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The play record of one completed level.
 #include "Analytics/PlayedLevelData.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The store of play records.
 #include "Analytics/PlayedLevelsDataManager.h"
 
 #include <algorithm>

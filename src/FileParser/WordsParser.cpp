@@ -15,7 +15,6 @@
 #include "FileParser/WordsDataManager.h"
 #include "core/Console.h"
 #include "core/Crashlytics.h"
-#include "core/Logger.h"
 #include "engine/Localization.h"
 #include "engine/Random.h"
 #include "lang/Utf.h"
@@ -201,11 +200,4 @@ engine::Routine WordsParser::LoadGameWords() {
   }
   store.AddGameWords(gameWords);
   store.AddGameWords(missing);
-  if (!missing.empty()) {
-    std::string joined;
-    for (const std::string& word : missing) {
-      joined += (joined.empty() ? "" : ",") + word;
-    }
-    Logger::D(joined);
-  }
 }

@@ -1,3 +1,4 @@
+// The base of every level manager.
 #include "GameLogic/AbstractLevelManager.h"
 
 #include <algorithm>

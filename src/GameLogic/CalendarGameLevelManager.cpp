@@ -1,3 +1,4 @@
+// The fixed manager of the calendar game.
 #include "GameLogic/CalendarGameLevelManager.h"
 
 #include <algorithm>

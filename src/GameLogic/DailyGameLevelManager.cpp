@@ -1,3 +1,4 @@
+// The fixed manager of the daily game: a 10 × 10 board of long words at a middle grade.
 #include "GameLogic/DailyGameLevelManager.h"
 
 #include <algorithm>

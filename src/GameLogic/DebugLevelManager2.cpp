@@ -1,7 +1,5 @@
+// A tuning aid for the per-pack manager.
 #include "GameLogic/DebugLevelManager2.h"
-
-#include "core/Logger.h"
-#include "lang/Format.h"
 
 std::shared_ptr<const LevelDescriptor> DebugLevelManager2::GetLevelDescriptor(std::string_view packId) {
   std::shared_ptr<const LevelDescriptor> descriptor;
@@ -13,8 +11,6 @@ std::shared_ptr<const LevelDescriptor> DebugLevelManager2::GetLevelDescriptor(st
       _currentPackProgress = level;
       _currentPackLevelAmount = amount;
       descriptor = LevelManager2::GetLevelDescriptor(packId);
-      Logger::D(lang::Format("LM2 Info for pack {0} | level {1} | levelAmount {2} | globalLevel {3} :\n{4}",
-                             pack, level, amount, globalLevel, descriptor->ToString()));
     }
   }
   return descriptor;

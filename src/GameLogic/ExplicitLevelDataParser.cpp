@@ -1,3 +1,4 @@
+// Reads the remote "explicit_level_data" text.
 #include "GameLogic/ExplicitLevelDataParser.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Swaps a manager's descriptor for the explicit one remote configuration pins for the level, if any.
 #include "GameLogic/ExplicitLevelDataUtils.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The one entry through which the game obtains a fill-words level.
 #include "GameLogic/LevelComposer.h"
 
 #include <stdexcept>
@@ -70,14 +71,6 @@ std::vector<std::string> WordTexts(const std::vector<LevelWord>& words) {
   return texts;
 }
 
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& text : texts) {
-    joined += (joined.empty() ? "" : ",") + text;
-  }
-  return joined;
-}
-
 GeneratedLevelAnalyticData RecordOf(const GeneratorTries& tries) {
   return GeneratedLevelAnalyticData(tries.generatorTries, tries.resultedGeneratorTries,
                                     tries.levelComplexity);
@@ -96,8 +89,6 @@ LevelData ComposeSpecialData(const LevelDescriptor& descriptor, lang::Random& ra
   RandomHolder::RandomWordsRandomHolder holder;
   std::vector<LevelWord> words =
       WordsFabric::FillLevel(*rows, descriptor.DifficultyGradation(), std::nullopt, holder, nullptr);
-  std::vector<std::string> texts = WordTexts(words);
-  Logger::D(Joined(texts));
   SpecialPlayedLevelAnalyst analytic(gameId, std::string(managerId), descriptor, std::string(packId));
   GeneratedLevelAnalyticData generated = RecordOf(tries);
   generated.FillWithGameData(analytic.GetGameData());
@@ -130,7 +121,6 @@ AbstractLevelManager& LevelComposer::CurrentLevelManager() {
       if (manager->IsDebug()) {
         Logger::E("Used debug level manager!");
       }
-      Logger::D("Used level manager: " + id);
       return *manager;
     }
   }
@@ -197,7 +187,6 @@ LevelData LevelComposer::ComposeLevelData(std::string_view packId) {
   std::vector<LevelWord> words =
       WordsFabric::FillLevel(*rows, descriptor->DifficultyGradation(), std::nullopt, holder, &filtered);
   std::vector<std::string> texts = WordTexts(words);
-  Logger::D(Joined(texts));
 
   PlayedLevelAnalyst analytic(std::string(packId), PacksDataManager::GetPackProgress(packId), globalLevel,
                               std::string(manager->LevelManagerId()), std::nullopt, *descriptor,

@@ -1,3 +1,4 @@
+// The first manager family's plain member.
 #include "GameLogic/LevelManager1.h"
 
 #include <algorithm>

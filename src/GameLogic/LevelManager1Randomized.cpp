@@ -1,3 +1,4 @@
+// The first family with a board side shaken per player.
 #include "GameLogic/LevelManager1Randomized.h"
 
 #include <algorithm>

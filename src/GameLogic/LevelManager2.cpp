@@ -1,3 +1,4 @@
+// The manager whose difficulty grows per pack.
 #include "GameLogic/LevelManager2.h"
 
 #include <algorithm>

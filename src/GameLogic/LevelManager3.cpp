@@ -1,3 +1,4 @@
+// The manager that adapts the board side to the player's speed.
 #include "GameLogic/LevelManager3.h"
 
 #include <algorithm>

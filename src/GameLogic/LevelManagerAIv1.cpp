@@ -1,3 +1,4 @@
+// The manager whose board side comes from a small neural network.
 #include "GameLogic/LevelManagerAIv1.h"
 
 #include <algorithm>

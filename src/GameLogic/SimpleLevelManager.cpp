@@ -1,3 +1,4 @@
+// The composer's fallback manager: a fixed 5 × 5 board with words of 3 to 9 letters.
 #include "GameLogic/SimpleLevelManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The fixed first level that teaches the game.
 #include "GameLogic/TutorialLevelComposer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The edition of this build and its per-edition names, read wherever content differs by edition.
 #include "GameMode/GameModeSettings.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The title label that shows the edition's game title.
 #include "GameMode/GameNameText.h"
 
 #include "GameMode/GameModeSettings.h"

@@ -1,3 +1,4 @@
+// The program's start-up wiring: which hooks run in which group, and which objects they build.
 #include "app/Startup.h"
 
 #include <cstdint>

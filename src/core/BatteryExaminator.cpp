@@ -1,3 +1,4 @@
+// Watches the battery for a remote-configured time after its object starts and reports the charge used.
 #include "core/BatteryExaminator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The game's console: information, warning, error and exception lines to the engine's log.
 #include "core/Console.h"
 
 #include "engine/Log.h"

@@ -1,3 +1,4 @@
+// Immediate non-fatal error reports to the crash-report service.
 #include "core/Crashlytics.h"
 
 #include "services/Crashlytics.h"

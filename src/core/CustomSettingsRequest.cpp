@@ -1,3 +1,4 @@
+// Asks the custom settings server for per-user overrides of the remote-configuration defaults.
 #include "core/CustomSettingsRequest.h"
 
 #include <optional>

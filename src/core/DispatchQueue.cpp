@@ -1,3 +1,4 @@
+// The locked first-in first-out queue behind both main-thread dispatchers.
 #include "core/DispatchQueue.h"
 
 bool DispatchQueue::TryEnqueue(std::function<void()> action) {

@@ -1,3 +1,4 @@
+// The crash-report bootstrap object: deferred non-fatal reports wait on it until the service is ready.
 #include "core/FirebaseCrashlytics.h"
 
 #include <stdexcept>

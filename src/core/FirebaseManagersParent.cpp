@@ -1,3 +1,4 @@
+// Runs the Firebase dependency check once per process.
 #include "core/FirebaseManagersParent.h"
 
 #include <string>

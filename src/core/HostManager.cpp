@@ -1,3 +1,4 @@
+// The root component of the host template: makes the host object persistent, once per process.
 #include "core/HostManager.h"
 
 #include "engine/GameObject.h"

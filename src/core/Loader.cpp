@@ -1,3 +1,4 @@
+// A main-scene component that sends a main scene opened without the loading sequence back through it.
 #include "core/Loader.h"
 
 #include "core/LoadingScene.h"

@@ -1,3 +1,4 @@
+// The edition's loading customizer.
 #include "core/LoadingCustomizer.h"
 
 #include <algorithm>

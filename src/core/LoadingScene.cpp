@@ -1,3 +1,4 @@
+// The controller of the first scene.
 #include "core/LoadingScene.h"
 
 #include <memory>

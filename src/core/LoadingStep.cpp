@@ -1,3 +1,4 @@
+// Runs one step of start-up so that a throwing step is reported and the sequence goes on with defaults.
 #include "core/LoadingStep.h"
 
 #include <exception>

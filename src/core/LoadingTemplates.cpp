@@ -1,3 +1,4 @@
+// The loading scene's templates.
 #include "core/LoadingTemplates.h"
 
 #include "core/BatteryExaminator.h"

@@ -1,3 +1,4 @@
+// Runs actions handed over from any thread on the main thread, at the dispatcher's next per-frame drain.
 #include "core/MainThreadDispatcher.h"
 
 #include <memory>

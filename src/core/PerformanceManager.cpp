@@ -1,3 +1,4 @@
+// The one-second device benchmark, run once per installation during loading.
 #include "core/PerformanceManager.h"
 
 #include <chrono>

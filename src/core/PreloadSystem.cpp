@@ -1,3 +1,4 @@
+// Start-up hooks that build the persistent objects of the service layer before the first scene.
 #include "core/PreloadSystem.h"
 
 #include "core/FirebaseManagersParent.h"

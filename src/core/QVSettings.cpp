@@ -1,3 +1,4 @@
+// The per-edition settings asset of the service layer.
 #include "core/QVSettings.h"
 
 #include <memory>

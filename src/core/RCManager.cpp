@@ -1,3 +1,4 @@
+// The single source of tunable values.
 #include "core/RCManager.h"
 
 #include <algorithm>

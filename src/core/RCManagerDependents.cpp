@@ -1,3 +1,4 @@
+// What remote configuration calls in the analytics and advertising code above it.
 #include "core/RCManagerDependents.h"
 
 #include "engine/Process.h"

@@ -1,3 +1,4 @@
+// The service layer's self-contained request.
 #include "core/RequestBase.h"
 
 #include <utility>

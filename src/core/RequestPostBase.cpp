@@ -1,3 +1,4 @@
+// A request that carries data and is refused until it has been filled.
 #include "core/RequestPostBase.h"
 
 #include "core/Console.h"

@@ -1,3 +1,4 @@
+// What start-up and the loading sequence call in the subsystems above the service core.
 #include "core/StartupDependents.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// HTTP requests for game code.
 #include "engine/Http.h"
 
 #include <algorithm>

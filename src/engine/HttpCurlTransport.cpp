@@ -1,3 +1,4 @@
+// The libcurl transport.
 #include "engine/HttpCurlTransport.h"
 
 #include <curl/curl.h>

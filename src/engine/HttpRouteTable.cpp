@@ -1,3 +1,4 @@
+// The test transport.
 #include "engine/HttpRouteTable.h"
 
 #include <utility>

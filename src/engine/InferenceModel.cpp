@@ -1,3 +1,4 @@
+// A small feed-forward network read from a model resource.
 #include "engine/InferenceModel.h"
 
 #include <cmath>

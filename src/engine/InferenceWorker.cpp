@@ -1,3 +1,4 @@
+// Runs one loaded model on the CPU.
 #include "engine/InferenceWorker.h"
 
 #include <algorithm>

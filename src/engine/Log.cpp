@@ -1,3 +1,4 @@
+// The engine's log sink: every info, warning, error and exception line of the program goes through here.
 #include "engine/Log.h"
 
 #include "engine/LogFile.h"

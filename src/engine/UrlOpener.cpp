@@ -1,3 +1,4 @@
+// Opening a web address in the device's browser.
 #include "engine/UrlOpener.h"
 
 #include <spawn.h>

@@ -50,14 +50,14 @@ void BonusesController::HideLetterHint() {
 
 void BonusesController::StartLetterCooldown() {
   StartCooldown(letterBonus, _gameState == GameState::Daily
-                                 ? RCManager::GetInt("daily_game_letter_bonus_cooldown_time", 0)
-                                 : RCManager::GetInt("letter_bonus_cooldown_time", 0));
+                                 ? RCManager::GetInt(RCManager::DAILY_GAME_LETTER_BONUS_COOLDOWN_TIME, 0)
+                                 : RCManager::GetInt(RCManager::LETTER_BONUS_COOLDOWN_TIME, 0));
 }
 
 void BonusesController::StartWordCooldown() {
   StartCooldown(wordBonus, _gameState == GameState::Daily
-                               ? RCManager::GetInt("daily_game_word_bonus_cooldown_time", 0)
-                               : RCManager::GetInt("word_bonus_cooldown_time", 0));
+                               ? RCManager::GetInt(RCManager::DAILY_GAME_WORD_BONUS_COOLDOWN_TIME, 0)
+                               : RCManager::GetInt(RCManager::WORD_BONUS_COOLDOWN_TIME, 0));
 }
 
 void BonusesController::StartCooldown(Parts& parts, int seconds) {

@@ -247,10 +247,10 @@ void GameDialog::ArmRewardOffer() {
     return;
   }
   GameScreenNeighbours::Current().ShowRewardOfferDelayed(
-      static_cast<float>(RCManager::GetInt("reward_button_start_delay", 0)),
-      static_cast<float>(RCManager::GetInt("reward_button_duration", 0)),
-      static_cast<float>(RCManager::GetInt("reward_button_interval", 0)),
-      RCManager::GetInt("reward_button_reward", 0));
+      static_cast<float>(RCManager::GetInt(RCManager::REWARD_BUTTON_START_DELAY, 0)),
+      static_cast<float>(RCManager::GetInt(RCManager::REWARD_BUTTON_DURATION, 0)),
+      static_cast<float>(RCManager::GetInt(RCManager::REWARD_BUTTON_INTERVAL, 0)),
+      RCManager::GetInt(RCManager::REWARD_BUTTON_REWARD, 0));
 }
 
 engine::Routine GameDialog::AddCalendarFlower() {
@@ -308,7 +308,7 @@ std::optional<LevelState> GameDialog::LoadLevel() {
   std::optional<LevelState> state = DataManager::LoadLevelState(key);
   const std::string why = state ? WhyNotResumable(*state) : std::string();
   if (!why.empty()) {
-    const std::string storeKey = "LevelStateFor" + key;
+    const std::string storeKey = DataManager::LevelStateKey(key);
     UnreadableText::Keep(storeKey, engine::Settings::Current().GetString(storeKey), "The saved level", why);
     DataManager::ClearLevelState(key);
     return std::nullopt;

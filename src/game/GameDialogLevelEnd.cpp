@@ -91,7 +91,7 @@ void GameDialog::WriteLevelEndRegular() {
   DataManager::ClearLevelState(packId);
   OnLevelSolvedEvent().Invoke();
   DataManager::SetPiggyBankDeposit(DataManager::PiggyBankDeposit() +
-                                   RCManager::GetInt("pig_level_reward", 0));
+                                   RCManager::GetInt(RCManager::PIG_LEVEL_REWARD, 0));
   if (std::find(std::begin(kMilestones), std::end(kMilestones), level) != std::end(kMilestones)) {
     neighbours.SendAttributionEvent("level_complete_" + std::to_string(level));
   }

@@ -1,3 +1,4 @@
+// Stand-in for the Android platform bridge.
 #include "services/AndroidBridge.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Stand-in for the AppMetrica client.
 #include "services/AppMetrica.h"
 
 #include "services/ServiceCallLog.h"

@@ -1,3 +1,4 @@
+// Stand-in for the AppsFlyer client's in-app events and ad revenue reports.
 #include "services/AppsFlyer.h"
 
 #include "services/ServiceCallLog.h"

@@ -1,3 +1,4 @@
+// Stand-in for the crash-report service: non-fatal reports and log texts go into the service-call log.
 #include "services/Crashlytics.h"
 
 #include <typeinfo>

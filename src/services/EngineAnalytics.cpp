@@ -1,3 +1,4 @@
+// Stand-in for the game engine's own analytics service: named custom events with a map of values.
 #include "services/EngineAnalytics.h"
 
 #include <string>

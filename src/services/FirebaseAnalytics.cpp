@@ -1,3 +1,4 @@
+// Stand-in for the Firebase Analytics client.
 #include "services/FirebaseAnalytics.h"
 
 #include "services/ServiceCallLog.h"

@@ -1,3 +1,4 @@
+// Stand-in for the Firebase client's dependency check, which must pass before its services are used.
 #include "services/FirebaseApp.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Stand-in for the Firebase Remote Config client.
 #include "services/FirebaseRemoteConfig.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// One log of every call the game makes to an outside service, so tests and people can see what was sent.
 #include "services/ServiceCallLog.h"
 
 #include <nlohmann/json.hpp>

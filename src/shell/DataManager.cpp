@@ -26,7 +26,7 @@ EconomyEvents& Events() {
 }
 
 int PiggyCap(int value) {
-  return std::min(value, RCManager::GetInt("pig_coin_boarder", 0));
+  return std::min(value, RCManager::GetInt(RCManager::PIG_COIN_BOARDER, 0));
 }
 
 // What ChangeQuantity adds to for each item, and whether it reports the new quantity (the piggy bank and
@@ -133,15 +133,15 @@ void DataManager::BuyLetterBonus(int count, int totalPrice) {
 }
 
 void DataManager::Buy1LetterBonus() {
-  BuyLetterBonus(1, RCManager::GetInt("letter_bonus_price", 0));
+  BuyLetterBonus(1, RCManager::GetInt(RCManager::LETTER_BONUS_PRICE, 0));
 }
 
 void DataManager::Buy2LetterBonus() {
-  BuyLetterBonus(3, 3 * RCManager::GetInt("letter_bonus_price", 0));
+  BuyLetterBonus(3, 3 * RCManager::GetInt(RCManager::LETTER_BONUS_PRICE, 0));
 }
 
 void DataManager::Buy3LetterBonus() {
-  BuyLetterBonus(9, 9 * RCManager::GetInt("letter_bonus_price", 0));
+  BuyLetterBonus(9, 9 * RCManager::GetInt(RCManager::LETTER_BONUS_PRICE, 0));
 }
 
 void DataManager::BuyWordBonus(int count, int totalPrice) {
@@ -152,15 +152,15 @@ void DataManager::BuyWordBonus(int count, int totalPrice) {
 }
 
 void DataManager::Buy1WordBonus() {
-  BuyWordBonus(1, RCManager::GetInt("word_bonus_price", 0));
+  BuyWordBonus(1, RCManager::GetInt(RCManager::WORD_BONUS_PRICE, 0));
 }
 
 void DataManager::Buy2WordBonus() {
-  BuyWordBonus(3, 3 * RCManager::GetInt("word_bonus_price", 0));
+  BuyWordBonus(3, 3 * RCManager::GetInt(RCManager::WORD_BONUS_PRICE, 0));
 }
 
 void DataManager::Buy3WordBonus() {
-  BuyWordBonus(9, 9 * RCManager::GetInt("word_bonus_price", 0));
+  BuyWordBonus(9, 9 * RCManager::GetInt(RCManager::WORD_BONUS_PRICE, 0));
 }
 
 void DataManager::RewardUserIfNeeded() {
@@ -169,7 +169,7 @@ void DataManager::RewardUserIfNeeded() {
   }
   engine::Settings::Batch gift(engine::Settings::Current());
   SetUserWaitForGiftCoins(false);
-  SetCoins(Coins() + RCManager::GetInt("rate_motivation_coins_number", 0));
+  SetCoins(Coins() + RCManager::GetInt(RCManager::RATE_MOTIVATION_COINS_NUMBER, 0));
 }
 
 int DataManager::Coins() {

@@ -210,6 +210,8 @@ class DataManager {
   // The saved level, or empty when none is saved. An unreadable saved text is kept aside and reads as none.
   static std::optional<LevelState> LoadLevelState(std::string_view packId);
   static void ClearLevelState(std::string_view packId);
+  // The store key of a pack's level in progress, for whoever must keep its text aside.
+  static std::string LevelStateKey(std::string_view packId);
 
   // The stored play records, or empty when none are stored. An unreadable text is kept aside and reads as
   // none.

@@ -6,13 +6,9 @@
 #include "levelstate/LevelState.h"
 #include "shell/StoredRecord.h"
 
-namespace {
-
-std::string LevelStateKey(std::string_view packId) {
+std::string DataManager::LevelStateKey(std::string_view packId) {
   return "LevelStateFor" + std::string(packId);
 }
-
-}  // namespace
 
 void DataManager::SaveLevelState(std::string_view packId, const LevelState& state, bool) {
   engine::Settings::Current().SetString(LevelStateKey(packId), engine::ToJsonText(state));

@@ -5,6 +5,7 @@
 
 #include "Analytics/PlayedLevelData.h"
 #include "Analytics/PlayedLevelDataCollection.h"
+#include "Analytics/PlayedLevelsDataManager.h"
 #include "core/UnreadableText.h"
 #include "engine/Json.h"
 #include "engine/JsonFields.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr std::string_view kPlayedLevelsKey = "playedLevelData";
+// The played-level store owns the key; the data manager keeps its records under it.
+constexpr std::string_view kPlayedLevelsKey = PlayedLevelsDataManager::StorageKey;
 
 }  // namespace
 

@@ -240,7 +240,7 @@ engine::Event<float>& DataManager::MusicVolumeChangedEvent() {
 float DataManager::MusicVolume() {
   if (!Settings().HasKey(kMusicVolumeKey) && PacksDataManager::PacksNumber() > 0 &&
       PacksDataManager::LastAvailableGlobalLevelNumber() == 0) {
-    Settings().SetFloat(kMusicVolumeKey, RCManager::GetFloat("start_music_volume"));
+    Settings().SetFloat(kMusicVolumeKey, RCManager::GetFloat(RCManager::START_MUSIC_VOLUME));
   }
   return Settings().GetFloat(kMusicVolumeKey, kDefaultMusicVolume);
 }

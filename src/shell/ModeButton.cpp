@@ -1,3 +1,4 @@
+// One button of the main menu's mode row (bee race, tournament, calendar, plants, profile).
 #include "shell/ModeButton.h"
 
 ModeButton::ModeButton(engine::Button* button, engine::GameObject* lock, engine::Color lockedColor,

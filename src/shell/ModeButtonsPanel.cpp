@@ -1,3 +1,4 @@
+// The main menu's row of mode buttons.
 #include "shell/ModeButtonsPanel.h"
 
 #include "core/RCManager.h"

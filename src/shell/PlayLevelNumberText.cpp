@@ -1,3 +1,4 @@
+// The main menu's play label: "Level N" for the next level to play, rewritten every second while shown.
 #include "shell/PlayLevelNumberText.h"
 
 #include "engine/GameObject.h"

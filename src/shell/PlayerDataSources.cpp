@@ -1,3 +1,4 @@
+// What the player data reads of the avatar icon set and the build: tests replace the entries.
 #include "shell/PlayerDataSources.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The avatar pictures: hexagon backgrounds and the symbols drawn on them, as sprite names.
 #include "shell/PlayerIcons.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The items of the player's economy.
 #include "shell/ResourceItem.h"
 
 std::string ToString(ResourceItem item) {

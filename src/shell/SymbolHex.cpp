@@ -1,3 +1,4 @@
+// The hexagon avatar view.
 #include "shell/SymbolHex.h"
 
 #include <vector>

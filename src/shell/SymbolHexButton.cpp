@@ -1,3 +1,4 @@
+// An avatar cell of the profile popup's choice page: pressing it answers the popup with its own pair.
 #include "shell/SymbolHexButton.h"
 
 #include "shell/Dialogs/ProfileDialog.h"

@@ -1,3 +1,4 @@
+// Tests of the remote ad configuration.
 #include "Ads/AdConfig.h"
 
 #include <gtest/gtest.h>

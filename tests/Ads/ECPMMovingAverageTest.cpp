@@ -1,3 +1,4 @@
+// Tests of the stored per-type moving average of the eCPM that the ad-unit choice aims at.
 #include "Ads/ECPMMovingAverage.h"
 
 #include <gtest/gtest.h>

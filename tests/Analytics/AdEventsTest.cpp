@@ -1,3 +1,4 @@
+// Tests of AdEvents.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Tests of AnalyticsFilters.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the one road by which every feature reports analytics.
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 
 #include <gtest/gtest.h>

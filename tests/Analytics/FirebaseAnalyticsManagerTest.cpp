@@ -1,3 +1,4 @@
+// Tests of the analytics component that start-up places on the persistent "FirebaseManagers" object.
 #include "Analytics/FirebaseAnalyticsManager.h"
 
 #include <gtest/gtest.h>

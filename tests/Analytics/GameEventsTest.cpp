@@ -1,3 +1,4 @@
+// Tests of GameEvents.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of the statistics collector of one level.
 #include "Analytics/PlayedLevelAnalyst.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the play record of one completed level.
 #include "Analytics/PlayedLevelData.h"
 
 #include <gtest/gtest.h>

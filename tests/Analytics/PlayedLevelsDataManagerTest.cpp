@@ -1,3 +1,4 @@
+// Tests of the store of play records.
 #include "Analytics/PlayedLevelsDataManager.h"
 
 #include <gtest/gtest.h>

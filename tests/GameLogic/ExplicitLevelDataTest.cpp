@@ -1,3 +1,4 @@
+// Tests of the seeds and shape remote configuration pins for one level.
 #include <gtest/gtest.h>
 
 #include <string>

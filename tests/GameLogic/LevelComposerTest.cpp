@@ -1,3 +1,4 @@
+// Tests of the one entry through which the game obtains a fill-words level.
 #include "GameLogic/LevelComposer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of LevelDescriptor.
 #include "levels/LevelDescriptor.h"
 
 #include <gtest/gtest.h>

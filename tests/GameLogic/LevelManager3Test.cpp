@@ -1,3 +1,4 @@
+// Tests of the manager that adapts the board side to the player's speed.
 #include "GameLogic/LevelManager3.h"
 
 #include <gtest/gtest.h>

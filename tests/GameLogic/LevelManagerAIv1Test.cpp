@@ -1,3 +1,4 @@
+// Tests of the manager whose board side comes from a small neural network.
 #include "GameLogic/LevelManagerAIv1.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of LevelManagers.
 #include <gtest/gtest.h>
 
 #include <set>

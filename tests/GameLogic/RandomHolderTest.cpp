@@ -1,3 +1,4 @@
+// Tests of RandomHolder.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Tests of the fixed first level that teaches the game.
 #include "GameLogic/TutorialLevelComposer.h"
 
 #include <gtest/gtest.h>

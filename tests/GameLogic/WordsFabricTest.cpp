@@ -1,3 +1,4 @@
+// Tests: Puts a dictionary word on every path the board generator cut.
 #include "GameLogic/WordsFabric.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the edition of this build and its per-edition names, read wherever content differs by edition.
 #include "GameMode/GameModeSettings.h"
 
 #include <gtest/gtest.h>

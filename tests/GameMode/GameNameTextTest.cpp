@@ -1,3 +1,4 @@
+// Tests of the title label that shows the edition's game title.
 #include "GameMode/GameNameText.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of IdentityStartup.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of LoadingSequence.
 #include <gtest/gtest.h>
 
 #include <cstdint>

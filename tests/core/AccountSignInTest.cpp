@@ -1,3 +1,4 @@
+// Tests of AccountSignIn.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Tests of DeviceChecks.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of the crash-report bootstrap object, on which deferred non-fatal reports wait.
 #include "core/FirebaseCrashlytics.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests: Runs the Firebase dependency check once per process.
 #include "core/FirebaseManagersParent.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of running actions handed over from any thread on the main thread.
 #include "core/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>

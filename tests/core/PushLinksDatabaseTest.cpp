@@ -1,3 +1,4 @@
+// Tests of PushLinksDatabase.
 #include <gtest/gtest.h>
 
 #include <memory>

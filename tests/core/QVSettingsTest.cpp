@@ -1,3 +1,4 @@
+// Tests of the per-edition settings asset of the service layer.
 #include "core/QVSettings.h"
 
 #include <gtest/gtest.h>

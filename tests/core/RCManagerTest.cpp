@@ -1,3 +1,4 @@
+// Tests of the single source of tunable values.
 #include "core/RCManager.h"
 
 #include <gtest/gtest.h>

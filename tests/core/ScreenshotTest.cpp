@@ -1,3 +1,4 @@
+// Tests of the screen capture grid: block averages, repeated columns and the full capture.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of sharing, rating and the support mail: address escaping, the store page and the rate dialog.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of the game clock: server time from the time endpoint kept running with the frame time.
 #include "core/Syncer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests: Keeps a stored text that could not be read beside its key.
 #include "core/UnreadableText.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of assets of the read-only data folder (data/assets/) loaded by key off the main thread.
 #include "engine/Assets.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Tests of Inference.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of JSON helpers over nlohmann/json.
 #include "engine/Json.h"
 #include "engine/JsonFields.h"
 

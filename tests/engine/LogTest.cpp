@@ -1,3 +1,4 @@
+// Tests of the engine's log sink, which every line of the program goes through.
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of where the program's folders are.
 #include "engine/Paths.h"
 
 #include <cstdlib>

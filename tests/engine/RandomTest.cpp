@@ -1,3 +1,4 @@
+// Tests of the engine's shared random generator: process-wide, unseeded in the program and seeded by tests.
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of named resources of the read-only data folder (data/resources/).
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the key-value settings store.
 #include "engine/Settings.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// Tests of the lock that keeps a second running game off a user folder.
 #include "engine/UserDirLock.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// Tests of DateTimeFormat.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Tests of a calendar date and time in 100-nanosecond ticks since 0001-01-01.
 #include "lang/DateTime.h"
 
 #include <gtest/gtest.h>

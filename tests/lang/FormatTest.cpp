@@ -1,3 +1,4 @@
+// Tests of the platform's composite format: "{index[,alignment][:format]}" items filled from typed arguments.
 #include "lang/Format.h"
 
 #include <gtest/gtest.h>

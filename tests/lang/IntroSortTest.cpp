@@ -1,3 +1,4 @@
+// Tests of the platform's unstable introspective sort.
 #include "lang/IntroSort.h"
 
 #include <gtest/gtest.h>

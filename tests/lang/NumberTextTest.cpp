@@ -1,3 +1,4 @@
+// Tests of invariant number text: what the platform writes for numbers and what its invariant parsers accept.
 #include "lang/NumberText.h"
 
 #include <gtest/gtest.h>

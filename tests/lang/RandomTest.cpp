@@ -1,3 +1,4 @@
+// Tests of the exact subtractive seeded generator that levels are reproduced from.
 #include "lang/Random.h"
 
 #include <gtest/gtest.h>

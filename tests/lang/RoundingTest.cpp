@@ -1,3 +1,4 @@
+// Tests of Rounding.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,4 @@
+// Tests of the platform's text hash over UTF-16 code units, which seeds are derived from.
 #include "lang/StringHash.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of invariant simple case mapping: one UTF-16 code unit to one, so lengths and indices never change.
 #include "lang/TextCase.h"
 
 #include <gtest/gtest.h>

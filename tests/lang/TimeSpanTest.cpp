@@ -1,3 +1,4 @@
+// Tests of a signed length of time in 100-nanosecond ticks.
 #include "lang/TimeSpan.h"
 
 #include <gtest/gtest.h>

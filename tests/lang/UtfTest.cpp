@@ -1,3 +1,4 @@
+// Tests of conversion between UTF-8 text and the UTF-16 text the game indexes and hashes.
 #include "lang/Utf.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of AnalyticsServices.
 #include <gtest/gtest.h>
 
 #include <string>

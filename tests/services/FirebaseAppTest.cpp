@@ -1,3 +1,4 @@
+// Tests of the stand-in for the Firebase client's dependency check.
 #include "services/FirebaseApp.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the stand-in for the Firebase Remote Config client.
 #include "services/FirebaseRemoteConfig.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of LocalServiceHost.
 #include "services/local/LocalServiceHost.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the one log of every call the game makes to an outside service.
 #include "services/ServiceCallLog.h"
 
 #include <gtest/gtest.h>

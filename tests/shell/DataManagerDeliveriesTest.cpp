@@ -1,3 +1,4 @@
+// Tests of DataManagerDeliveries.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

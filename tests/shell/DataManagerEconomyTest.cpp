@@ -1,3 +1,4 @@
+// Tests of DataManagerEconomy.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

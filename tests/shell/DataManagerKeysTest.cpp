@@ -1,3 +1,4 @@
+// Tests of DataManagerKeys.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Tests of DataManagerLevelState.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of DataManagerProfile.
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"

@@ -1,3 +1,4 @@
+// Tests of DataManagerStartup.
 #include <gtest/gtest.h>
 
 #include "Analytics/PlayedLevelData.h"

@@ -1,7 +1,7 @@
+// The seeded generator that drives the board generator for one level.
 #include "GameLogic/RandomHolder/GridTemplateRandomHolder.h"
 
 #include "GameLogic/RandomHolder/RandomFilterUtil.h"
-#include "core/Logger.h"
 #include "lang/StringHash.h"
 
 namespace RandomHolder {
@@ -24,8 +24,6 @@ int32_t BoardSeed(std::string_view packId, int32_t levelNumber, const LevelDescr
 
 GridTemplateRandomHolder::GridTemplateRandomHolder(std::string_view packId, int32_t levelNumber,
                                                    const LevelDescriptor& descriptor)
-    : seed_(BoardSeed(packId, levelNumber, descriptor)), nonFilterRandom_(seed_) {
-  Logger::D("Take " + std::to_string(seed_) + " as grid template random seed");
-}
+    : seed_(BoardSeed(packId, levelNumber, descriptor)), nonFilterRandom_(seed_) {}
 
 }  // namespace RandomHolder

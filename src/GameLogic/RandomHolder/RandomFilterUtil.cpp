@@ -1,3 +1,4 @@
+// Seed drawing that skips known bad seeds, and the lists of seeds the board and the words never use.
 #include "GameLogic/RandomHolder/RandomFilterUtil.h"
 
 #include <algorithm>

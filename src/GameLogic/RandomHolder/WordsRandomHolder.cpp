@@ -1,3 +1,4 @@
+// One seeded generator per word length for the words fabric.
 #include "GameLogic/RandomHolder/WordsRandomHolder.h"
 
 #include <stdexcept>
@@ -5,7 +6,6 @@
 
 #include "FileParser/WordsDataManager.h"
 #include "GameLogic/RandomHolder/RandomFilterUtil.h"
-#include "core/Logger.h"
 #include "lang/StringHash.h"
 
 namespace RandomHolder {
@@ -29,7 +29,6 @@ WordsRandomHolder::WordsRandomHolder(std::string_view packId, int32_t levelNumbe
                                      const LevelDescriptor& descriptor)
     : seed_(WordsSeed(packId, levelNumber, wordsDifficultyGradation, seedSalt, descriptor)) {
   lang::Random master(seed_);
-  Logger::D("Take " + std::to_string(seed_) + " as words fabric random seed");
   const WordsDataManager& store = WordsDataManager::Instance();
   minLength_ = store.GetMinWordSize();
   for (int32_t length = minLength_; length <= store.GetMaxWordSize(); ++length) {

@@ -1,3 +1,4 @@
+// The storage and analytics package's own main-thread dispatcher.
 #include "core/Orvalle/MainThreadDispatcher.h"
 
 #include <memory>

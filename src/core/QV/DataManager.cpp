@@ -1,3 +1,4 @@
+// The install's identity and consent in the service layer.
 #include "core/QV/DataManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Date helpers of the player data and the install identity.
 #include "core/QV/DateHelper.h"
 
 #include "engine/Time.h"

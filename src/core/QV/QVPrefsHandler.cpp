@@ -1,3 +1,4 @@
+// The first start date of the install, stored once before the splash screen.
 #include "core/QV/QVPrefsHandler.h"
 
 #include "core/Console.h"

@@ -1,3 +1,4 @@
+// Random texts over a character set.
 #include "core/QV/StringUtils.h"
 
 #include <random>

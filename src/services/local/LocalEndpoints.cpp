@@ -1,3 +1,4 @@
+// Where the game finds the local service host in this run: empty until the program or a test starts one.
 #include "services/local/LocalEndpoints.h"
 
 #include <utility>

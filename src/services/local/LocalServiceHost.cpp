@@ -1,3 +1,4 @@
+// The embedded stand-in for the game's HTTP services.
 #include "services/local/LocalServiceHost.h"
 
 #include <httplib.h>

@@ -1,3 +1,4 @@
+// What the settings popup reaches that is not in the game yet (the debug panel's gate).
 #include "shell/Dialogs/SettingsDialogNeighbours.h"
 
 #include <string>

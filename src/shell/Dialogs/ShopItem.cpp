@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/Logger.h"
 #include "shell/Dialogs/ShopDialog.h"
 
 void ShopItem::Setup(engine::Image& picture, engine::Text& coinsAmount, engine::Button& buyButton) {
@@ -14,6 +13,5 @@ void ShopItem::Setup(engine::Image& picture, engine::Text& coinsAmount, engine::
 }
 
 void ShopItem::BuyClicked() {
-  Logger::D("BuyClicked for " + coinsAmount_->GetText());
   ShopDialog::ShowPurchasesNotAvailable();
 }

@@ -1,3 +1,4 @@
+// The inline picture tag and the reward term of each economy item.
 #include "shell/Extentions/ResourceItemExtensions.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Text helpers of the interface code.
 #include "shell/Extentions/StringExtensions.h"
 
 #include "lang/TextCase.h"

@@ -1,3 +1,4 @@
+// The stored progress of one pack: "id|packNumber|levelNumber".
 #include "shell/pack/PackProgress.h"
 
 #include <utility>

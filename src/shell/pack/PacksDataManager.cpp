@@ -1,3 +1,4 @@
+// The packs of the interface language.
 #include "shell/pack/PacksDataManager.h"
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 #include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/Console.h"
-#include "core/Logger.h"
 #include "core/UnreadableText.h"
 #include "engine/Localization.h"
 #include "engine/Process.h"
@@ -263,7 +263,6 @@ int PacksDataManager::GetPackIndex(std::string_view id) {
       return static_cast<int>(i);
     }
   }
-  Logger::E("Pack with id " + std::string(id) + " not found");
   return 0;
 }
 

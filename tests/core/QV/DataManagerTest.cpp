@@ -1,3 +1,4 @@
+// Tests of the install's identity and consent in the service layer.
 #include "core/QV/DataManager.h"
 
 #include <gtest/gtest.h>

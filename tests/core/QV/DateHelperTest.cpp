@@ -1,3 +1,4 @@
+// Tests of the date helpers of the player data and the install identity.
 #include "core/QV/DateHelper.h"
 
 #include <gtest/gtest.h>

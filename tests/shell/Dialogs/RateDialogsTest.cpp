@@ -1,3 +1,4 @@
+// Tests of the rate dialogs: the star pick, the store or the support mail, and offering the popup once.
 #include <gtest/gtest.h>
 
 #include <memory>

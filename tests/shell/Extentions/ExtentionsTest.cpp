@@ -1,3 +1,4 @@
+// Tests of Extentions.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,3 +1,4 @@
+// Tests of the packs of the interface language.
 #include "shell/pack/PacksDataManager.h"
 
 #include <gtest/gtest.h>
