@@ -26,9 +26,10 @@ Process::Process() : core_(std::make_unique<detail::ProcessCore>()) {
   detail::SetCurrentActionQueue(core_->queue);
 }
 
-// Freed without callbacks: the program's exit is no place for game code to run. The statics go first, while
-// the run they may refer to is still whole.
+// Freed without callbacks: the program's exit is no place for game code to run. The routines' frames go
+// first, then the statics, while the objects they may refer to still stand.
 Process::~Process() {
+  core_->scheduler.Clear();
   DestroyStates();
 }
 
