@@ -1,3 +1,4 @@
+// Tests of the bounded log files: past the bound the oldest half goes, with a line saying so.
 #include "engine/LogFile.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the game screen's tutorials: which shows when, leaving one, and the demonstration.
 #include <gtest/gtest.h>
 
 #include <string>
