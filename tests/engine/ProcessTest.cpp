@@ -198,7 +198,7 @@ struct StillScreenRun {
     }
   }
   int Run() {
-    Subscription quitter = FrameHooks::Add(FrameStage::Present, [this] {
+    Subscription quitter = FrameHooks::Add(FrameStage::Present, [] {
       if (Time::RealtimeSinceStartupAsDouble() >= 2) {
         Application::Quit();
       }
