@@ -1,3 +1,4 @@
+// Tests of the main menu's one-time hint on the first pack's tile.
 #include <gtest/gtest.h>
 
 #include <memory>
