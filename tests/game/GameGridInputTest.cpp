@@ -161,15 +161,15 @@ TEST_F(GameGridInputTest, TheBoardIsLaidOutAgainWhenTheSafeAreaOrTheScreenChange
 
   engine::DeviceScreen::SetSafeArea({0, 0, 1000, 1700});
   scenario.Step();
-  EXPECT_EQ(layout->CellSize(), engine::Vector2(92.5F, 92.5F)) << "(400 - 3 gaps of 10) / 4";
+  EXPECT_EQ(layout->CellSize(), (engine::Vector2{92.5F, 92.5F})) << "(400 - 3 gaps of 10) / 4";
   board.SetSize({600, 600});
   scenario.RunFor(0.2);
-  EXPECT_EQ(layout->CellSize(), engine::Vector2(142.5F, 142.5F)) << "and once more 0.1 s later";
+  EXPECT_EQ(layout->CellSize(), (engine::Vector2{142.5F, 142.5F})) << "and once more 0.1 s later";
 
   board.SetSize({300, 300});
   engine::Screen::SetSize(700, 1200);
   scenario.Step();
-  EXPECT_EQ(layout->CellSize(), engine::Vector2(67.5F, 67.5F));
+  EXPECT_EQ(layout->CellSize(), (engine::Vector2{67.5F, 67.5F}));
 }
 
 }  // namespace
