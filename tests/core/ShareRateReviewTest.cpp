@@ -146,9 +146,12 @@ TEST(NativeReviewRequestTest, ASlowPreparationLaunchesAtOnceAndAFastOneAtTheDela
     const double launched = LaunchTime(scenario);
     EXPECT_GE(launched, c.launchFrom);
     EXPECT_LE(launched, c.launchTo);
-    const services::CallValue* prepared =
-        services::ServiceCallLog::Instance().CallsOf("in_app_review", "LaunchReviewFlow")[0].Argument(
-            "prepared");
+    // Kept: the argument lives in the call, which lives in this list.
+    const std::vector<services::ServiceCall> launches =
+        services::ServiceCallLog::Instance().CallsOf("in_app_review", "LaunchReviewFlow");
+    ASSERT_FALSE(launches.empty());
+    const services::CallValue* prepared = launches[0].Argument("prepared");
+    ASSERT_NE(prepared, nullptr);
     EXPECT_TRUE(std::get<bool>(*prepared));
   }
 }
