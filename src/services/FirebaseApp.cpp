@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Process.h"
-#include "services/FrameDelayedAnswers.h"
+#include "services/DelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -18,7 +18,7 @@ struct PendingCheck {
 // The checks in flight, answered when their frame comes.
 struct DependencyChecks {
   FirebaseApp::CheckScript script;
-  FrameDelayedAnswers<PendingCheck> answers{[](PendingCheck& check) {
+  DelayedAnswers<PendingCheck> answers{[](PendingCheck& check) {
     ServiceCallLog::Instance().Record("firebase", "DependencyCheckResult",
                                       {{"status", std::string(DependencyStatusName(check.status))}});
     check.source.TrySetResult(check.status);
@@ -62,7 +62,7 @@ engine::Task<DependencyStatus> FirebaseApp::CheckAndFixDependenciesAsync() {
     // The source is dropped unanswered: the task stays running for the rest of the run.
     return task;
   }
-  checks.answers.Add(std::move(check), checks.script.frames);
+  checks.answers.AddAfterFrames(std::move(check), checks.script.frames);
   return task;
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/Process.h"
-#include "services/SecondsDelayedAnswers.h"
+#include "services/DelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -21,7 +21,7 @@ struct AuthState {
   engine::Event<> stateChanged;
   std::map<std::string, std::vector<FirebaseAuth::Answer>, std::less<>> scripts;
   std::map<std::string, std::size_t, std::less<>> used;
-  SecondsDelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
+  DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
 
   FirebaseAuth::Answer NextAnswer(std::string_view operation) {
     auto it = scripts.find(operation);
@@ -74,7 +74,7 @@ engine::Task<T> Run(std::string_view operation, std::vector<CallArgument> argume
   ServiceCallLog::Instance().Record(kService, operation, std::move(arguments));
   const FirebaseAuth::Answer answer = state.NextAnswer(operation);
   engine::TaskCompletionSource<T> source;
-  state.answers.Add(
+  state.answers.AddAfterSeconds(
       [source, answer, succeed = std::move(succeed), name = std::string(operation)]() mutable {
         ServiceCallLog::Instance().Record(kService, name + "Result",
                                           {{"outcome", static_cast<int64_t>(answer.outcome)}});

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/Process.h"
-#include "services/SecondsDelayedAnswers.h"
+#include "services/DelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -32,7 +32,7 @@ struct DatabaseState {
   nlohmann::json tree = nlohmann::json::object();
   std::map<std::string, std::vector<FirebaseDatabase::Answer>, std::less<>> scripts;
   std::map<std::string, std::size_t, std::less<>> used;
-  SecondsDelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
+  DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
 
   FirebaseDatabase::Answer NextAnswer(std::string_view operation) {
     auto it = scripts.find(operation);
@@ -79,7 +79,7 @@ engine::Task<T> Run(std::string_view operation, std::string_view path, std::func
   ServiceCallLog::Instance().Record(kService, operation, {{"path", std::string(path)}});
   const FirebaseDatabase::Answer answer = state.NextAnswer(operation);
   engine::TaskCompletionSource<T> source;
-  state.answers.Add(
+  state.answers.AddAfterSeconds(
       [source, answer, succeed = std::move(succeed), name = std::string(operation)]() mutable {
         ServiceCallLog::Instance().Record(kService, name + "Result",
                                           {{"outcome", static_cast<int64_t>(answer.outcome)}});

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/Process.h"
+#include "services/DelayedAnswers.h"
 #include "services/FirebaseErrors.h"
-#include "services/FrameDelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -26,7 +26,7 @@ struct MessagingState {
   int frames = 1;
   engine::Event<const std::string&> tokenReceived;
   engine::Event<const FirebaseMessage&> messageReceived;
-  FrameDelayedAnswers<PendingToken> answers{[](PendingToken& pending) {
+  DelayedAnswers<PendingToken> answers{[](PendingToken& pending) {
     ServiceCallLog::Instance().Record(kService, "GetTokenResult", {{"ok", pending.token.has_value()}});
     if (pending.token) {
       pending.source.TrySetResult(*pending.token);
@@ -49,7 +49,7 @@ engine::Task<std::string> FirebaseMessaging::GetTokenAsync() {
   PendingToken pending;
   pending.token = state.scripted ? state.token : std::nullopt;
   engine::Task<std::string> task = pending.source.GetTask();
-  state.answers.Add(std::move(pending), state.frames);
+  state.answers.AddAfterFrames(std::move(pending), state.frames);
   return task;
 }
 

@@ -14,7 +14,7 @@
 #include "lang/NumberText.h"
 #include "lang/TextCase.h"
 #include "lang/TimeSpan.h"
-#include "services/FrameDelayedAnswers.h"
+#include "services/DelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -105,7 +105,7 @@ struct RemoteConfigState {
   Values active;
   bool fetchedSinceActivation = false;
   ConfigInfo info;
-  FrameDelayedAnswers<PendingFetch> answers{[this](PendingFetch& fetch) { Answer(fetch); }};
+  DelayedAnswers<PendingFetch> answers{[this](PendingFetch& fetch) { Answer(fetch); }};
 
   FetchStep NextStep() {
     switch (mode) {
@@ -218,7 +218,7 @@ engine::Task<> FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
   PendingFetch fetch{{}, state.NextStep()};
   const int frames = fetch.step.frames;
   engine::Task<> task = fetch.source.GetTask();
-  state.answers.Add(std::move(fetch), frames);
+  state.answers.AddAfterFrames(std::move(fetch), frames);
   return task;
 }
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/Process.h"
-#include "services/SecondsDelayedAnswers.h"
+#include "services/DelayedAnswers.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -37,7 +37,7 @@ struct ReviewState {
   Script requests;
   Script launches;
   int prepared = 0;
-  SecondsDelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
+  DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
 };
 
 ReviewState& State() {
@@ -58,7 +58,7 @@ engine::Task<ReviewFlowRequest> InAppReview::RequestReviewFlow() {
   ServiceCallLog::Instance().Record(kService, "RequestReviewFlow");
   const Answer answer = state.requests.Next();
   engine::TaskCompletionSource<ReviewFlowRequest> source;
-  state.answers.Add(
+  state.answers.AddAfterSeconds(
       [source, answer]() mutable {
         ReviewFlowRequest request;
         request.Error = answer.error;
@@ -80,7 +80,7 @@ engine::Task<std::string> InAppReview::LaunchReviewFlow(const std::optional<Play
     answer.error = "ErrorLaunchingFlow";
   }
   engine::TaskCompletionSource<std::string> source;
-  state.answers.Add(
+  state.answers.AddAfterSeconds(
       [source, error = answer.error]() mutable {
         ServiceCallLog::Instance().Record(kService, "LaunchReviewFlowResult", {{"error", error}});
         source.TrySetResult(error);
