@@ -300,6 +300,7 @@ int main(int argc, char** argv) {
   loop.maxFrames = options->frames;
   if (windowInput) {
     loop.waitForInput = &engine::SdlInput::WaitForEvent;
+    loop.wake = &engine::SdlInput::Wake;
   }
   engine::MainLoop::Run(loop);
   if (!options->screenshot.empty() && (!presenter || !presenter->SaveScreenshot(options->screenshot))) {

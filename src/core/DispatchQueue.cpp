@@ -1,12 +1,17 @@
 // The locked first-in first-out queue behind both main-thread dispatchers.
 #include "core/DispatchQueue.h"
 
+#include "engine/MainLoop.h"
+
 bool DispatchQueue::TryEnqueue(std::function<void()> action) {
-  std::lock_guard lock(lock_);
-  if (!hasDispatcher_) {
-    return false;
+  {
+    std::lock_guard lock(lock_);
+    if (!hasDispatcher_) {
+      return false;
+    }
+    queue_.push_back(std::move(action));
   }
-  queue_.push_back(std::move(action));
+  engine::MainLoop::Wake();
   return true;
 }
 

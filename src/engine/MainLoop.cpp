@@ -2,6 +2,8 @@
 #include "engine/MainLoop.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Presenter.h"
@@ -26,12 +28,38 @@ double FrameInterval() {
   return 0;
 }
 
+// The running loop's waker, read by posting threads.
+struct Waker {
+  std::mutex mutex;
+  std::function<void()> wake;
+};
+
+Waker& CurrentWaker() {
+  static Waker waker;
+  return waker;
+}
+
+void SetWaker(std::function<void()> wake) {
+  Waker& waker = CurrentWaker();
+  std::lock_guard lock(waker.mutex);
+  waker.wake = std::move(wake);
+}
+
 }  // namespace
+
+void MainLoop::Wake() {
+  Waker& waker = CurrentWaker();
+  std::lock_guard lock(waker.mutex);
+  if (waker.wake) {
+    waker.wake();
+  }
+}
 
 int MainLoop::Run(const MainLoopOptions& options) {
   Clock& clock = Time::GetClock();
   double last = clock.RealSeconds();
   int frames = 0;
+  SetWaker(options.wake);
   while (!Application::IsQuitRequested() && (options.maxFrames == 0 || frames < options.maxFrames)) {
     if (const double interval = FrameInterval(); interval > 0) {
       clock.SleepUntil(last + interval);
@@ -42,12 +70,13 @@ int MainLoop::Run(const MainLoopOptions& options) {
     ++frames;
     // A still picture needs no new frame before input or a timer: the frames of a waiting program cost
     // nothing. Conditions polled each frame are still looked at a few times a second.
-    if (options.waitForInput && !Presenter::LastFrameDrawn()) {
+    if (options.waitForInput && !Presenter::LastFrameDrawn() && !Application::IsQuitRequested()) {
       if (const double idle = detail::IdleSeconds(kLongestIdle); idle > FrameInterval()) {
         options.waitForInput(idle - (clock.RealSeconds() - now));
       }
     }
   }
+  SetWaker(nullptr);
   detail::SendApplicationQuit();
   Process::Reset();
   return frames;

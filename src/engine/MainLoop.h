@@ -10,6 +10,9 @@ struct MainLoopOptions {
   // Set: while the picture stands still the loop calls it with the seconds until the next known due timer
   // (at most a quarter second), and it returns early when input arrives. Unset: frames never pause.
   std::function<void(double seconds)> waitForInput = nullptr;
+  // Any thread: makes a waitForInput call in progress (or the next one) return at once. Called whenever work
+  // is handed to the main thread, so an answer from another thread is not left waiting on a still screen.
+  std::function<void()> wake = nullptr;
 };
 
 class MainLoop {
@@ -19,6 +22,8 @@ class MainLoop {
   // maxFrames have run; then sends OnApplicationQuit to every component and ends the run as Process::Reset
   // does. Returns the number of frames run.
   static int Run(const MainLoopOptions& options = {});
+  // Any thread: ends the running loop's wait for input (through MainLoopOptions::wake); nothing without one.
+  static void Wake();
 };
 
 }  // namespace engine

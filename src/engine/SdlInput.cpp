@@ -140,4 +140,14 @@ void SdlInput::WaitForEvent(double seconds) {
   }
 }
 
+void SdlInput::Wake() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  if (type == static_cast<Uint32>(-1)) {
+    return;
+  }
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace engine

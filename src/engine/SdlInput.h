@@ -16,6 +16,8 @@ class SdlInput final : public InputBackend {
   bool MousePresent() const override { return true; }
   // Sleeps until an event is queued or the seconds have passed, leaving the event for Poll.
   static void WaitForEvent(double seconds);
+  // Any thread: queues an event of no meaning that ends a WaitForEvent.
+  static void Wake();
 };
 
 }  // namespace engine

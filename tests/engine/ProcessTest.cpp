@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Recorder.h"
@@ -16,6 +20,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Palette.h"
 #include "engine/Presenter.h"
 #include "engine/Process.h"
@@ -240,6 +245,44 @@ TEST(MainLoopTest, MovingPicturesAndRunsWithoutAWaiterKeepEveryFrame) {
   StillScreenRun headless(false);
   EXPECT_GE(headless.Run(), 119);
   EXPECT_EQ(headless.presenter->presented, 1) << "an unchanged picture is not drawn again";
+}
+
+TEST(MainLoopTest, WorkPostedFromAnotherThreadWakesTheWaitingLoopAtOnce) {
+  StillScreenRun still(false);
+  // The wait stands for input that never comes: only a wake ends it (or, failing, the guard of 20 s).
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool waiting = false;
+  bool woken = false;
+  bool guardExpired = false;
+  still.options.wake = [&] {
+    std::lock_guard lock(mutex);
+    woken = true;
+    changed.notify_all();
+  };
+  still.options.waitForInput = [&](double) {
+    std::unique_lock lock(mutex);
+    waiting = true;
+    changed.notify_all();
+    guardExpired |= !changed.wait_for(lock, std::chrono::seconds(20), [&] { return woken; });
+    woken = false;
+  };
+  bool ran = false;
+  std::thread poster([&] {
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return waiting; });
+    }
+    MainThreadQueue::Post([&ran] {
+      ran = true;
+      Application::Quit();
+    });
+  });
+  MainLoop::Run(still.options);
+  poster.join();
+
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(guardExpired) << "the loop slept through the posted work";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/MainLoop.h"
 #include "engine/detail/Guard.h"
 
 namespace engine::detail {
@@ -21,8 +22,11 @@ std::shared_ptr<ActionQueue>& CurrentQueue() {
 }  // namespace
 
 void ActionQueue::Post(std::function<void()> action) {
-  std::lock_guard lock(mutex_);
-  actions_.push_back(std::move(action));
+  {
+    std::lock_guard lock(mutex_);
+    actions_.push_back(std::move(action));
+  }
+  MainLoop::Wake();
 }
 
 void ActionQueue::Drain() {
