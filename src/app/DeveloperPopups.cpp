@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 
+#include "game/EndGameDialog.h"
 #include "shell/Dialogs/LanguageSettingsDialog.h"
 #include "shell/Dialogs/PreRateDialog.h"
 #include "shell/Dialogs/RateDialog.h"
 #include "shell/Dialogs/SettingsDialog.h"
 #include "shell/Dialogs/ShopDialog.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace app {
 namespace {
@@ -20,6 +22,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
       {std::string(SettingsDialog::kName), [] { SettingsDialog::Show(); }},
       {std::string(ShopDialog::kName), [] { ShopDialog::Show(); }},
       {std::string(LanguageSettingsDialog::kName), [] { LanguageSettingsDialog::Show(); }},
+      // Over the last unlocked pack with no words added, so a look leaves the totals as they were.
+      {std::string(EndGameDialog::kName),
+       [] { EndGameDialog::Show(PacksDataManager::LastUnlockedPackId(), 0, nullptr); }},
   };
   return popups;
 }

@@ -8,6 +8,7 @@
 #include "core/RCManager.h"
 #include "engine/Settings.h"
 #include "engine/Waits.h"
+#include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
 #include "shell/DataManager.h"
@@ -85,7 +86,7 @@ void GameDialog::WriteLevelEndRegular() {
     if (level >= plantsStart + 1) {
       neighbours.ShowPlantOxygenPopup(packId, analyst_ ? *analyst_ : levelData.Analytic());
     } else {
-      neighbours.ShowEndGameDialog(packId, static_cast<int>(levelData.Words().size()), SaveRecordWhenShown());
+      EndGameDialog::Show(packId, static_cast<int>(levelData.Words().size()), SaveRecordWhenShown());
     }
   }
   DataManager::ClearLevelState(packId);

@@ -2,13 +2,10 @@
 #include "game/GameScreenNeighbours.h"
 
 #include "Analytics/PlayedLevelAnalyst.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Process.h"
-#include "engine/Routine.h"
 #include "engine/Time.h"
-#include "engine/Waits.h"
+#include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "shell/DataManager.h"
@@ -22,29 +19,6 @@ struct NeighboursState {
 
 void Note(const std::string& text) {
   engine::Log::Info("game screen: " + text + " (not built yet)");
-}
-
-// Opens the last unlocked pack's level a moment later, from its own object: the level end that asks for it
-// still has its bookkeeping to finish, and a new show stops the screen's routines.
-class NextLevelStandIn final : public engine::Component {
- protected:
-  void Start() override { StartCoroutine(Open()); }
-
- private:
-  engine::Routine Open() {
-    co_await engine::WaitForSeconds(kDelaySeconds);
-    // As the end-of-level popup's next button: a completed pack unlocks the next one before it is chosen.
-    PacksDataManager::InitUnlockedPacks();
-    if (GameDialog* dialog = GameDialog::Instance()) {
-      dialog->ShowInternal(GameState::Regular, PacksDataManager::LastUnlockedPackId(), true);
-    }
-    engine::Destroy(gameObject());
-  }
-  static constexpr double kDelaySeconds = 0.5;
-};
-
-void ShowNextLevelSoon() {
-  engine::GameObject::Create("NextLevelStandIn").AddComponent<NextLevelStandIn>();
 }
 
 void Finish(const GameScreenNeighbours::ShowingFinished& onShown) {
@@ -109,20 +83,11 @@ void InertGameScreenNeighbours::ShowRewardOfferDelayed(float delay, float durati
 void InertGameScreenNeighbours::ResetAndHideRewardOffer() {
   Note("video offer stopped");
 }
-void InertGameScreenNeighbours::ShowEndGameDialog(std::string_view packId, int levelWords,
-                                                  ShowingFinished onShown) {
-  Note("end-of-level popup for " + std::string(packId) + " with " + std::to_string(levelWords) +
-       " words; the next level opens instead");
-  Finish(onShown);
-  ShowNextLevelSoon();
-}
 void InertGameScreenNeighbours::ShowPlantOxygenPopup(std::string_view packId,
                                                      const PlayedLevelAnalyst& analyst) {
-  Note("oxygen popup for " + std::string(packId) + "; the next level opens instead");
+  Note("oxygen popup for " + std::string(packId) + "; the end-of-level popup opens instead");
   // The popup's road ends at the end-of-level popup, which stores the play record once shown.
-  PlayedLevelAnalyst closed = analyst;
-  closed.Save();
-  ShowNextLevelSoon();
+  EndGameDialog::Show(packId, analyst.LevelWordsCount(), [closed = analyst]() mutable { closed.Save(); });
 }
 void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) {
   Note("daily completion popup after " + lang::NumberText::ToString(spentSeconds) + " s");

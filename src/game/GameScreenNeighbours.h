@@ -47,7 +47,7 @@ class GameScreenNeighbours {
   virtual void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) = 0;
   virtual void ResetAndHideRewardOffer() = 0;
 
-  virtual void ShowEndGameDialog(std::string_view packId, int levelWords, ShowingFinished onShown) = 0;
+  // The oxygen popup of the plant range; its road ends in the end-of-level popup.
   virtual void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) = 0;
   virtual void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) = 0;
   virtual void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
@@ -80,7 +80,6 @@ class InertGameScreenNeighbours : public GameScreenNeighbours {
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override;
   void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) override;
   void ResetAndHideRewardOffer() override;
-  void ShowEndGameDialog(std::string_view packId, int levelWords, ShowingFinished onShown) override;
   void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) override;
   void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) override;
   void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,

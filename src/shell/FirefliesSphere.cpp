@@ -160,7 +160,7 @@ FirefliesSphere& FirefliesSphere::Build(engine::GameObject& parent) {
   root.AddComponent<engine::AudioSource>();
   auto& sphere = root.AddComponent<FirefliesSphere>();
   sphere.Setup(&container, {&glow},
-               engine::AudioClip::Load(engine::Paths::FilesDir() / "sounds" / "hint.wav"));
+               engine::AudioClip::Load(engine::Paths::FilesDir() / "sounds" / "fireflies_release.wav"));
   return sphere;
 }
 

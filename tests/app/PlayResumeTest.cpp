@@ -12,6 +12,7 @@
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "app/Startup.h"
 #include "core/PerformanceManager.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/HttpRouteTable.h"
@@ -22,6 +23,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
+#include "game/EndGameDialog.h"
 #include "game/GameCellBase.h"
 #include "game/GameDialog.h"
 #include "game/GameGrid.h"
@@ -80,9 +82,9 @@ class PlayResumeTest : public ::testing::Test {
     return *GameDialog::Instance();
   }
   // A tap on the middle of the object at that path, and time for what it opens to settle.
-  void Tap(const std::string& path) {
-    engine::GameObject* object = engine::GameObject::Find(path);
-    ASSERT_NE(object, nullptr) << path;
+  void Tap(const std::string& path) { Tap(engine::GameObject::Find(path), path); }
+  void Tap(engine::GameObject* object, const std::string& what) {
+    ASSERT_NE(object, nullptr) << what;
     const auto corners = engine::RectTransform::Of(*object).GetWorldCorners();
     engine::ScriptedInput::Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     scenario_->RunFor(1);
@@ -178,6 +180,14 @@ TEST_F(PlayResumeTest, SolvingAPacksLastLevelGoesOnInTheNextPackWhichPlayFindsAg
     PlayWord(dialog, word);
   }
   scenario_->RunFor(3);
+  ASSERT_TRUE(EndGameDialog::IsVisible()) << "the end-of-level popup comes first";
+  engine::GameObject* nextButton = nullptr;
+  for (const engine::Button* button :
+       EndGameDialog::Instance()->gameObject().GetComponentsInChildren<engine::Button>()) {
+    nextButton = button->gameObject().Name() == "Next" ? &button->gameObject() : nextButton;
+  }
+  Tap(nextButton, "the popup's next button");
+  scenario_->RunFor(2);
   EXPECT_EQ(dialog.PackId(), *next) << "the next level belongs to the next pack";
   ASSERT_NE(PacksDataManager::GetPack(*next), nullptr);
   EXPECT_TRUE(PacksDataManager::GetPack(*next)->IsUnlocked()) << "unlocked without a restart";

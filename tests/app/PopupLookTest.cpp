@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/Templates.h"
+#include "game/EndGameDialog.h"
 #include "game/PauseDialog.h"
 #include "shell/Dialogs/ConfirmDialog.h"
 #include "shell/Dialogs/GDPRDialog.h"
@@ -48,6 +49,7 @@ const engine::GameObject* ChildNamed(const engine::GameObject& parent, const std
 
 TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScreen) {
   engine::Scenario scenario;
+  EndGameDialog::Register();
   PauseDialog::Register();
   ConfirmDialog::Register();
   GDPRDialog::Register();

@@ -163,9 +163,19 @@ TEST_F(GameDialogFlowTest, ThePlayRecordIsStoredWhenTheEndPopupHasShown) {
     DragCells({{0, 0}, {1, 0}, {2, 0}});  // a mistake
     SolveAll();
     scenario.RunFor(1.1);
-    ASSERT_TRUE(neighbours->showingFinished);
-    EXPECT_EQ(PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId), nullptr) << "not before the popup";
-    neighbours->showingFinished();
+    if (c.state == GameState::Daily) {
+      ASSERT_TRUE(neighbours->showingFinished);
+      EXPECT_EQ(PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId), nullptr)
+          << "not before the popup";
+      neighbours->showingFinished();
+    } else {
+      ASSERT_TRUE(EndGameDialog::IsVisible());
+      EXPECT_EQ(PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId), nullptr)
+          << "not before the popup";
+      scenario.RunFor(1);
+      EndGameDialog::Hide();
+      scenario.RunFor(1);
+    }
     const PlayedLevelData* record = PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->mistakesAmount, 1);

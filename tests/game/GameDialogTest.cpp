@@ -252,7 +252,8 @@ TEST_F(GameDialogTest, ASolvedRegularLevelAdvancesThePackBeforeThePopupAndClears
   EXPECT_EQ(fade->Alpha(), 1.0F) << "and in again at the next show";
 }
 
-TEST_F(GameDialogTest, WithTheStandInNeighboursASolvedLevelStoresItsRecordAndLeadsToTheNextOne) {
+TEST_F(GameDialogTest,
+       WithTheStandInNeighboursASolvedLevelStoresItsRecordAndLeadsThroughThePopupToTheNextOne) {
   GameScreenNeighbours::Use(nullptr);
   GameDialog::Sources().regular = [this](std::string_view id) {
     calls.push_back("regular " + std::string(id));
@@ -267,13 +268,19 @@ TEST_F(GameDialogTest, WithTheStandInNeighboursASolvedLevelStoresItsRecordAndLea
     SolveAll();
     calls.clear();
     scenario.RunFor(2);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"solved", "regular " + PacksDataManager::LastUnlockedPackId()}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "end popup " + pack + " 5 progress " + std::to_string(progress + 1), "solved"}));
     EXPECT_EQ(PacksDataManager::GetPackProgress(pack), progress + 1);
     const PlayedLevelData* record =
         PlayedLevelsDataManager::GetPlayedLevelDataById(PlayedLevelData::GetLocalLevelId(pack, progress));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->acceptedWordsCount, 5);
+    ASSERT_TRUE(EndGameDialog::IsVisible());
+    calls.clear();
+    EndGameDialog::Instance()->OnNextClick();
+    scenario.RunFor(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"regular " + PacksDataManager::LastUnlockedPackId()}));
+    EXPECT_FALSE(EndGameDialog::IsVisible());
     EXPECT_TRUE(grid->GetFoundWords().empty());
     EXPECT_FALSE(dialog->IsEndingLevel());
   }

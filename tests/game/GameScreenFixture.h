@@ -13,6 +13,7 @@
 #include "engine/Localization.h"
 #include "engine/Settings.h"
 #include "game/BonusesController.h"
+#include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
 #include "game/SmallGridWord.h"
@@ -66,7 +67,7 @@ class RecordingFlower : public ExtraWordsItemController {
 };
 
 // Records the level-end calls in `calls` and the show's extras (clock, ads, tutorials, flower) in `extras`;
-// the popups keep their showing-finished calls for the test to run.
+// the popups it stands for keep their showing-finished calls for the test to run.
 class RecordingNeighbours : public GameScreenNeighbours {
  public:
   RecordingNeighbours(std::vector<std::string>& calls, std::vector<std::string>& extras)
@@ -92,11 +93,6 @@ class RecordingNeighbours : public GameScreenNeighbours {
                       " " + std::to_string(coins));
   }
   void ResetAndHideRewardOffer() override { extras_.push_back("offer stopped"); }
-  void ShowEndGameDialog(std::string_view packId, int words, ShowingFinished onShown) override {
-    calls_.push_back("end popup " + std::string(packId) + " " + std::to_string(words) + " progress " +
-                     std::to_string(PacksDataManager::GetPackProgress(packId)));
-    showingFinished = std::move(onShown);
-  }
   void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst&) override {
     calls_.push_back("oxygen popup " + std::string(packId));
   }
@@ -157,6 +153,11 @@ class GameScreenFixture : public BoardFixture {
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
                              Recorded("calendar", FixtureLevel()), Recorded("tutorial", TutorialLevel())};
     solved = GameDialog::OnLevelSolvedEvent().Subscribe([this] { calls.push_back("solved"); });
+    endPopup =
+        EndGameDialog::OnEndGameShowProcessed().Subscribe([this](const std::string& packId, int words) {
+          calls.push_back("end popup " + packId + " " + std::to_string(words) + " progress " +
+                          std::to_string(PacksDataManager::GetPackProgress(packId)));
+        });
   }
   ~GameScreenFixture() override {
     GameScreenNeighbours::Use(nullptr);
@@ -206,6 +207,7 @@ class GameScreenFixture : public BoardFixture {
   engine::Text* levelNumber = nullptr;
   engine::Text* levelNumberShort = nullptr;
   engine::Subscription solved;
+  engine::Subscription endPopup;
 };
 
 }  // namespace gametest

@@ -53,6 +53,12 @@ SOUNDS = {
     "hint": sequence(tone(880, 1320, 0.09, 1, volume=0.4), tone(1320, 1760, 0.09, 3, volume=0.4)),
     "word_found": sequence(tone(660, 660, 0.1, 1), tone(990, 990, 0.15, 3)),
     "wrong_word": tone(180, 150, 0.2, 3, shape="square", volume=0.35),
+    "firefly_to_sphere": sequence(
+        tone(1568, 2093, 0.18, 2, volume=0.3), tone(2093, 2637, 0.25, 5, volume=0.25)
+    ),
+    "fireflies_release": sequence(
+        tone(2637, 1568, 0.3, 1, volume=0.3), tone(2093, 1047, 0.45, 3, volume=0.25)
+    ),
     "level_complete": sequence(
         tone(523, 523, 0.12, 1), tone(659, 659, 0.12, 1), tone(784, 784, 0.12, 1), tone(1047, 1047, 0.3, 3)
     ),

@@ -1,0 +1,45 @@
+// The end-of-level popup's neighbours that live in later subsystems (advertising, the cross-promotion
+// banner, the battle pass and the bee race's road), behind one seam so the popup's show and its way out hold
+// whatever of them is present.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EndGameNeighbours {
+ public:
+  virtual ~EndGameNeighbours() = default;
+
+  // The advertising facade's interstitial at `placement`, under its own pacing.
+  virtual void ShowInterstitialAdIfNeeded(std::string_view placement) = 0;
+  // Switches the popup's cross-promotion banner; once on, it loads and shows its remote content itself.
+  virtual void SetCustomBannerActive(bool active) = 0;
+
+  virtual bool BattlePassPossibility() = 0;
+  // The ids of the active passes, in the pass manager's order.
+  virtual std::vector<std::string> GetBattlePassesActiveAll() = 0;
+  virtual bool IsBattlePassAssetLoaded(std::string_view id) = 0;
+  virtual void InitBattlePassWidget(std::string_view id) = 0;
+
+  // The popup's bee-race road plays the end of the finished race.
+  virtual void EndBeeRace() = 0;
+
+  // The neighbours in use; the logging stand-ins until set.
+  static EndGameNeighbours& Current();
+  // Installs `neighbours` (nullptr restores the stand-ins).
+  static void Use(std::shared_ptr<EndGameNeighbours> neighbours);
+};
+
+// Stand-ins that log each call: no interstitial, no banner content, no battle pass.
+class InertEndGameNeighbours : public EndGameNeighbours {
+ public:
+  void ShowInterstitialAdIfNeeded(std::string_view placement) override;
+  void SetCustomBannerActive(bool active) override;
+  bool BattlePassPossibility() override { return false; }
+  std::vector<std::string> GetBattlePassesActiveAll() override { return {}; }
+  bool IsBattlePassAssetLoaded(std::string_view) override { return false; }
+  void InitBattlePassWidget(std::string_view id) override;
+  void EndBeeRace() override;
+};
