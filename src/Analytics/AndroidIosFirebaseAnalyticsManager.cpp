@@ -19,7 +19,6 @@
 #include "core/NumbersExtensions.h"
 #include "core/QV/DataManager.h"
 #include "core/RCManager.h"
-#include "core/RCManagerDependents.h"
 #include "engine/FloatText.h"
 #include "engine/Localization.h"
 #include "engine/Process.h"
@@ -227,18 +226,6 @@ void AndroidIosFirebaseAnalyticsManager::SetInitialDataVersion(std::string versi
 
 void AndroidIosFirebaseAnalyticsManager::SetImportDataException(std::string exception) {
   State().importDataException = std::move(exception);
-}
-
-void AndroidIosFirebaseAnalyticsManager::Awake() {
-  RCManagerDependents& dependents = RCManagerDependents::Current();
-  dependents.UpdateFilters = [] { UpdateFilters(); };
-  dependents.SendEvent = [](std::string_view event, std::string_view parameter, int value) {
-    SendEvent(event, parameter, value);
-  };
-  dependents.LogAbSegmentEvent = [](std::string_view segment) { LogAbSegmentEvent(segment); };
-  dependents.LogUndedAB = [](std::string_view key, std::string_view value, std::string_view cachedString,
-                             float cachedFloat,
-                             int cachedInt) { LogUndedAB(key, value, cachedString, cachedFloat, cachedInt); };
 }
 
 void AndroidIosFirebaseAnalyticsManager::Initialize(services::DependencyStatus) {

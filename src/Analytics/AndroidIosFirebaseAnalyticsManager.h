@@ -119,10 +119,6 @@ class AndroidIosFirebaseAnalyticsManager : public FirebasePart {
   // AppMetrica ping.
   void Initialize(services::DependencyStatus status) override;
 
- protected:
-  // Hands remote configuration its analytics calls; the component is made before remote configuration.
-  void Awake() override;
-
  private:
   void PingAppMetrica();
   void SendInitialDataVersion();

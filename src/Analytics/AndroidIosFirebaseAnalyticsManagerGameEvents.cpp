@@ -90,7 +90,7 @@ void Analytics::LogLevelComplete(const AnalyticParameters& parameters) {
 
 void Analytics::LogLevelGenerated(const GeneratedLevelAnalyticData& generated,
                                   std::string_view previousGeneratedLevelsDimens) {
-  const AnalyticsSources& sources = AnalyticsSources::Current();
+  AnalyticsSources& sources = AnalyticsSources::Current();
   AnalyticParameters parameters = generated.AnalyticEventParam();
   parameters.Set("lang", engine::Localization::CurrentLanguageCode());
   parameters.Set("prev_dimens", previousGeneratedLevelsDimens);

@@ -130,17 +130,16 @@ std::vector<const PlayedLevelData*> PlayedLevelsDataManager::GetPreviousPlayedLe
   if (!RequireInit("GetPreviousPlayedLevelDatas")) {
     return found;
   }
-  const auto& localLevelId = AnalyticsSources::Current().LocalLevelId;
-  if (!localLevelId) {
+  if (!AnalyticsSources::Filled()) {
     Debugging::Console::LogWarning(
-        "PlayedLevelsDataManager: no packs are known yet (AnalyticsSources::LocalLevelId is unset); no "
-        "previous "
-        "played levels");
+        "PlayedLevelsDataManager: no packs are known yet (AnalyticsSources is not filled); no previous "
+        "played "
+        "levels");
     return found;
   }
   const auto first = std::max<int64_t>(0, int64_t{globalLevelIndex} - previousGamesNumber);
   for (int64_t i = first; i < globalLevelIndex; ++i) {
-    std::optional<std::string> id = localLevelId(static_cast<int>(i));
+    std::optional<std::string> id = AnalyticsSources::Current().LocalLevelId(static_cast<int>(i));
     if (!id || id->empty()) {
       continue;
     }

@@ -1,4 +1,4 @@
-// The main scene's objects and the wiring between the main menu and the game screen.
+// The main scene's objects: the menu, the game screen, their navigation and the music.
 #include "app/MainScene.h"
 
 #include <memory>
@@ -17,15 +17,11 @@
 #include "engine/SceneManager.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
-#include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
-#include "game/GameScreenNeighbours.h"
 #include "shell/DialogUtil/BaseDialog.h"
 #include "shell/GameMusicHandler.h"
 #include "shell/MainDialog.h"
-#include "shell/MainMenuFeatures.h"
-#include "shell/MainMenuNeighbours.h"
 #include "shell/MainScreen.h"
 #include "shell/ResourceAnimator.h"
 #include "shell/StaticBackground.h"
@@ -33,25 +29,6 @@
 
 namespace app {
 namespace {
-
-class MenuNeighbours final : public InertMainMenuNeighbours {
- public:
-  void ShowRegularGame(std::string_view packId) override {
-    GameDialog::Show(GameState::Regular, std::string(packId), true);
-  }
-};
-
-// The first-start tutorial lives with the game screen; the rest of the menu's features keep their stand-ins.
-class MenuFeatures final : public InertMainMenuFeatures {
- public:
-  bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
-  bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
-};
-
-class GameNeighbours final : public InertGameScreenNeighbours {
- public:
-  void ShowMainMenu() override { MainDialog::Show(false); }
-};
 
 // Opens on the main menu at the scene's first frame, once every screen has woken and published itself.
 class MainMenuOpener final : public engine::Component {
@@ -93,9 +70,6 @@ void MainScene::Register() {
 }
 
 void MainScene::Build() {
-  MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
-  MainMenuFeatures::Use(std::make_shared<MenuFeatures>());
-  GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
   GameScreen::RegisterTemplates();
   TouchBlocker::Create();
 

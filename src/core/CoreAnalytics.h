@@ -1,14 +1,18 @@
 // What the service core reports to analytics, which lives above it: an interface whose default does
-// nothing, installed by the program's wiring with Use.
+// nothing; the program's wiring installs the analytics sink.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CoreAnalytics {
+#include "engine/Seam.h"
+
+class CoreAnalytics : public engine::Seam<CoreAnalytics> {
  public:
+  static constexpr std::string_view kSeamName = "CoreAnalytics";
+
   virtual ~CoreAnalytics() = default;
 
   // The "rate" event with one integer parameter named `location`.
@@ -18,12 +22,9 @@ class CoreAnalytics {
   virtual void LogUserRatedApp(std::string_view /*place*/) {}
   // An event with one integer parameter.
   virtual void SendEvent(std::string_view /*eventName*/, std::string_view /*parameterName*/, int /*value*/) {}
+  // The "ping" event: a connectivity check's round trip and, when it failed, its error.
+  virtual void LogPing(double /*millis*/, const std::optional<std::string>& /*error*/) {}
   // The "screenshot_pixel_colors" event with one text per grid row.
   virtual void SendScreenshotPixelColorsAnalytics(std::string_view /*placement*/,
                                                   const std::vector<std::string>& /*pixelColors*/) {}
-
-  // The reporter of this run; the inert one until Use installs another. Valid until the next Use.
-  static CoreAnalytics& Current();
-  // Installs `analytics` for this run (nullptr restores the inert one).
-  static void Use(std::shared_ptr<CoreAnalytics> analytics);
 };

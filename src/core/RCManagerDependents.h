@@ -1,25 +1,26 @@
-// What remote configuration calls in the analytics and advertising code above it. Each owner fills its entry
-// at start-up; until then the calls do nothing.
+// What remote configuration calls in the analytics and advertising code above it. The program's wiring
+// installs the real calls; until then they do nothing.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-struct RCManagerDependents {
-  // Re-reads the analytics allow and block lists.
-  std::function<void()> UpdateFilters;
-  // Sends an analytics event with one integer parameter.
-  std::function<void(std::string_view event, std::string_view parameter, int value)> SendEvent;
-  // Reports a new A/B segment.
-  std::function<void(std::string_view segment)> LogAbSegmentEvent;
-  // Reports one "under_ab" key: its live text and the pinned values of its snapshot.
-  std::function<void(std::string_view key, std::string_view value, std::string_view cachedString,
-                     float cachedFloat, int cachedInt)>
-      LogUndedAB;
-  // Starts the advertising managers after an activation; they start once per run however often it runs.
-  std::function<void()> InitDependentManagers;
+#include "engine/Seam.h"
 
-  RCManagerDependents();
-  // The entries of this run; a new run starts with the defaults. Valid until the process resets.
-  static RCManagerDependents& Current();
+class RCManagerDependents : public engine::Seam<RCManagerDependents> {
+ public:
+  static constexpr std::string_view kSeamName = "RCManagerDependents";
+
+  virtual ~RCManagerDependents() = default;
+
+  // Re-reads the analytics allow and block lists.
+  virtual void UpdateFilters() {}
+  // Sends an analytics event with one integer parameter.
+  virtual void SendEvent(std::string_view /*event*/, std::string_view /*parameter*/, int /*value*/) {}
+  // Reports a new A/B segment.
+  virtual void LogAbSegmentEvent(std::string_view /*segment*/) {}
+  // Reports one "under_ab" key: its live text and the pinned values of its snapshot.
+  virtual void LogUndedAB(std::string_view /*key*/, std::string_view /*value*/,
+                          std::string_view /*cachedString*/, float /*cachedFloat*/, int /*cachedInt*/) {}
+  // Starts the advertising managers after an activation; they start once per run however often it runs.
+  virtual void InitDependentManagers() {}
 };

@@ -1,4 +1,4 @@
-// What start-up and the loading sequence call in the subsystems above the service core.
+// The stand-ins of what start-up calls above the service core: each logs that it was skipped.
 #include "core/StartupDependents.h"
 
 #include <string>
@@ -12,10 +12,6 @@ void Skipped(std::string_view what) {
   Debugging::Console::Log(std::string(what) + ": not built yet, skipped");
 }
 
-std::function<void()> Inert(std::string_view what) {
-  return [what = std::string(what)] { Skipped(what); };
-}
-
 // The stand-in's own once-per-run flag, as the ads manager keeps one.
 struct InertAdsState {
   bool initialized = false;
@@ -23,45 +19,87 @@ struct InertAdsState {
 
 }  // namespace
 
-StartupDependents::StartupDependents()
-    : InitAudioMixer(Inert("AudioMixerHelper.Init")),
-      InitPlayerData(Inert("DataManager.Init")),
-      SetUserProperty(
-          [](std::string_view name, std::string_view) { Skipped("SetUserProperty " + std::string(name)); }),
-      LoadCurrentLangData([]() -> engine::Routine {
-        Skipped("LoadCurrentLangDataCoroutine");
-        co_return;
-      }),
-      InitPacks(Inert("PacksDataManager.InitPacks")),
-      InitPlantsConfig([] {
-        Skipped("PlantsConfigManager.InitAsync");
-        return engine::Task<>::CompletedTask();
-      }),
-      InitPlantManagers(Inert("PlantsDataManager, PlantsVideoManager, PlantsSoundManager Init")),
-      InitBattlePasses(Inert("BattlePassManager.Init")),
-      ReadPopupDatabase(Inert("popup database")),
-      InitSocial(Inert("SocialManager.InitSocial")),
-      InitPlayedLevels(Inert("PlayedLevelsDataManager.Init")),
-      SetSelectedCalendarDateToday(Inert("DataManager.SelectedCalendarDate")),
-      InstantiatePlantConfig(Inert("plant configuration object")),
-      RequestGDPRConsent([](const ConsentAction& answer) {
-        Skipped("GDPRDialog.Show; the question counts as closed unanswered");
-        answer(std::nullopt);
-      }),
-      PerformanceIndex([] { return std::optional<std::int64_t>(); }),
-      SetPerformanceIndex([](std::int64_t) { Skipped("DataManager.PerformanceIndex"); }),
-      LogBatteryStatus([](float, float) { Skipped("LogBatteryStatus"); }),
-      PacksLoaded([] { return true; }),
-      InitAds([](std::optional<bool> consent, const std::string& userId) {
-        InertAdsState& ads = engine::Process::Current().State<InertAdsState>();
-        if (ads.initialized) {
-          return;
-        }
-        ads.initialized = true;
-        Skipped(std::string("AdsManager.Init (consent ") +
-                (consent ? (*consent ? "True" : "False") : "none") + ", user " + userId + ")");
-      }) {}
+void StartupDependents::InitAudioMixer() {
+  Skipped("AudioMixerHelper.Init");
+}
 
-StartupDependents& StartupDependents::Current() {
-  return engine::Process::Current().State<StartupDependents>();
+void StartupDependents::InitPlayerData() {
+  Skipped("DataManager.Init");
+}
+
+void StartupDependents::SetUserProperty(std::string_view name, std::string_view /*value*/) {
+  Skipped("SetUserProperty " + std::string(name));
+}
+
+engine::Routine StartupDependents::LoadCurrentLangData() {
+  Skipped("LoadCurrentLangDataCoroutine");
+  co_return;
+}
+
+void StartupDependents::InitPacks() {
+  Skipped("PacksDataManager.InitPacks");
+}
+
+engine::Task<> StartupDependents::InitPlantsConfig() {
+  Skipped("PlantsConfigManager.InitAsync");
+  return engine::Task<>::CompletedTask();
+}
+
+void StartupDependents::InitPlantManagers() {
+  Skipped("PlantsDataManager, PlantsVideoManager, PlantsSoundManager Init");
+}
+
+void StartupDependents::InitBattlePasses() {
+  Skipped("BattlePassManager.Init");
+}
+
+void StartupDependents::ReadPopupDatabase() {
+  Skipped("popup database");
+}
+
+void StartupDependents::InitSocial() {
+  Skipped("SocialManager.InitSocial");
+}
+
+void StartupDependents::InitPlayedLevels() {
+  Skipped("PlayedLevelsDataManager.Init");
+}
+
+void StartupDependents::SetSelectedCalendarDateToday() {
+  Skipped("DataManager.SelectedCalendarDate");
+}
+
+void StartupDependents::InstantiatePlantConfig() {
+  Skipped("plant configuration object");
+}
+
+void StartupDependents::RequestGDPRConsent(ConsentAction answer) {
+  Skipped("GDPRDialog.Show; the question counts as closed unanswered");
+  answer(std::nullopt);
+}
+
+std::optional<std::int64_t> StartupDependents::PerformanceIndex() {
+  return std::nullopt;
+}
+
+void StartupDependents::SetPerformanceIndex(std::int64_t /*index*/) {
+  Skipped("DataManager.PerformanceIndex");
+}
+
+void StartupDependents::LogBatteryStatus(float /*initLevel*/, float /*endLevel*/) {
+  Skipped("LogBatteryStatus");
+}
+
+bool StartupDependents::PacksLoaded() {
+  return true;
+}
+
+void StartupDependents::InitAds(std::optional<bool> consent, const std::string& userId) {
+  InertAdsState& ads = engine::Process::Current().State<InertAdsState>();
+  if (ads.initialized) {
+    return;
+  }
+  ads.initialized = true;
+  Skipped(std::string("AdsManager.Init (consent ") + (consent ? (*consent ? "True" : "False") : "none") +
+          ", user " + userId + ")");
 }

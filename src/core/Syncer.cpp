@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Console.h"
+#include "core/CoreAnalytics.h"
 #include "core/CustomSettingsRequest.h"
 #include "core/RCManager.h"
 #include "engine/Handle.h"
@@ -34,7 +35,6 @@ struct SyncerStatics {
   bool prevConnected = false;
   float pingInterval = 1;
   bool logPing = false;
-  Syncer::PingReporter pingReporter;
 };
 
 SyncerStatics& Statics() {
@@ -78,9 +78,8 @@ std::string TimeUrl() {
 }
 
 void ReportPing(double millis, const std::optional<std::string>& error) {
-  const SyncerStatics& statics = Statics();
-  if (statics.logPing && statics.pingReporter) {
-    statics.pingReporter(millis, error);
+  if (Statics().logPing) {
+    CoreAnalytics::Current().LogPing(millis, error);
   }
 }
 
@@ -156,10 +155,6 @@ const std::vector<std::string>& Syncer::PingUrls() {
     }
   }
   return urls;
-}
-
-void Syncer::SetPingReporter(PingReporter reporter) {
-  Statics().pingReporter = std::move(reporter);
 }
 
 void Syncer::Initialize() {

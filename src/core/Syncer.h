@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +41,6 @@ class Syncer : public engine::Component {
       "https://www.gstatic.com/generate_204", "https://connectivitycheck.samsung.com.cn/generate_204",
       "https://www.google.cn/generate_204", "https://www.google.com/gen_204", "https://g.cn/generate_204"};
 
-  // Receives each connectivity check's duration in ms and, for a failed one, the error text.
-  using PingReporter = std::function<void(double millis, const std::optional<std::string>& error)>;
-
   // The component of this run once its first frame ran; nullptr before and after it is destroyed.
   static Syncer* Instance();
   // The server's Unix milliseconds in a time answer, or empty when the body is no whole number or lies
@@ -70,8 +66,6 @@ class Syncer : public engine::Component {
   static float PingInterval();
   // The connectivity-check addresses of this run: the local service host's when one runs, else the public.
   static const std::vector<std::string>& PingUrls();
-  // Where the "ping" analytics event goes; nothing until the analytics wiring sets it.
-  static void SetPingReporter(PingReporter reporter);
 
   // Starts the connectivity checks; the loading sequence calls it once the main scene is loaded.
   void Initialize();

@@ -2,28 +2,14 @@
 #include "game/EndGameNeighbours.h"
 
 #include "engine/Log.h"
-#include "engine/Process.h"
 
 namespace {
-
-struct EndGameNeighboursState {
-  std::shared_ptr<EndGameNeighbours> current = std::make_shared<InertEndGameNeighbours>();
-};
 
 void Note(const std::string& text) {
   engine::Log::Info("end-of-level popup: " + text + " (not built yet)");
 }
 
 }  // namespace
-
-EndGameNeighbours& EndGameNeighbours::Current() {
-  return *engine::Process::Current().State<EndGameNeighboursState>().current;
-}
-
-void EndGameNeighbours::Use(std::shared_ptr<EndGameNeighbours> neighbours) {
-  engine::Process::Current().State<EndGameNeighboursState>().current =
-      neighbours ? std::move(neighbours) : std::make_shared<InertEndGameNeighbours>();
-}
 
 void InertEndGameNeighbours::ShowInterstitialAdIfNeeded(std::string_view placement) {
   Note("interstitial at " + std::string(placement));

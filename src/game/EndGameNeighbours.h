@@ -8,8 +8,14 @@
 #include <string_view>
 #include <vector>
 
-class EndGameNeighbours {
+#include "engine/Seam.h"
+
+class InertEndGameNeighbours;
+
+class EndGameNeighbours : public engine::Seam<EndGameNeighbours, InertEndGameNeighbours> {
  public:
+  static constexpr std::string_view kSeamName = "EndGameNeighbours";
+
   virtual ~EndGameNeighbours() = default;
 
   // The advertising facade's interstitial at `placement`, under its own pacing.
@@ -25,11 +31,6 @@ class EndGameNeighbours {
 
   // The popup's bee-race road plays the end of the finished race.
   virtual void EndBeeRace() = 0;
-
-  // The neighbours in use; the logging stand-ins until set.
-  static EndGameNeighbours& Current();
-  // Installs `neighbours` (nullptr restores the stand-ins).
-  static void Use(std::shared_ptr<EndGameNeighbours> neighbours);
 };
 
 // Stand-ins that log each call: no interstitial, no banner content, no battle pass.

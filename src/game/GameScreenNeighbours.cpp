@@ -3,7 +3,6 @@
 
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "engine/Log.h"
-#include "engine/Process.h"
 #include "engine/Time.h"
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
@@ -12,10 +11,6 @@
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
-
-struct NeighboursState {
-  std::shared_ptr<GameScreenNeighbours> current = std::make_shared<InertGameScreenNeighbours>();
-};
 
 void Note(const std::string& text) {
   engine::Log::Info("game screen: " + text + " (not built yet)");
@@ -40,15 +35,6 @@ class FlowerStandIn final : public ExtraWordsItemController {
 };
 
 }  // namespace
-
-GameScreenNeighbours& GameScreenNeighbours::Current() {
-  return *engine::Process::Current().State<NeighboursState>().current;
-}
-
-void GameScreenNeighbours::Use(std::shared_ptr<GameScreenNeighbours> neighbours) {
-  engine::Process::Current().State<NeighboursState>().current =
-      neighbours ? std::move(neighbours) : std::make_shared<InertGameScreenNeighbours>();
-}
 
 bool InertGameScreenNeighbours::CalendarIsFreeGame() {
   return DataManager::SelectedCalendarDate().Date() == engine::Time::Now().Date();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Seam.h"
 #include "game/ExtraWordsItemController.h"
 
 class PlayedLevelAnalyst;
@@ -16,8 +17,12 @@ class PlayedLevelAnalyst;
 // The states of the result popup of time-challenge packs.
 enum class ResultGameDialogState { Win = 0, Lose = 1, EndLevel = 2 };
 
-class GameScreenNeighbours {
+class InertGameScreenNeighbours;
+
+class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGameScreenNeighbours> {
  public:
+  static constexpr std::string_view kSeamName = "GameScreenNeighbours";
+
   // Called once a popup's show transition has finished.
   using ShowingFinished = std::function<void()>;
 
@@ -55,11 +60,6 @@ class GameScreenNeighbours {
   virtual void OnDailyGameOver(int64_t millis) = 0;
   virtual void SendAttributionEvent(std::string_view name) = 0;
   virtual void ShowMainMenu() = 0;
-
-  // The neighbours in use; the logging stand-ins until set.
-  static GameScreenNeighbours& Current();
-  // Installs `neighbours` (nullptr restores the stand-ins).
-  static void Use(std::shared_ptr<GameScreenNeighbours> neighbours);
 };
 
 // Stand-ins that log each call. They show no tournament, no time

@@ -4,20 +4,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/Process.h"
 #include "engine/Screen.h"
-
-namespace {
-
-struct BannerSourceState {
-  std::function<CanvasScalerSafeArea::BannerState()> source;
-};
-
-}  // namespace
-
-void CanvasScalerSafeArea::SetBannerSource(std::function<BannerState()> source) {
-  engine::Process::Current().State<BannerSourceState>().source = std::move(source);
-}
+#include "shell/AdBanner.h"
 
 engine::Vector2 CanvasScalerSafeArea::ReferenceResolutionFor(engine::Vector2 initialReference,
                                                              engine::Vector2 screen, engine::Vector2 safe) {
@@ -65,9 +53,8 @@ void CanvasScalerSafeArea::Update() {
 engine::Vector2 CanvasScalerSafeArea::SafeSize() const {
   const engine::Rect area = engine::DeviceScreen::SafeArea();
   float banner = 0;
-  const auto& source = engine::Process::Current().State<BannerSourceState>().source;
-  if (considerAdBannerCalculatingSafeArea_ && source) {
-    const BannerState state = source();
+  if (considerAdBannerCalculatingSafeArea_) {
+    const AdBanner::BannerState state = AdBanner::Current().State();
     if (state.initialized && (!considerAdBannerOnlyWhenVisible_ || state.shown)) {
       banner = state.height * engine::DeviceScreen::Dpi() / 160;
     }

@@ -2,8 +2,6 @@
 // optionally leaving room for the ad banner.
 #pragma once
 
-#include <functional>
-
 #include "engine/CanvasScaler.h"
 #include "engine/Component.h"
 #include "engine/DeviceScreen.h"
@@ -12,16 +10,6 @@
 
 class CanvasScalerSafeArea : public engine::Component {
  public:
-  // What the ads manager says of the banner.
-  struct BannerState {
-    bool initialized = false;  // the ads manager has initialised
-    bool shown = false;        // a banner is shown
-    float height = 50;         // density-independent points: 90 on tablets, 50 otherwise
-  };
-  // Where the banner state comes from; the advertising subsystem sets it when it starts. Until then the ads
-  // manager counts as not initialised, so no banner space applies. Kept for the run.
-  static void SetBannerSource(std::function<BannerState()> source);
-
   // Subtract the banner's height from the safe area; off unless the scene sets it.
   void SetConsiderAdBannerCalculatingSafeArea(bool consider) {
     considerAdBannerCalculatingSafeArea_ = consider;

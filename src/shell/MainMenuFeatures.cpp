@@ -4,15 +4,10 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Process.h"
 #include "shell/DataManager.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
-
-struct FeaturesState {
-  std::shared_ptr<MainMenuFeatures> current = std::make_shared<InertMainMenuFeatures>();
-};
 
 void Note(const std::string& text) {
   engine::Log::Info("main menu: " + text + " (not built yet)");
@@ -23,15 +18,6 @@ std::string Automatic(bool automatic) {
 }
 
 }  // namespace
-
-MainMenuFeatures& MainMenuFeatures::Current() {
-  return *engine::Process::Current().State<FeaturesState>().current;
-}
-
-void MainMenuFeatures::Use(std::shared_ptr<MainMenuFeatures> features) {
-  engine::Process::Current().State<FeaturesState>().current =
-      features ? std::move(features) : std::make_shared<InertMainMenuFeatures>();
-}
 
 void InertMainMenuFeatures::ShowCalendar() {
   Note("CalendarDialog.Show");

@@ -5,9 +5,16 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-class MainMenuFeatures {
+#include "engine/Seam.h"
+
+class InertMainMenuFeatures;
+
+class MainMenuFeatures : public engine::Seam<MainMenuFeatures, InertMainMenuFeatures> {
  public:
+  static constexpr std::string_view kSeamName = "MainMenuFeatures";
+
   virtual ~MainMenuFeatures() = default;
 
   virtual void ShowCalendar() = 0;
@@ -53,11 +60,6 @@ class MainMenuFeatures {
   virtual void ShowTournamentLeaderboard() = 0;
 
   virtual void ShowPiggyBankPopup(bool automatic) = 0;
-
-  // The features in use; the logging stand-ins until set.
-  static MainMenuFeatures& Current();
-  // Installs `features` (nullptr restores the stand-ins).
-  static void Use(std::shared_ptr<MainMenuFeatures> features);
 };
 
 // Stand-ins that log each call and show nothing: no tutorial, no plant view or popups, no finished race,

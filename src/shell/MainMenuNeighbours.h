@@ -6,18 +6,19 @@
 #include <memory>
 #include <string_view>
 
-class MainMenuNeighbours {
+#include "engine/Seam.h"
+
+class InertMainMenuNeighbours;
+
+class MainMenuNeighbours : public engine::Seam<MainMenuNeighbours, InertMainMenuNeighbours> {
  public:
+  static constexpr std::string_view kSeamName = "MainMenuNeighbours";
+
   virtual ~MainMenuNeighbours() = default;
 
   // Opens the game screen on a regular level of `packId`, cells cleared first.
   virtual void ShowRegularGame(std::string_view packId) = 0;
   virtual void HideBanner() = 0;
-
-  // The neighbours in use; the logging stand-ins until set.
-  static MainMenuNeighbours& Current();
-  // Installs `neighbours` (nullptr restores the stand-ins).
-  static void Use(std::shared_ptr<MainMenuNeighbours> neighbours);
 };
 
 // Stand-ins that log each call and do nothing else.

@@ -1,10 +1,9 @@
-// What the player data reads of the avatar icon set and the build: tests replace the entries.
+// What the player data reads of the avatar icon set and the build, answered from both.
 #include "shell/PlayerDataSources.h"
 
 #include <algorithm>
 
 #include "engine/Application.h"
-#include "engine/Process.h"
 #include "shell/PlayerIcons.h"
 
 namespace {
@@ -16,11 +15,14 @@ int AtLeastOne(std::size_t count) {
 
 }  // namespace
 
-PlayerDataSources::PlayerDataSources()
-    : AvatarSymbolsCount([] { return AtLeastOne(PlayerIcons::Instance().Symbols.size()); }),
-      AvatarBackgroundsCount([] { return AtLeastOne(PlayerIcons::Instance().Backgrounds.size()); }),
-      ApplicationVersion([] { return std::string(engine::Application::Version()); }) {}
+int PlayerDataSources::AvatarSymbolsCount() {
+  return AtLeastOne(PlayerIcons::Instance().Symbols.size());
+}
 
-PlayerDataSources& PlayerDataSources::Current() {
-  return engine::Process::Current().State<PlayerDataSources>();
+int PlayerDataSources::AvatarBackgroundsCount() {
+  return AtLeastOne(PlayerIcons::Instance().Backgrounds.size());
+}
+
+std::string PlayerDataSources::ApplicationVersion() {
+  return std::string(engine::Application::Version());
 }

@@ -1,18 +1,21 @@
-// What the player data reads of the avatar icon set and the build: tests replace the entries; by default they
-// answer from the icon set and the project's version.
+// What the player data reads of the avatar icon set and the build. By default it answers from the icon set
+// and the project's version; tests install other answers.
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
-struct PlayerDataSources {
+#include "engine/Seam.h"
+
+class PlayerDataSources : public engine::Seam<PlayerDataSources> {
+ public:
+  static constexpr std::string_view kSeamName = "PlayerDataSources";
+
+  virtual ~PlayerDataSources() = default;
+
   // How many avatar symbols and backgrounds the avatar icon set holds (at least 1 each).
-  std::function<int()> AvatarSymbolsCount;
-  std::function<int()> AvatarBackgroundsCount;
+  virtual int AvatarSymbolsCount();
+  virtual int AvatarBackgroundsCount();
   // The running application's version, a dotted number; by default the project's version.
-  std::function<std::string()> ApplicationVersion;
-
-  PlayerDataSources();
-  // The entries of this run; a new run starts with the defaults. Valid until the process resets.
-  static PlayerDataSources& Current();
+  virtual std::string ApplicationVersion();
 };

@@ -6,19 +6,20 @@
 #include <memory>
 #include <string_view>
 
-class RewardedVideo {
+#include "engine/Seam.h"
+
+class InertRewardedVideo;
+
+class RewardedVideo : public engine::Seam<RewardedVideo, InertRewardedVideo> {
  public:
+  static constexpr std::string_view kSeamName = "RewardedVideo";
+
   virtual ~RewardedVideo() = default;
 
   // Plays a rewarded video for `placement`. Exactly one of the outcomes runs afterwards, possibly before
   // this returns: onCompleted when the reward was earned, onInterrupted otherwise (no video, closed early).
   virtual void Show(std::string_view placement, std::function<void()> onCompleted,
                     std::function<void()> onInterrupted) = 0;
-
-  // The video in use; the stand-in until set.
-  static RewardedVideo& Current();
-  // Installs `video` (nullptr restores the stand-in).
-  static void Use(std::shared_ptr<RewardedVideo> video);
 };
 
 // Logs the request and reports it interrupted at once: without ads there is never a video to watch.

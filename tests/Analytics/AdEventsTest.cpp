@@ -1,6 +1,8 @@
 // Tests of AdEvents.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,7 +25,7 @@ class AdEventsTest : public analytics_test::AnalyticsTest {
  protected:
   void SetUp() override {
     AnswerDependencyCheck();
-    AnalyticsSources::Current().MediationConfiguration = [this] { return &configuration_; };
+    AnalyticsSources::Use(mediation_);
     info_.AdUnitIdentifier = "unit-1";
     info_.AdFormat = "INTER";
     info_.NetworkName = "net";
@@ -41,6 +43,13 @@ class AdEventsTest : public analytics_test::AnalyticsTest {
   }
 
   services::MaxSdkConfiguration configuration_{"DE"};
+  // The mediation client's configuration as analytics reads it; a case may take it away.
+  struct Mediation : AnalyticsSources {
+    explicit Mediation(const services::MaxSdkConfiguration* configuration) : configuration(configuration) {}
+    const services::MaxSdkConfiguration* MediationConfiguration() override { return configuration; }
+    const services::MaxSdkConfiguration* configuration;
+  };
+  std::shared_ptr<Mediation> mediation_ = std::make_shared<Mediation>(&configuration_);
   services::MaxAdInfo info_;
 };
 
@@ -107,7 +116,7 @@ TEST_F(AdEventsTest, WithoutAdInformationOrConfigurationNothingIsSentOrCounted) 
   engine::LogCapture capture;
   Sink::LogAdView(AdType::BANNER, nullptr, 1, 1, 0);
   Sink::LogAdLoadFailed(AdType::BANNER, nullptr, 0);
-  AnalyticsSources::Current().MediationConfiguration = [] { return nullptr; };
+  mediation_->configuration = nullptr;
   info_.Revenue = 1;
   Sink::LogAdView(AdType::BANNER, &info_, 1, 1, 0);
   Sink::LogAdRevenue(AdType::BANNER, &info_, 1, 1, 0);

@@ -8,10 +8,8 @@
 
 #include "AnalyticsTestSupport.h"
 #include "core/QV/DataManager.h"
-#include "core/RCManagerDependents.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
-#include "services/FirebaseRemoteConfig.h"
 
 namespace {
 
@@ -67,21 +65,6 @@ TEST_F(FirebaseAnalyticsManagerTest, AnImportedDataVersionIsReportedOnceShortlyA
             (std::vector<std::string>{"init_lang_" + lang, "init_" + lang + "_3.2", "exception"}));
   EXPECT_EQ(*FirebaseEvents().at(0).Argument(""), CallValue(int64_t{-1}));
   EXPECT_EQ(*FirebaseEvents().at(2).Argument("android_data_import"), CallValue(std::string("0_bad file")));
-}
-
-TEST_F(FirebaseAnalyticsManagerTest, RemoteConfigurationReachesTheSinkOnceTheComponentExists) {
-  RCManagerDependents::Current().SendEvent("before", "n", 1);
-  StartManagers();
-  services::FirebaseRemoteConfig::SetDefaultsAsync(
-      {{"analytic_events_black_list", R"({"Items":["blocked"]})"}});
-  RCManagerDependents::Current().UpdateFilters();
-  RCManagerDependents::Current().SendEvent("blocked", "n", 1);
-  RCManagerDependents::Current().SendEvent("remote_config_load_time", "duration_ms", 250);
-  RCManagerDependents::Current().LogAbSegmentEvent("seg_b");
-
-  EXPECT_EQ(Names(AppMetricaEvents()), std::vector<std::string>{"remote_config_load_time"});
-  EXPECT_EQ(*FirebaseEvents().at(0).Argument("duration_ms"), CallValue(int64_t{250}));
-  EXPECT_EQ(Names(Calls("appsflyer", "sendEvent")), std::vector<std::string>{"ab_seg_seg_b"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Tests of GameEvents.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,9 +71,12 @@ TEST_F(GameEventsTest, NamesAreBuiltFromTheirParts) {
 }
 
 TEST_F(GameEventsTest, ABannerHitCarriesTheShownCountUnderTheBannersName) {
-  AnalyticsSources::Current().BannerShowedTimes = [](std::string_view placement, std::string_view banner) {
-    return placement == "shop" && banner == "promo" ? 3 : 0;
+  struct ShownThrice : AnalyticsSources {
+    int BannerShowedTimes(std::string_view placement, std::string_view banner) override {
+      return placement == "shop" && banner == "promo" ? 3 : 0;
+    }
   };
+  AnalyticsSources::Use(std::make_shared<ShownThrice>());
   Sink::SendClickAdBannerHit("shop", "promo");
   EXPECT_EQ(Parameters(FirebaseEvents().at(0)), (std::vector<CallArgument>{{"promo", int64_t{3}}}));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +27,15 @@ class PlayedLevelsDataManagerTest : public analytics_test::AnalyticsTest {
  protected:
   // One pack "p" of five levels.
   static void UseOnePack() {
-    AnalyticsSources::Current().LocalLevelId = [](int index) -> std::optional<std::string> {
-      if (index < 0 || index >= 5) {
-        return std::nullopt;
+    struct OnePack : AnalyticsSources {
+      std::optional<std::string> LocalLevelId(int index) override {
+        if (index < 0 || index >= 5) {
+          return std::nullopt;
+        }
+        return PlayedLevelData::GetLocalLevelId("p", index);
       }
-      return PlayedLevelData::GetLocalLevelId("p", index);
     };
+    AnalyticsSources::Use(std::make_shared<OnePack>());
   }
   static std::vector<int> Levels(const std::vector<const PlayedLevelData*>& records) {
     std::vector<int> levels;

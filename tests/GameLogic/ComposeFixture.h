@@ -27,6 +27,7 @@
 #include "engine/Settings.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
+#include "shell/ShellAnalyticsSources.h"
 #include "shell/pack/PacksDataManager.h"
 #include "support/SentEvents.h"
 
@@ -77,6 +78,7 @@ class ComposeFixture : public ::testing::Test {
   void UseLanguage(const std::string& code) {
     ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(code));
     language_ = code;
+    AnalyticsSources::Use(std::make_shared<ShellAnalyticsSources>());
     PacksDataManager::InitPacks();
     PlayedLevelsDataManager::Init();
   }

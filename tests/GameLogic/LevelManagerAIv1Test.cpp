@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
-#include "Analytics/AnalyticsSources.h"
 #include "ComposeFixture.h"
 #include "GameLogic/LevelComposer.h"
 #include "engine/Log.h"
+#include "shell/ShellAnalyticsSources.h"
 
 namespace {
 
@@ -73,7 +75,12 @@ TEST_F(LevelManagerAIv1Test, ThePreviousRecordTheSidesAndTheSessionTimeReachTheM
       {false, 8, 2, 1, 9, 1, 109, 10706, 4.5f, 79, 85, 103, {8, 9, 8, 9}, 8},
   };
   float sinceLoad = 0;
-  AnalyticsSources::Current().SecondsSinceSceneLoad = [&] { return sinceLoad; };
+  struct SceneClock : ShellAnalyticsSources {
+    explicit SceneClock(const float& seconds) : seconds(seconds) {}
+    float SecondsSinceSceneLoad() override { return seconds; }
+    const float& seconds;
+  };
+  AnalyticsSources::Use(std::make_shared<SceneClock>(sinceLoad));
   for (const Case& c : cases) {
     PlayedLevelData record;
     record.isWasActionTimeReset = c.reset;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FileParser/WordsDataManager.h"
+#include "app/Seams.h"
 #include "app/Startup.h"
 #include "core/HostManager.h"
 #include "core/LoadingScene.h"
@@ -158,9 +159,12 @@ TEST_F(LoadingSequenceTest, ConsentIsAskedWithoutTimeLimitAndTheAnswerIsStoredAn
   FirebaseRemoteConfig::Script(
       {{FirebaseRemoteConfig::FetchOutcome::Success, {{"request_gdpr_compliance", "true"}}}});
   app::RegisterStartup();
-  StartupDependents::Current().RequestGDPRConsent = [&question](StartupDependents::ConsentAction answer) {
-    question = std::move(answer);
+  struct HeldQuestion : app::StartupSteps {
+    explicit HeldQuestion(std::optional<ConsentAction>& question) : question(question) {}
+    void RequestGDPRConsent(ConsentAction answer) override { question = std::move(answer); }
+    std::optional<ConsentAction>& question;
   };
+  StartupDependents::Use(std::make_shared<HeldQuestion>(question));
   scenario_.Boot(app::kFirstScene);
   scenario_.RunFor(120);
   ASSERT_TRUE(question.has_value());
@@ -186,10 +190,15 @@ TEST_F(LoadingSequenceTest, AStoredAnswerOrAClosedQuestionLetsLoadingGoOn) {
   FirebaseRemoteConfig::Script(
       {{FirebaseRemoteConfig::FetchOutcome::Success, {{"request_gdpr_compliance", "true"}}}});
   app::RegisterStartup();
-  StartupDependents::Current().RequestGDPRConsent = [&asked](const StartupDependents::ConsentAction& answer) {
-    ++asked;
-    answer(std::nullopt);
+  struct ClosedQuestion : app::StartupSteps {
+    explicit ClosedQuestion(int& asked) : asked(asked) {}
+    void RequestGDPRConsent(ConsentAction answer) override {
+      ++asked;
+      answer(std::nullopt);
+    }
+    int& asked;
   };
+  StartupDependents::Use(std::make_shared<ClosedQuestion>(asked));
   scenario_.Boot(app::kFirstScene);
   ASSERT_TRUE(RunUntilMainScene());
   EXPECT_EQ(asked, 0);
@@ -245,17 +254,19 @@ TEST_F(LoadingSequenceTest, AThrowingStepIsLoggedAndTheSequenceGoesOnWithDefault
   engine::LogCapture capture;
   FirebaseRemoteConfig::Script({{FirebaseRemoteConfig::FetchOutcome::Success, {}}});
   app::RegisterStartup();
-  StartupDependents& steps = StartupDependents::Current();
-  steps.InitPacks = [] { throw std::runtime_error("no packs today"); };
-  steps.LoadCurrentLangData = []() -> engine::Routine {
-    co_await engine::NextFrame();
-    throw std::runtime_error("no words either");
+  struct ThrowingSteps : app::StartupSteps {
+    void InitPacks() override { throw std::runtime_error("no packs today"); }
+    engine::Routine LoadCurrentLangData() override {
+      co_await engine::NextFrame();
+      throw std::runtime_error("no words either");
+    }
+    engine::Task<> InitPlantsConfig() override {
+      engine::TaskCompletionSource<void> load;
+      load.SetException(std::make_exception_ptr(std::runtime_error("no plants")));
+      return load.GetTask();
+    }
   };
-  steps.InitPlantsConfig = [] {
-    engine::TaskCompletionSource<void> load;
-    load.SetException(std::make_exception_ptr(std::runtime_error("no plants")));
-    return load.GetTask();
-  };
+  StartupDependents::Use(std::make_shared<ThrowingSteps>());
   scenario_.Boot(app::kFirstScene);
   ASSERT_TRUE(RunUntilMainScene(60));
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "PacksDataManager.InitPacks failed"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,15 +29,22 @@ class Runner final : public engine::Component {};
 
 class DeviceChecksTest : public ::testing::Test {
  protected:
-  DeviceChecksTest() {
-    StartupDependents& dependents = StartupDependents::Current();
-    dependents.PerformanceIndex = [this] { return stored_; };
-    dependents.SetPerformanceIndex = [this](std::int64_t index) { stored_ = index; };
-    dependents.SetUserProperty = [this](std::string_view name, std::string_view value) {
-      properties_.push_back(std::string(name) + "=" + std::string(value));
-    };
-    dependents.LogBatteryStatus = [this](float init, float end) { reports_.emplace_back(init, end); };
-  }
+  // Keeps the benchmark and the reports in the test.
+  class Recorder final : public StartupDependents {
+   public:
+    explicit Recorder(DeviceChecksTest& test) : test_(test) {}
+    std::optional<std::int64_t> PerformanceIndex() override { return test_.stored_; }
+    void SetPerformanceIndex(std::int64_t index) override { test_.stored_ = index; }
+    void SetUserProperty(std::string_view name, std::string_view value) override {
+      test_.properties_.push_back(std::string(name) + "=" + std::string(value));
+    }
+    void LogBatteryStatus(float init, float end) override { test_.reports_.emplace_back(init, end); }
+
+   private:
+    DeviceChecksTest& test_;
+  };
+
+  DeviceChecksTest() { StartupDependents::Use(std::make_shared<Recorder>(*this)); }
   void Benchmark() {
     engine::GameObject::Create("Runner").AddComponent<Runner>().StartCoroutine(
         PerformanceManager::CalculatePerformance());

@@ -47,6 +47,26 @@ struct Reports {
   int dependentInits = 0;
 };
 
+// Writes what RCManager hands upwards into its reports.
+class ReportRecorder final : public RCManagerDependents {
+ public:
+  explicit ReportRecorder(Reports& reports) : reports_(reports) {}
+  void UpdateFilters() override { ++reports_.filterUpdates; }
+  void SendEvent(std::string_view name, std::string_view parameter, int value) override {
+    reports_.events.push_back(std::string(name) + ":" + std::string(parameter) + "=" + std::to_string(value));
+  }
+  void LogAbSegmentEvent(std::string_view segment) override { reports_.segments.emplace_back(segment); }
+  void LogUndedAB(std::string_view key, std::string_view, std::string_view text, float real,
+                  int whole) override {
+    reports_.abKeys.emplace_back(key);
+    reports_.abSnapshots.push_back({std::string(text), real, whole, false, false, false});
+  }
+  void InitDependentManagers() override { ++reports_.dependentInits; }
+
+ private:
+  Reports& reports_;
+};
+
 class ConfigRun {
  public:
   // A new run (the settings store installed by the caller survives it) with the client answering `script`.
@@ -55,21 +75,7 @@ class ConfigRun {
     if (!script.empty()) {
       services::FirebaseRemoteConfig::Script(std::move(script));
     }
-    RCManagerDependents& dependents = RCManagerDependents::Current();
-    dependents.SendEvent = [this](std::string_view name, std::string_view parameter, int value) {
-      reports.events.push_back(std::string(name) + ":" + std::string(parameter) + "=" +
-                               std::to_string(value));
-    };
-    dependents.LogAbSegmentEvent = [this](std::string_view segment) {
-      reports.segments.emplace_back(segment);
-    };
-    dependents.LogUndedAB = [this](std::string_view key, std::string_view, std::string_view text, float real,
-                                   int whole) {
-      reports.abKeys.emplace_back(key);
-      reports.abSnapshots.push_back({std::string(text), real, whole, false, false, false});
-    };
-    dependents.UpdateFilters = [this] { ++reports.filterUpdates; };
-    dependents.InitDependentManagers = [this] { ++reports.dependentInits; };
+    RCManagerDependents::Use(std::make_shared<ReportRecorder>(reports));
   }
 
   // Builds "FirebaseManagers" with RCManager as its only part, as the start-up does.

@@ -1,6 +1,9 @@
 // Tests of DataManagerProfile.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "shell/DataManager.h"
@@ -29,8 +32,11 @@ class DataManagerProfileTest : public shelltest::PlayerDataFixture {
 };
 
 TEST_F(DataManagerProfileTest, ProfileIsCreatedOnceFromTheSharedGenerator) {
-  PlayerDataSources::Current().AvatarSymbolsCount = [] { return 12; };
-  PlayerDataSources::Current().AvatarBackgroundsCount = [] { return 5; };
+  struct TwelveByFive : PlayerDataSources {
+    int AvatarSymbolsCount() override { return 12; }
+    int AvatarBackgroundsCount() override { return 5; }
+  };
+  PlayerDataSources::Use(std::make_shared<TwelveByFive>());
   int changes = 0;
   engine::Subscription counting = DataManager::PlayerInfoChanged().Subscribe([&] { ++changes; });
   engine::Random::InitState(3);

@@ -1,6 +1,9 @@
 // Tests of DataManagerStartup.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "Analytics/PlayedLevelData.h"
 #include "engine/Log.h"
 #include "shell/DataManager.h"
@@ -143,7 +146,10 @@ TEST_F(DataManagerStartupTest, UpgradeTo150DerivesTheSequenceFromStarts) {
 }
 
 TEST_F(DataManagerStartupTest, RunningVersionComesFromItsSource) {
-  PlayerDataSources::Current().ApplicationVersion = [] { return std::string("1.6.0"); };
+  struct Version160 : PlayerDataSources {
+    std::string ApplicationVersion() override { return "1.6.0"; }
+  };
+  PlayerDataSources::Use(std::make_shared<Version160>());
   Store().SetString("DataVersion", "1.5.2");
   DataManager::Init();
   EXPECT_EQ(Store().GetString("DataVersion"), "1.6.0");

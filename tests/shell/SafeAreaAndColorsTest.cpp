@@ -1,6 +1,7 @@
 // The safe-area canvas scaler with and without the banner's room, and hexadecimal colour texts.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Scenario.h"
 #include "engine/Screen.h"
+#include "shell/AdBanner.h"
 #include "shell/CanvasScalerSafeArea.h"
 #include "shell/ColorsManager.h"
 
@@ -44,13 +46,18 @@ class SafeAreaSceneTest : public ::testing::Test {
     canvas.AddComponent<engine::Canvas>();
     scaler_ = &canvas.AddComponent<engine::CanvasScaler>();
     safeArea_ = &canvas.AddComponent<CanvasScalerSafeArea>();
-    CanvasScalerSafeArea::SetBannerSource([this] { return banner_; });
+    AdBanner::Use(banner_);
   }
 
   engine::Scenario run_;
   engine::CanvasScaler* scaler_ = nullptr;
   CanvasScalerSafeArea* safeArea_ = nullptr;
-  CanvasScalerSafeArea::BannerState banner_;
+  // The ads manager's report, set by each case.
+  struct ScriptedBanner : AdBanner {
+    BannerState State() override { return state; }
+    BannerState state;
+  };
+  std::shared_ptr<ScriptedBanner> banner_ = std::make_shared<ScriptedBanner>();
 };
 
 TEST_F(SafeAreaSceneTest, ABannerShownOrHiddenChangesTheLayoutInTheNextFrame) {
@@ -60,21 +67,21 @@ TEST_F(SafeAreaSceneTest, ABannerShownOrHiddenChangesTheLayoutInTheNextFrame) {
   run_.Step();
   EXPECT_EQ(scaler_->ReferenceResolution(), (Vector2{1080, 1920}));
 
-  banner_ = {true, true, 50};
+  banner_->state = {true, true, 50};
   run_.Step();
   // 50 points at 480 dpi are 150 pixels off the safe height.
   EXPECT_NEAR(scaler_->ReferenceResolution().y, 1920.0F * 1920 / 1770, 1e-2F);
-  banner_.shown = false;
+  banner_->state.shown = false;
   run_.Step();
   EXPECT_EQ(scaler_->ReferenceResolution(), (Vector2{1080, 1920}));
 
-  banner_ = {false, true, 50};
+  banner_->state = {false, true, 50};
   run_.Step();
   EXPECT_EQ(scaler_->ReferenceResolution(), (Vector2{1080, 1920})) << "no room before the ads manager is up";
 }
 
 TEST_F(SafeAreaSceneTest, CutOutsAndRotationsRecomputeAndABannerIsIgnoredUnlessConsidered) {
-  banner_ = {true, true, 90};
+  banner_->state = {true, true, 90};
   engine::DeviceScreen::SetSafeArea({0, 60, 1080, 1800});
   run_.Step();
   EXPECT_NEAR(scaler_->ReferenceResolution().y, 2048, 1e-2F);

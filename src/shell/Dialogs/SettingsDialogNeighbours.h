@@ -3,18 +3,21 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
-class SettingsDialogNeighbours {
+#include "engine/Seam.h"
+
+class InertSettingsDialogNeighbours;
+
+class SettingsDialogNeighbours
+    : public engine::Seam<SettingsDialogNeighbours, InertSettingsDialogNeighbours> {
  public:
+  static constexpr std::string_view kSeamName = "SettingsDialogNeighbours";
+
   virtual ~SettingsDialogNeighbours() = default;
 
   // The debug panel's gate re-reads the stored manual override, opening the panel when asked and enabled.
   virtual void RequestManualOverrideRefresh(bool openPanelIfEnabled) = 0;
-
-  // The neighbours in use; the logging stand-in until set.
-  static SettingsDialogNeighbours& Current();
-  // Installs `neighbours` (nullptr restores the stand-in).
-  static void Use(std::shared_ptr<SettingsDialogNeighbours> neighbours);
 };
 
 class InertSettingsDialogNeighbours : public SettingsDialogNeighbours {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/Console.h"
 #include "core/UnreadableText.h"
@@ -101,11 +100,6 @@ int PacksDataManager::LevelsAmountOfPack(int packNumber) {
 }
 
 void PacksDataManager::InitPacks() {
-  // Analytics sits below the packs and reads the level numbering through these entries.
-  AnalyticsSources& analytics = AnalyticsSources::Current();
-  analytics.LocalLevelId = &GetLocalLevelId;
-  analytics.LastAvailableGlobalLevelNumberOfPack = &GetLastAvailableGlobalLevelNumberOfPack;
-
   std::vector<PackData>& packs = Instance().packs_;
   packs.clear();
   const std::vector<PackProgress> progress = GetPacksProgress();

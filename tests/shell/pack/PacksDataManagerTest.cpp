@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "engine/Log.h"
 #include "shell/PlayerDataFixture.h"
+#include "shell/ShellAnalyticsSources.h"
 
 namespace {
 
@@ -118,6 +121,7 @@ TEST_F(PacksDataManagerTest, GlobalIndexesMapToPackLevels) {
 }
 
 TEST_F(PacksDataManagerTest, PlayedLevelStatisticsFindRecordsThroughTheNumbering) {
+  AnalyticsSources::Use(std::make_shared<ShellAnalyticsSources>());
   PacksDataManager::InitPacks();
   PlayedLevelsDataManager::Init();
   PlayedLevelData earlier;

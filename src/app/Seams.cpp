@@ -1,0 +1,179 @@
+// Every seam of the program filled in one place, with the subsystems built so far.
+#include "app/Seams.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Analytics/AnalyticsEvents.h"
+#include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "Analytics/PlayedLevelsDataManager.h"
+#include "FileParser/WordsParser.h"
+#include "core/Console.h"
+#include "core/CoreAnalytics.h"
+#include "core/QV/DataManager.h"
+#include "core/RCManagerDependents.h"
+#include "engine/PopupDatabase.h"
+#include "engine/Time.h"
+#include "game/EndGameNeighbours.h"
+#include "game/FirstTutorial.h"
+#include "game/GameDialog.h"
+#include "game/GameScreenNeighbours.h"
+#include "shell/AdBanner.h"
+#include "shell/DataManager.h"
+#include "shell/DialogUtil/AudioMixerHelper.h"
+#include "shell/Dialogs/GDPRDialog.h"
+#include "shell/Dialogs/SettingsDialogNeighbours.h"
+#include "shell/MainDialog.h"
+#include "shell/MainMenuFeatures.h"
+#include "shell/MainMenuNeighbours.h"
+#include "shell/PlayerDataSources.h"
+#include "shell/RewardedVideo.h"
+#include "shell/ShellAnalyticsSources.h"
+#include "shell/pack/PacksDataManager.h"
+
+namespace app {
+namespace {
+
+// The service core's reports, sent through the analytics sink.
+class CoreAnalyticsSink final : public CoreAnalytics {
+ public:
+  void RateHit(std::string_view location) override { AndroidIosFirebaseAnalyticsManager::RateHit(location); }
+  void LogShare(std::string_view contentType, std::string_view itemId) override {
+    AndroidIosFirebaseAnalyticsManager::LogShare(contentType, itemId);
+  }
+  void LogSharePack(std::string_view packId) override {
+    AndroidIosFirebaseAnalyticsManager::LogSharePack(packId);
+  }
+  void LogUserRatedApp(std::string_view place) override {
+    AndroidIosFirebaseAnalyticsManager::LogUserRatedApp(place);
+  }
+  void SendEvent(std::string_view eventName, std::string_view parameterName, int value) override {
+    AndroidIosFirebaseAnalyticsManager::SendEvent(eventName, parameterName, value);
+  }
+  void LogPing(double millis, const std::optional<std::string>& error) override {
+    AnalyticParameters parameters{{"millis", millis}};
+    if (error) {
+      parameters.Set("error_msg", *error);
+    }
+    AndroidIosFirebaseAnalyticsManager::SendEvent("ping", parameters);
+  }
+  void SendScreenshotPixelColorsAnalytics(std::string_view placement,
+                                          const std::vector<std::string>& pixelColors) override {
+    AnalyticsEvents::SendScreenshotPixelColorsAnalytics(placement, pixelColors);
+  }
+};
+
+// Remote configuration's reports and the advertising start, through the analytics sink.
+class RemoteConfigurationCalls final : public RCManagerDependents {
+ public:
+  void UpdateFilters() override { AndroidIosFirebaseAnalyticsManager::UpdateFilters(); }
+  void SendEvent(std::string_view event, std::string_view parameter, int value) override {
+    AndroidIosFirebaseAnalyticsManager::SendEvent(event, parameter, value);
+  }
+  void LogAbSegmentEvent(std::string_view segment) override {
+    AndroidIosFirebaseAnalyticsManager::LogAbSegmentEvent(segment);
+  }
+  void LogUndedAB(std::string_view key, std::string_view value, std::string_view cachedString,
+                  float cachedFloat, int cachedInt) override {
+    AndroidIosFirebaseAnalyticsManager::LogUndedAB(key, value, cachedString, cachedFloat, cachedInt);
+  }
+  void InitDependentManagers() override {
+    StartupDependents::Current().InitAds(QV::DataManager::HasGDPRConsent(), QV::DataManager::UserID());
+    Debugging::Console::Log("CustomAdsManager.Init: not built yet, skipped");
+  }
+};
+
+class MenuNeighbours final : public InertMainMenuNeighbours {
+ public:
+  void ShowRegularGame(std::string_view packId) override {
+    GameDialog::Show(GameState::Regular, std::string(packId), true);
+  }
+};
+
+// The first-start tutorial lives with the game screen; the rest of the menu's features keep their stand-ins.
+class MenuFeatures final : public InertMainMenuFeatures {
+ public:
+  bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
+  bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
+};
+
+class GameNeighbours final : public InertGameScreenNeighbours {
+ public:
+  void ShowMainMenu() override { MainDialog::Show(false); }
+};
+
+}  // namespace
+
+void StartupSteps::InitAudioMixer() {
+  DialogUtil::AudioMixerHelper::Init();
+}
+
+void StartupSteps::InitPlayerData() {
+  DataManager::Init();
+}
+
+void StartupSteps::SetUserProperty(std::string_view name, std::string_view value) {
+  AndroidIosFirebaseAnalyticsManager::SetUserProperty(name, value);
+}
+
+engine::Routine StartupSteps::LoadCurrentLangData() {
+  WordsParser parser;
+  co_await parser.LoadWords();
+}
+
+void StartupSteps::InitPacks() {
+  PacksDataManager::InitPacks();
+}
+
+void StartupSteps::ReadPopupDatabase() {
+  Debugging::Console::Log("Popup database: " + std::to_string(engine::PopupDatabase::PopupNames().size()) +
+                          " popups");
+}
+
+void StartupSteps::InitPlayedLevels() {
+  PlayedLevelsDataManager::Init();
+}
+
+void StartupSteps::SetSelectedCalendarDateToday() {
+  DataManager::SetSelectedCalendarDate(engine::Time::Now().Date());
+}
+
+void StartupSteps::RequestGDPRConsent(ConsentAction answer) {
+  GDPRDialog::Show({}, {}, std::move(answer));
+}
+
+std::optional<std::int64_t> StartupSteps::PerformanceIndex() {
+  return DataManager::PerformanceIndex();
+}
+
+void StartupSteps::SetPerformanceIndex(std::int64_t index) {
+  DataManager::SetPerformanceIndex(index);
+}
+
+void StartupSteps::LogBatteryStatus(float initLevel, float endLevel) {
+  AndroidIosFirebaseAnalyticsManager::LogBatteryStatus(initLevel, endLevel);
+}
+
+bool StartupSteps::PacksLoaded() {
+  return PacksDataManager::Instance().DidPackLoaded();
+}
+
+void FillSeams() {
+  StartupDependents::Use(std::make_shared<StartupSteps>());
+  RCManagerDependents::Use(std::make_shared<RemoteConfigurationCalls>());
+  CoreAnalytics::Use(std::make_shared<CoreAnalyticsSink>());
+  AnalyticsSources::Use(std::make_shared<ShellAnalyticsSources>());
+  MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
+  MainMenuFeatures::Use(std::make_shared<MenuFeatures>());
+  GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
+  // The avatar set and the version are the shell's own; the debug panel, the ads, the battle pass and the
+  // bee race are not built yet, so their stand-ins are what the program has.
+  PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
+  AdBanner::Use(std::make_shared<AdBanner>());
+  SettingsDialogNeighbours::Use(std::make_shared<InertSettingsDialogNeighbours>());
+  RewardedVideo::Use(std::make_shared<InertRewardedVideo>());
+  EndGameNeighbours::Use(std::make_shared<InertEndGameNeighbours>());
+}
+
+}  // namespace app

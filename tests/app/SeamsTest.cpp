@@ -1,0 +1,79 @@
+// Tests of the program's seams: every one is filled by the wiring, and what they carry reaches its owner.
+#include "app/Seams.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/Startup.h"
+#include "core/RCManagerDependents.h"
+#include "engine/Log.h"
+#include "engine/Scenario.h"
+#include "engine/Seam.h"
+#include "engine/Settings.h"
+#include "services/FirebaseRemoteConfig.h"
+#include "services/ServiceCallLog.h"
+
+namespace {
+
+// A seam that nothing wires, so the walk below shows how an unfilled one is named.
+class UnwiredSeam : public engine::Seam<UnwiredSeam> {
+ public:
+  static constexpr std::string_view kSeamName = "UnwiredSeam";
+  virtual ~UnwiredSeam() = default;
+};
+
+std::vector<std::string> UnfilledSeams() {
+  std::vector<std::string> unfilled;
+  for (const engine::SeamEntry& seam : engine::Seams::All()) {
+    if (!seam.filled()) {
+      unfilled.emplace_back(seam.name);
+    }
+  }
+  return unfilled;
+}
+
+// The names of the service's events, which carry the name as their first argument.
+std::vector<std::string> EventNames(std::string_view service, std::string_view operation) {
+  std::vector<std::string> names;
+  for (const services::ServiceCall& call : services::ServiceCallLog::Instance().CallsOf(service, operation)) {
+    names.push_back(std::get<std::string>(call.arguments.at(0).value));
+  }
+  return names;
+}
+
+class SeamsTest : public ::testing::Test {
+ protected:
+  SeamsTest() { engine::Settings::Use(engine::Settings::InMemory()); }
+  ~SeamsTest() override { engine::Settings::Use(nullptr); }
+  engine::Scenario scenario_;
+  engine::LogCapture quiet_;
+};
+
+TEST_F(SeamsTest, TheStartUpWiringFillsEverySeamOfTheProgram) {
+  static_cast<void>(UnwiredSeam::Current());
+  EXPECT_GT(UnfilledSeams().size(), 10u);
+  app::RegisterStartup();
+  EXPECT_EQ(UnfilledSeams(), std::vector<std::string>{"UnwiredSeam"});
+}
+
+TEST_F(SeamsTest, RemoteConfigurationReportsReachTheAnalyticsSink) {
+  app::RegisterStartup();
+  scenario_.Boot(app::kFirstScene);
+  scenario_.Step(3);
+  services::FirebaseRemoteConfig::SetDefaultsAsync(
+      {{"analytic_events_black_list", R"({"Items":["blocked"]})"}});
+  RCManagerDependents& calls = RCManagerDependents::Current();
+  calls.UpdateFilters();
+  calls.SendEvent("blocked", "n", 1);
+  calls.SendEvent("remote_config_load_time", "duration_ms", 250);
+  calls.LogAbSegmentEvent("seg_b");
+
+  EXPECT_EQ(EventNames("appmetrica", "ReportEvent"), std::vector<std::string>{"remote_config_load_time"});
+  EXPECT_EQ(EventNames("appsflyer", "sendEvent"), std::vector<std::string>{"ab_seg_seg_b"});
+}
+
+}  // namespace
