@@ -16,7 +16,7 @@ namespace pal = engine::palette;
 
 void BuildLoadingScreen(engine::GameObject& root) {
   engine::RectTransform::Of(root);
-  root.AddComponent<engine::CanvasScaler>();
+  root.AddComponent<engine::CanvasScaler>().SetMatchMode(engine::ScreenMatchMode::Expand);
   root.AddComponent<engine::Canvas>().SetSortingOrder(100);
   LoadingCustomizer& customizer = root.AddComponent<LoadingCustomizer>();
   customizer.hostManager = LoadingTemplates::HostTemplate;

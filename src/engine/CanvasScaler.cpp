@@ -21,6 +21,13 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
   }
 }
 
+void CanvasScaler::SetMatchMode(ScreenMatchMode mode) {
+  mode_ = mode;
+  if (IsActiveAndEnabled()) {
+    Apply();
+  }
+}
+
 void CanvasScaler::OnEnable() {
   Apply();
 }
@@ -29,6 +36,7 @@ void CanvasScaler::Apply() const {
   detail::ScreenState& screen = detail::Interface().screen;
   screen.referenceResolution = referenceResolution_;
   screen.matchWidthOrHeight = match_;
+  screen.matchMode = mode_;
 }
 
 }  // namespace engine

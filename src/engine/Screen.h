@@ -16,8 +16,11 @@ class Screen {
 
   // Pixels per canvas unit, by the canvas scaler's rule (CanvasScaler.h).
   static float ScaleFactor();
-  // The screen's size in canvas units: 1080 × 1920 on a screen of the reference's shape.
+  // The canvas's size in canvas units: 1080 × 1920 on a screen of the reference's shape.
   static Vector2 CanvasSize();
+  // The pixels the canvas covers, x from the left edge: the whole screen, or a centred column of a screen
+  // wider than the reference's shape under the scaler's Expand rule.
+  static Rect CanvasArea();
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace {
 
 Vector2 ToCanvas(int x, int y) {
   const float scale = Screen::ScaleFactor();
-  return {static_cast<float>(x) / scale, static_cast<float>(Screen::Height() - y) / scale};
+  return {(static_cast<float>(x) - Screen::CanvasArea().x) / scale,
+          static_cast<float>(Screen::Height() - y) / scale};
 }
 
 void Pointer(InputEventType type, int x, int y) {

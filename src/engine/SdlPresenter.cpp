@@ -51,7 +51,9 @@ int SdlPresenter::Height() const {
 }
 
 void SdlPresenter::Present(const detail::DrawList& frame) {
-  canvas_->Draw(frame, Screen::Width(), Screen::Height(), Screen::ScaleFactor());
+  const Rect area = Screen::CanvasArea();
+  canvas_->Draw(frame, static_cast<int>(area.width), static_cast<int>(area.height), Screen::ScaleFactor(),
+                static_cast<int>(area.x));
 }
 
 bool SdlPresenter::SaveScreenshot(const std::filesystem::path& file) {

@@ -37,7 +37,7 @@ float DropOf(const std::string& sprite) {
 Canvas& Widgets::CreateCanvas(std::string name, int sortingOrder) {
   GameObject& object = GameObject::Create(std::move(name));
   RectTransform::Of(object);
-  object.AddComponent<CanvasScaler>();
+  object.AddComponent<CanvasScaler>().SetMatchMode(ScreenMatchMode::Expand);
   Canvas& canvas = object.AddComponent<Canvas>();
   canvas.SetSortingOrder(sortingOrder);
   return canvas;

@@ -38,7 +38,8 @@ struct ButtonStyle {
 // references are valid while the object lives.
 class Widgets {
  public:
-  // A root object with a Canvas and a CanvasScaler (1080 × 1920, matching width), covering the screen.
+  // A root object with a Canvas and a CanvasScaler (1080 × 1920, expanding: the whole reference layout is on
+  // screen whatever its shape), covering the screen.
   static Canvas& CreateCanvas(std::string name, int sortingOrder = 0);
   // An empty element with a RectTransform.
   static RectTransform& CreateElement(GameObject& parent, std::string name);

@@ -2,6 +2,7 @@
 // parents, and the canvas scaler's canvas size.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "InterfaceFixture.h"
@@ -107,23 +108,40 @@ TEST(RectTransformTest, TheCanvasCoversTheScreenAtTheScalersRule) {
   struct Case {
     int width;
     int height;
+    ScreenMatchMode mode;
     float match;
     Vector2 canvas;
+    Rect area;  // pixels
   };
+  constexpr ScreenMatchMode kMatch = ScreenMatchMode::MatchWidthOrHeight;
+  constexpr ScreenMatchMode kExpand = ScreenMatchMode::Expand;
   const std::vector<Case> cases{
-      {540, 960, 0, {1080, 1920}},                                     // the reference's shape, any match
-      {1080, 1920, 1, {1080, 1920}},    {540, 1200, 0, {1080, 2400}},  // a taller phone keeps the width
-      {540, 1200, 1, {864, 1920}},                                     // or the height
-      {1920, 1080, 0.5F, {1920, 1080}},  // halfway between the two rules on a landscape screen
+      {540, 960, kMatch, 0, {1080, 1920}, {0, 0, 540, 960}},  // the reference's shape, any rule
+      {1080, 1920, kMatch, 1, {1080, 1920}, {0, 0, 1080, 1920}},
+      {540, 1200, kMatch, 0, {1080, 2400}, {0, 0, 540, 1200}},  // a taller phone keeps the width
+      {540, 1200, kMatch, 1, {864, 1920}, {0, 0, 540, 1200}},   // or the height
+      // halfway between the two rules on a landscape screen
+      {1920, 1080, kMatch, 0.5F, {1920, 1080}, {0, 0, 1920, 1080}},
+      {1080, 1920, kExpand, 0, {1080, 1920}, {0, 0, 1080, 1920}},
+      // expanding ignores the blend: a taller screen gains height
+      {540, 1200, kExpand, 1, {1080, 2400}, {0, 0, 540, 1200}},
+      // a wider one shows the whole reference in a centred column
+      {600, 800, kExpand, 0, {1080, 1920}, {75, 0, 450, 800}},
+      {1280, 720, kExpand, 0, {1080, 1920}, {437, 0, 405, 720}},
+      {1024, 768, kExpand, 0, {1080, 1920}, {296, 0, 432, 768}},
   };
   for (const Case& c : cases) {
     InterfaceFixture ui;
     Screen::SetSize(c.width, c.height);
-    ui.Root().GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(c.match);
+    auto* scaler = ui.Root().GetComponent<CanvasScaler>();
+    scaler->SetMatchMode(c.mode);
+    scaler->SetMatchWidthOrHeight(c.match);
     ui.scenario.Step();
-    ExpectNear(Screen::CanvasSize(), c.canvas, "canvas size");
-    ExpectNear(ui.Root().GetComponent<RectTransform>()->Size(), c.canvas, "root canvas");
-    EXPECT_NEAR(Screen::ScaleFactor() * c.canvas.x, static_cast<float>(c.width), 0.05);
+    const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height);
+    ExpectNear(Screen::CanvasSize(), c.canvas, ("canvas size " + screen).c_str());
+    ExpectNear(ui.Root().GetComponent<RectTransform>()->Size(), c.canvas, ("root canvas " + screen).c_str());
+    EXPECT_EQ(Screen::CanvasArea(), c.area) << screen;
+    EXPECT_NEAR(Screen::ScaleFactor() * c.canvas.x, c.area.width, 0.5) << screen;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Handle.h"
 #include "engine/Presenter.h"
 #include "engine/Selectable.h"
@@ -24,6 +25,7 @@ struct ScreenState {
   int height = 960;
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
+  ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 struct InterfaceState {

@@ -14,6 +14,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/Log.h"
+#include "engine/Palette.h"
 #include "engine/Sprite.h"
 #include "engine/detail/Fonts.h"
 
@@ -329,7 +330,7 @@ void SoftwareCanvas::Evict() {
   }
 }
 
-void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float scale) {
+void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float scale, int windowLeft) {
   if (surface_ == nullptr || surface_->w != width || surface_->h != height) {
     Resize(width, height);
   }
@@ -348,7 +349,14 @@ void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float sca
   Evict();
   if (window_ != nullptr) {
     if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
-      SDL_BlitScaled(surface_, nullptr, shown, nullptr);
+      if (windowLeft > 0) {
+        const SDL_Color side = ToSdl(engine::palette::kBackgroundTop);
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, side.r, side.g, side.b));
+        SDL_Rect column{windowLeft, 0, surface_->w, surface_->h};
+        SDL_BlitScaled(surface_, nullptr, shown, &column);
+      } else {
+        SDL_BlitScaled(surface_, nullptr, shown, nullptr);
+      }
       SDL_UpdateWindowSurface(window_);
     }
   }

@@ -28,8 +28,9 @@ class SoftwareCanvas {
   bool IsReady() const { return renderer_ != nullptr; }
   int Width() const;
   int Height() const;
-  // Draws the list at `scale` pixels per canvas unit on a surface of width × height pixels.
-  void Draw(const DrawList& list, int width, int height, float scale);
+  // Draws the list at `scale` pixels per canvas unit on a surface of width × height pixels, shown in the
+  // window `windowLeft` pixels from its left edge; the window's pixels beside it are the backdrop's colour.
+  void Draw(const DrawList& list, int width, int height, float scale, int windowLeft = 0);
   bool SavePng(const std::filesystem::path& file) const;
   // The surface's pixels; empty before the first Draw.
   std::optional<Texture2D> ReadPixels() const;
