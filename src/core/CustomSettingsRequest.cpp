@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Console.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void CustomSettingsRequest::UnpackData() {
   std::string reason;
   std::optional<nlohmann::ordered_json> answer = engine::ParseOrderedJson(RequestResult(), &reason);
   if (!answer) {
-    engine::Log::Warning("The custom settings answer is malformed (" + reason + "); the defaults stay");
+    Debugging::Console::LogWarning("The custom settings answer is malformed (" + reason +
+                                   "); the defaults stay");
     return;
   }
   if (!answer->is_object()) {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Console.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/SceneManager.h"
 #include "engine/Waits.h"
@@ -74,8 +74,8 @@ void FirebaseCrashlytics::OnDestroy() {
 void FirebaseCrashlytics::LogExceptionAsync(std::exception_ptr exception) {
   FirebaseCrashlytics* bootstrap = Statics().instance.Get();
   if (bootstrap == nullptr) {
-    engine::Log::Error("FirebaseCrashlytics object is missing, the report is not sent: " +
-                       Describe(exception));
+    Debugging::Console::LogError("FirebaseCrashlytics object is missing, the report is not sent: " +
+                                 Describe(exception));
     return;
   }
   bootstrap->StartCoroutine(bootstrap->ReportWhenReady(std::move(exception)));

@@ -4,10 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/Console.h"
 #include "core/DispatchQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/SceneManager.h"
 
@@ -48,7 +48,7 @@ void MainThreadDispatcher::Initialize() {
 
 void MainThreadDispatcher::RequireInstance() {
   if (!Queue().HasDispatcher()) {
-    engine::Log::Error(kNoDispatcher);
+    Debugging::Console::LogError(kNoDispatcher);
     throw std::runtime_error(kNoDispatcher);
   }
 }
@@ -61,7 +61,7 @@ void MainThreadDispatcher::Enqueue(engine::Routine routine) {
     }
   });
   if (!queued) {
-    engine::Log::Error(kInstanceMissing);
+    Debugging::Console::LogError(kInstanceMissing);
     throw std::runtime_error(kInstanceMissing);
   }
 }
@@ -70,7 +70,7 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
   RequireInstance();
   // The action runs in the drain itself, so that one that throws ends that drain as the queue promises.
   if (!Queue().TryEnqueue(std::move(action))) {
-    engine::Log::Error(kInstanceMissing);
+    Debugging::Console::LogError(kInstanceMissing);
     throw std::runtime_error(kInstanceMissing);
   }
 }
@@ -79,7 +79,7 @@ engine::Task<bool> MainThreadDispatcher::EnqueueAsync(std::function<void()> acti
   RequireInstance();
   auto task = Queue().TryEnqueueAsync(std::move(action));
   if (!task) {
-    engine::Log::Error(kInstanceMissing);
+    Debugging::Console::LogError(kInstanceMissing);
     throw std::runtime_error(kInstanceMissing);
   }
   return *task;

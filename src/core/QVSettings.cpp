@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "GameMode/GameModeSettings.h"
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "engine/Process.h"
 #include "engine/Resources.h"
 
@@ -23,13 +23,14 @@ std::unique_ptr<QVSettings> LoadAsset(const std::string& name) {
   std::string error;
   auto json = engine::ParseOrderedJson(*text, &error);
   if (!json) {
-    engine::Log::Error("The service settings asset \"" + name + "\" is malformed (" + error +
-                       "); it is left unloaded");
+    Debugging::Console::LogError("The service settings asset \"" + name + "\" is malformed (" + error +
+                                 "); it is left unloaded");
     return nullptr;
   }
   auto asset = std::make_unique<QVSettings>();
   if (!engine::FromJson(*json, *asset)) {
-    engine::Log::Error("The service settings asset \"" + name + "\" is not a record; it is left unloaded");
+    Debugging::Console::LogError("The service settings asset \"" + name +
+                                 "\" is not a record; it is left unloaded");
     return nullptr;
   }
   // The ad configurations keep the asset's own text; their format belongs to the ads subsystem.
@@ -124,6 +125,6 @@ std::string QVSettings::BiRemoteConfigKey() const {
 }
 
 std::string QVSettings::supportURL() const {
-  engine::Log::Warning("URL is not set for platform, WebGL logic in the moment.");
+  Debugging::Console::LogWarning("URL is not set for platform, WebGL logic in the moment.");
   return {};
 }

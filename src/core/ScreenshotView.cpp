@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/Console.h"
 #include "engine/Canvas.h"
-#include "engine/Log.h"
 #include "engine/Palette.h"
 #include "engine/Paths.h"
 #include "engine/Process.h"
@@ -84,7 +84,7 @@ void ScreenshotView::Show(engine::Image* image, const engine::Texture2D& texture
   out << png;
   out.close();
   if (png.empty() || !out) {
-    engine::Log::Error("The screenshot preview could not be written to " + file.string());
+    Debugging::Console::LogError("The screenshot preview could not be written to " + file.string());
     return;
   }
   const std::string name = "screenshot_preview_" + std::string(role);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Console.h"
 #include "core/NativeReviewRequest.h"
 #include "core/RCManager.h"
 #include "core/Syncer.h"
 #include "engine/AudioSource.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
@@ -211,7 +211,8 @@ void EndGameDialog::ShowCompliment() {
     }
   }
   if (compliments.empty()) {
-    engine::Log::Error("No compliment has a text in this language; the end-of-level popup shows none");
+    Debugging::Console::LogError(
+        "No compliment has a text in this language; the end-of-level popup shows none");
     message1->SetText("");
     return;
   }

@@ -1,12 +1,11 @@
 // The end-of-level popup's neighbours' registry and their logging stand-ins.
 #include "game/EndGameNeighbours.h"
-
-#include "engine/Log.h"
+#include "core/Console.h"
 
 namespace {
 
 void Note(const std::string& text) {
-  engine::Log::Info("end-of-level popup: " + text + " (not built yet)");
+  Debugging::Console::Log("end-of-level popup: " + text + " (not built yet)");
 }
 
 }  // namespace

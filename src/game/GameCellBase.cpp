@@ -1,8 +1,8 @@
 // Cell states, colours, links and pointer forwarding.
 #include "game/GameCellBase.h"
 
+#include "core/Console.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "game/WordColorFactory.h"
 #include "lang/TextCase.h"
@@ -27,8 +27,8 @@ GameCellBase* GameCellBase::Build(std::string_view templateName, engine::GameObj
   object->SetParent(&gridRoot);
   auto* cell = object->GetComponent<GameCellBase>();
   if (cell == nullptr) {
-    engine::Log::Error("the cell template '" + std::string(templateName) +
-                       "' has no GameCellBase component; add one to its builder");
+    Debugging::Console::LogError("the cell template '" + std::string(templateName) +
+                                 "' has no GameCellBase component; add one to its builder");
     engine::Destroy(object);
     return nullptr;
   }

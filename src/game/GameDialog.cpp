@@ -9,11 +9,11 @@
 #include "GameLogic/CalendarGameLevelManager.h"
 #include "GameLogic/LevelComposer.h"
 #include "GameLogic/TutorialLevelComposer.h"
+#include "core/Console.h"
 #include "core/RCManager.h"
 #include "core/UnreadableText.h"
 #include "engine/JsonFields.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
@@ -334,8 +334,8 @@ LevelData GameDialog::Compose(const std::function<LevelData(std::string_view)>& 
     return source(id);
   } catch (const std::exception& error) {
     services::Crashlytics::RecordException(error);
-    engine::Log::Error("The level of " + std::string(id) + " could not be composed (" + error.what() +
-                       "); the smallest fixed level is shown");
+    Debugging::Console::LogError("The level of " + std::string(id) + " could not be composed (" +
+                                 error.what() + "); the smallest fixed level is shown");
     return Sources().tutorial(id);
   }
 }
@@ -372,8 +372,8 @@ LevelData GameDialog::WithCollector(LevelData level) const {
   if (!level.Analytic().GetGameData().gameId.empty()) {
     return level;
   }
-  engine::Log::Info("The saved level of " + StateKey() +
-                    " has no play statistics (saved by an earlier version); they start now");
+  Debugging::Console::Log("The saved level of " + StateKey() +
+                          " has no play statistics (saved by an earlier version); they start now");
   // The descriptor the level was made with is not stored; its side and word lengths stand in for it.
   std::vector<std::string> texts;
   WordSizeLimits lengths(0, 0);

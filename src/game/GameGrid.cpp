@@ -5,9 +5,9 @@
 #include <set>
 #include <string_view>
 
+#include "core/Console.h"
 #include "engine/DeviceScreen.h"
 #include "engine/GridLayoutGroup.h"
-#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "game/GameGridExtentions.h"
@@ -67,8 +67,8 @@ std::string GameGrid::WhyUnplayable(const LevelData& levelData) {
 bool GameGrid::Validate(const LevelData& levelData) const {
   const std::string why = WhyUnplayable(levelData);
   if (!why.empty()) {
-    engine::Log::Error("GameGrid refused the level " + levelData.ToString() + ": " + why +
-                       "; compose the level again or drop the saved record");
+    Debugging::Console::LogError("GameGrid refused the level " + levelData.ToString() + ": " + why +
+                                 "; compose the level again or drop the saved record");
     return false;
   }
   return true;

@@ -2,7 +2,7 @@
 #include "game/GameScreenNeighbours.h"
 
 #include "Analytics/PlayedLevelAnalyst.h"
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "engine/Time.h"
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
@@ -13,7 +13,7 @@
 namespace {
 
 void Note(const std::string& text) {
-  engine::Log::Info("game screen: " + text + " (not built yet)");
+  Debugging::Console::Log("game screen: " + text + " (not built yet)");
 }
 
 void Finish(const GameScreenNeighbours::ShowingFinished& onShown) {

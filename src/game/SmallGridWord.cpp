@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "core/Console.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Palette.h"
 #include "engine/Templates.h"
 #include "engine/Tween.h"
@@ -87,7 +87,7 @@ void SmallGridWord::ApplyMaskableWord(const MaskableWord& word) {
 void SmallGridWord::UpdateWord(const MaskableWord& word, bool addUnmasked, bool animated) {
   const std::string text = Text();
   if (lang::TextCase::ToUpper(word.text) != text) {
-    engine::Log::Error(word.text + " is differ from " + text);
+    Debugging::Console::LogError(word.text + " is differ from " + text);
     return;
   }
   const std::u16string mask = lang::Utf::ToUtf16(word.mask);

@@ -1,8 +1,8 @@
 // Lifting an element's sorting and undoing it.
 #include "shell/CanvasPrioritizer.h"
 
+#include "core/Console.h"
 #include "engine/Button.h"
-#include "engine/Log.h"
 
 void CanvasPrioritizer::SetObjectsToSkip(const std::vector<engine::GameObject*>& objects) {
   objectsToSkip_.assign(objects.begin(), objects.end());
@@ -42,8 +42,9 @@ void CanvasPrioritizer::PrioritizeCanvasSorting(int layer) {
 
 void CanvasPrioritizer::ResetCanvasSortingToDefault() {
   if (!lifted_) {
-    engine::Log::Warning("CanvasPrioritizer on '" + gameObject().Name() +
-                         "': ResetCanvasSortingToDefault without a lift; call PrioritizeCanvasSorting first");
+    Debugging::Console::LogWarning(
+        "CanvasPrioritizer on '" + gameObject().Name() +
+        "': ResetCanvasSortingToDefault without a lift; call PrioritizeCanvasSorting first");
     return;
   }
   lifted_ = false;

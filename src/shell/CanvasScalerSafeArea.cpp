@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "engine/Screen.h"
 #include "shell/AdBanner.h"
 
@@ -17,8 +17,8 @@ engine::Vector2 CanvasScalerSafeArea::ReferenceResolutionFor(engine::Vector2 ini
 void CanvasScalerSafeArea::Awake() {
   canvasScaler_ = GetComponent<engine::CanvasScaler>();
   if (!canvasScaler_) {
-    engine::Log::Error("CanvasScalerSafeArea on '" + gameObject().Name() +
-                       "' needs a CanvasScaler on the same object");
+    Debugging::Console::LogError("CanvasScalerSafeArea on '" + gameObject().Name() +
+                                 "' needs a CanvasScaler on the same object");
   }
 }
 

@@ -5,13 +5,13 @@
 #include <cctype>
 #include <utility>
 
+#include "core/Console.h"
 #include "core/ImageDecompressor.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Log.h"
 #include "engine/ParticleSystemRenderer.h"
 #include "engine/Paths.h"
 #include "engine/Process.h"
@@ -46,8 +46,8 @@ std::string StoredText(std::string_view key, std::string_view fallback) {
   static constexpr std::string_view kNotText = "\x1F";
   const engine::Settings& store = engine::Settings::Current();
   if (store.HasKey(key) && store.GetString(key, kNotText) == kNotText) {
-    engine::Log::Warning("The stored " + std::string(key) + " is not a text; it reads as \"" +
-                         std::string(fallback) + "\"");
+    Debugging::Console::LogWarning("The stored " + std::string(key) + " is not a text; it reads as \"" +
+                                   std::string(fallback) + "\"");
     return std::string(fallback);
   }
   return store.GetString(key, fallback);
@@ -184,7 +184,8 @@ const std::vector<std::string>& FirefliesSphere::LastColors() {
       if (IsColorText(piece)) {
         statics.lastColors.push_back(piece);
       } else if (!piece.empty()) {
-        engine::Log::Warning("The remembered sphere colour \"" + piece + "\" is no colour; it is left out");
+        Debugging::Console::LogWarning("The remembered sphere colour \"" + piece +
+                                       "\" is no colour; it is left out");
       }
       from = to + 1;
     }
@@ -266,7 +267,8 @@ std::vector<engine::Color32> FirefliesSphere::SamplePixels(const engine::Image& 
 
 void FirefliesSphere::SetSuitableColor(engine::Image* image) {
   if (image == nullptr) {
-    engine::Log::Error("The fireflies sphere was given no background image to suit; it keeps its colour");
+    Debugging::Console::LogError(
+        "The fireflies sphere was given no background image to suit; it keeps its colour");
     return;
   }
   engine::Settings& store = engine::Settings::Current();
@@ -274,8 +276,8 @@ void FirefliesSphere::SetSuitableColor(engine::Image* image) {
   if (picture == StoredText(kLastBackgroundSpriteKey, {})) {
     std::string stored = StoredText(kLastBackgroundSpriteColorKey, kPalette[0]);
     if (!IsColorText(stored)) {
-      engine::Log::Warning("The stored sphere colour \"" + stored + "\" is no colour; " +
-                           std::string(kPalette[0]) + " is used");
+      Debugging::Console::LogWarning("The stored sphere colour \"" + stored + "\" is no colour; " +
+                                     std::string(kPalette[0]) + " is used");
       stored = kPalette[0];
     }
     ApplyColor(ParseColor(stored));

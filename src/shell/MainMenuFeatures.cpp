@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "shell/DataManager.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
 
 void Note(const std::string& text) {
-  engine::Log::Info("main menu: " + text + " (not built yet)");
+  Debugging::Console::Log("main menu: " + text + " (not built yet)");
 }
 
 std::string Automatic(bool automatic) {

@@ -1,14 +1,13 @@
 // The menu neighbours' registry and their logging stand-ins.
 #include "shell/MainMenuNeighbours.h"
+#include "core/Console.h"
 
 #include <string>
-
-#include "engine/Log.h"
 
 namespace {
 
 void Note(const std::string& text) {
-  engine::Log::Info("main menu: " + text + " (not built yet)");
+  Debugging::Console::Log("main menu: " + text + " (not built yet)");
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "core/Console.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/RectTransform.h"
 
 void ObjectTransformator::StartTransition(engine::Vector2 target, std::function<void()> onFinish, float delay,
@@ -22,8 +22,9 @@ void ObjectTransformator::StartTransition(engine::Vector2 target, std::function<
   }
   auto* animator = GetComponent<engine::Animator>();
   if (animator == nullptr) {
-    engine::Log::Error("ObjectTransformator on '" + gameObject().Name() +
-                       "' has no Animator to play its transition; add one or start it with manual control");
+    Debugging::Console::LogError(
+        "ObjectTransformator on '" + gameObject().Name() +
+        "' has no Animator to play its transition; add one or start it with manual control");
     return;
   }
   animator->SetTrigger("PrepareTransformation");

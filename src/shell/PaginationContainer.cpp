@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Console.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Log.h"
 
 void PaginationContainer::SetDots(const std::vector<engine::GameObject*>& dots) {
   dots_.assign(dots.begin(), dots.end());
@@ -24,8 +24,8 @@ void PaginationContainer::SetNumberOfDots(int n) {
 
 void PaginationContainer::SetCurrent(int index) {
   if (index < 0) {
-    engine::Log::Error("PaginationContainer: page " + std::to_string(index) +
-                       " does not exist; pages count from 0");
+    Debugging::Console::LogError("PaginationContainer: page " + std::to_string(index) +
+                                 " does not exist; pages count from 0");
     return;
   }
   currentDotIndex_ = index;

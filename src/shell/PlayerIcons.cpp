@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "engine/Process.h"
 #include "engine/Resources.h"
 
@@ -18,8 +18,8 @@ PlayerIcons LoadIcons() {
   PlayerIcons icons;
   const std::shared_ptr<const nlohmann::json> json = engine::Resources::Load(PlayerIcons::kResourceName);
   if (json == nullptr || !engine::FromJson(*json, icons)) {
-    engine::Log::Error("The avatar pictures (" + std::string(PlayerIcons::kResourceName) +
-                       ") could not be read; avatars are drawn without pictures");
+    Debugging::Console::LogError("The avatar pictures (" + std::string(PlayerIcons::kResourceName) +
+                                 ") could not be read; avatars are drawn without pictures");
   }
   return icons;
 }

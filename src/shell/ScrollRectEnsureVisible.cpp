@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "engine/Tween.h"
 #include "engine/Waits.h"
 
@@ -11,8 +11,8 @@ void ScrollRectEnsureVisible::Awake() {
   auto* scroll = GetComponent<engine::ScrollRect>();
   scrollRect_ = scroll;
   if (scroll == nullptr) {
-    engine::Log::Error("ScrollRectEnsureVisible on '" + gameObject().Name() +
-                       "' needs a ScrollRect on its object");
+    Debugging::Console::LogError("ScrollRectEnsureVisible on '" + gameObject().Name() +
+                                 "' needs a ScrollRect on its object");
     return;
   }
   content_ = scroll->Content();

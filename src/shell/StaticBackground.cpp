@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/Console.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorController.h"
-#include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/RectTransform.h"
 #include "engine/Widgets.h"
@@ -79,7 +79,7 @@ StaticBackground* StaticBackground::Instance() {
 void StaticBackground::Awake() {
   engine::Process::Current().State<BackgroundStatics>().instance = this;
   if (backgrounds_.empty()) {
-    engine::Log::Error("The background has no pictures; give it at least one");
+    Debugging::Console::LogError("The background has no pictures; give it at least one");
   }
   Actualize();
   animator_ = GetComponent<engine::Animator>();

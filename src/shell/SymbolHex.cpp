@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "core/Console.h"
 #include "shell/PlayerIcons.h"
 
 namespace {
@@ -13,8 +13,9 @@ void Show(engine::Image* image, const std::vector<std::string>& pictures, int in
     return;
   }
   if (index < 0 || static_cast<std::size_t>(index) >= pictures.size()) {
-    engine::Log::Error("Avatar " + std::string(what) + " " + std::to_string(index) + " is not among the " +
-                       std::to_string(pictures.size()) + " of the avatar set; the first is shown");
+    Debugging::Console::LogError("Avatar " + std::string(what) + " " + std::to_string(index) +
+                                 " is not among the " + std::to_string(pictures.size()) +
+                                 " of the avatar set; the first is shown");
     index = 0;
   }
   image->SetEnabled(!pictures.empty());

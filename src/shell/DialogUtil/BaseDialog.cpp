@@ -1,9 +1,9 @@
 // Screens as navigation-graph nodes, and their per-frame blocking and back key.
 #include "shell/DialogUtil/BaseDialog.h"
 
+#include "core/Console.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/NavigationGraph.h"
 #include "engine/PopupManager.h"
 #include "shell/TouchBlocker.h"
@@ -13,8 +13,9 @@ namespace DialogUtil {
 void BaseDialog::ShowInternal(std::string_view name) {
   engine::NavigationGraph* graph = engine::NavigationGraph::Find(ControllerName);
   if (graph == nullptr) {
-    engine::Log::Error("BaseDialog: the scene has no navigation graph named '" + std::string(ControllerName) +
-                       "' to show the screen '" + std::string(name) + "'");
+    Debugging::Console::LogError("BaseDialog: the scene has no navigation graph named '" +
+                                 std::string(ControllerName) + "' to show the screen '" + std::string(name) +
+                                 "'");
     return;
   }
   graph->GoToNodeByName(name);
@@ -33,8 +34,9 @@ void BaseDialog::Awake() {
   engine::View* view = GetComponent<engine::View>();
   view_ = view;
   if (view == nullptr) {
-    engine::Log::Error("BaseDialog on '" + gameObject().Name() +
-                       "' has no View on its object; add one with the screen's category and node name");
+    Debugging::Console::LogError(
+        "BaseDialog on '" + gameObject().Name() +
+        "' has no View on its object; add one with the screen's category and node name");
     return;
   }
   // As for popups: touches lock when a transition starts, whatever the order of this frame's updates.

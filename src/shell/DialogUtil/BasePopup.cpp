@@ -1,6 +1,7 @@
 // Popup shows with a one-shot finished handler, hides of the popup itself, and the per-frame back key.
 #include "shell/DialogUtil/BasePopup.h"
 
+#include "core/Console.h"
 #include "engine/Input.h"
 #include "shell/TouchBlocker.h"
 
@@ -9,7 +10,7 @@ namespace DialogUtil {
 engine::Popup* BasePopup::ShowPopup(std::string_view name, std::function<void()> onShowingFinished) {
   engine::Popup* popup = engine::PopupManager::GetPopup(name);
   if (popup == nullptr) {
-    engine::Log::Error("popup with " + std::string(name) + " not found!");
+    Debugging::Console::LogError("popup with " + std::string(name) + " not found!");
     return nullptr;
   }
   // One-shot: the handler ends its own subscription, so a later show of the same object does not run it.

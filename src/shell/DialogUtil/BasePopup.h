@@ -8,8 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/Console.h"
 #include "engine/Handle.h"
-#include "engine/Log.h"
 #include "engine/Popup.h"
 #include "engine/PopupManager.h"
 #include "engine/Subscription.h"
@@ -58,7 +58,8 @@ T* BasePopup::ShowInternal(std::string_view name, std::function<void()> onShowin
   }
   T* view = popup->GetComponent<T>();
   if (view == nullptr) {
-    engine::Log::Error("popup " + std::string(name) + " has no component of the class that shows it");
+    Debugging::Console::LogError("popup " + std::string(name) +
+                                 " has no component of the class that shows it");
     return nullptr;
   }
   view->popup_ = popup;

@@ -1,8 +1,8 @@
 // The language popup and its template.
 #include "shell/Dialogs/LanguageSettingsDialog.h"
 
+#include "core/Console.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
 #include "engine/SceneManager.h"
@@ -114,9 +114,9 @@ void LanguageSettingsDialog::OnApplyPressed() {
   }
   // Switching without the reload would leave the words, packs and screens in the old language.
   if (!engine::SceneManager::IsRegistered(kLoadingSceneName)) {
-    engine::Log::Error("No scene " + std::string(kLoadingSceneName) +
-                       " to reload the game with; the language stays " +
-                       engine::Localization::CurrentLanguageCode());
+    Debugging::Console::LogError("No scene " + std::string(kLoadingSceneName) +
+                                 " to reload the game with; the language stays " +
+                                 engine::Localization::CurrentLanguageCode());
     HideInternal();
     return;
   }
@@ -126,6 +126,6 @@ void LanguageSettingsDialog::OnApplyPressed() {
   }
   // A second load queued in the same frame would run the loading sequence twice over.
   applying_ = true;
-  engine::Log::Info("Interface language changed to " + _selectedLangCode + "; reloading");
+  Debugging::Console::Log("Interface language changed to " + _selectedLangCode + "; reloading");
   engine::SceneManager::LoadScene(std::string(kLoadingSceneName));
 }

@@ -1,10 +1,10 @@
 // The settings popup, its template and the sound slider's press counter.
 #include "shell/Dialogs/SettingsDialog.h"
 
+#include "core/Console.h"
 #include "core/RCManager.h"
 #include "core/RCManagerKeys.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/PointerHandlers.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
@@ -174,8 +174,8 @@ void SettingsDialog::RegisterSoundSliderTap() {
 void SettingsDialog::ToggleDebugPanelManualOverride() {
   const bool enable = !IsDebugPanelManualOverrideEnabled();
   SetDebugPanelManualOverride(enable);
-  engine::Log::Info(std::string("Debug panel manual override ") + (enable ? "enabled" : "disabled") +
-                    " through sound slider presses");
+  Debugging::Console::Log(std::string("Debug panel manual override ") + (enable ? "enabled" : "disabled") +
+                          " through sound slider presses");
 }
 
 bool SettingsDialog::IsDebugPanelManualOverrideEnabled() {

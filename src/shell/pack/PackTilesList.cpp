@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/Console.h"
 #include "engine/AspectRatioFitter.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -33,8 +33,8 @@ PackTilesList& PackTilesList::Build(engine::GameObject& parent) {
 
 void PackTilesList::SetVisibleTilesNumber(int number) {
   if (number < 2) {
-    engine::Log::Error("The pack list's window needs at least 2 tiles (" + std::to_string(number) +
-                       " asked); it keeps 2");
+    Debugging::Console::LogError("The pack list's window needs at least 2 tiles (" + std::to_string(number) +
+                                 " asked); it keeps 2");
   }
   visibleTilesNumber_ = std::max(number, 2);
 }
@@ -97,8 +97,8 @@ PackTile* PackTilesList::CreateTile(const PackData& pack, int packIndex) {
   }
   auto* tile = object->GetComponent<PackTile>();
   if (tile == nullptr) {
-    engine::Log::Error("The pack tile template " + name + " has no PackTile; the list stops at pack " +
-                       std::to_string(packIndex));
+    Debugging::Console::LogError("The pack tile template " + name +
+                                 " has no PackTile; the list stops at pack " + std::to_string(packIndex));
     engine::Destroy(object);
     return nullptr;
   }
