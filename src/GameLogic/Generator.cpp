@@ -1,6 +1,9 @@
 // The layout search, one attempt, the board-level entries to the working layout, and the layout complexity.
 #include "GameLogic/Generator.h"
 
+#include <memory>
+#include <utility>
+
 #include "GameLogic/DirtyComplexCalculator.h"
 #include "GameLogic/StartEndNeighborsComplexCalculator.h"
 #include "GameLogic/StraightComplexCalculator.h"
@@ -29,12 +32,23 @@ std::optional<std::vector<Row>> Generator::GenerateRows(const LevelDescriptor& d
     tries = {AttemptsBeforeFail + 1, 0, 0};
     return std::nullopt;
   }
-  // One working layout for every attempt, and the paths of a layout found on one unlinked board for the
-  // measures: only the layout handed out gets a board and rows of its own.
-  GeneratorLayout layout(dimen);
-  std::optional<GeneratorLayout> best;
-  Board measured(dimen);
-  std::vector<Row> paths;
+  // One working layout for every attempt, the best one so far, and the paths of a layout found on one
+  // unlinked board for the measures: only the layout handed out gets a board and rows of its own. Kept for
+  // the thread's next search of the same side, so a search allocates nothing until it hands its rows out.
+  struct Workspace {
+    explicit Workspace(int32_t side) : layout(side), best(side), measured(side) {}
+    GeneratorLayout layout;
+    GeneratorLayout best;
+    Board measured;
+    std::vector<Row> paths;
+  };
+  thread_local std::unique_ptr<Workspace> workspace;
+  if (!workspace || workspace->measured.Dimen() != dimen) {
+    workspace = std::make_unique<Workspace>(dimen);
+  }
+  GeneratorLayout& layout = workspace->layout;
+  GeneratorLayout& best = workspace->best;
+  bool hasBest = false;
   while (true) {
     layout.LinkAll();
     const bool found = layout.RemoveComplexConnections(random) &&
@@ -42,23 +56,25 @@ std::optional<std::vector<Row>> Generator::GenerateRows(const LevelDescriptor& d
     ++attempts;
     if (found) {
       ++good;
-      layout.FillPaths(measured, paths);
-      const float complexity = CalculateComplex(paths);
+      layout.FillPaths(workspace->measured, workspace->paths);
+      const float complexity = CalculateComplex(workspace->paths);
       if (complexity >= threshold) {
         tries = {attempts, good, complexity};
         return layout.ToRows(InitBoardPoints(dimen));
       }
+      // Each attempt starts the layout afresh, so the two can trade places.
       if (complexity > bestComplexity) {
-        best = layout;
+        std::swap(layout, best);
+        hasBest = true;
         bestComplexity = complexity;
       }
     }
     if (attempts > AttemptsBeforeFail || good > AttemptsForBestResult) {
       tries = {attempts, good, bestComplexity};
-      if (!best) {
+      if (!hasBest) {
         return std::nullopt;
       }
-      return best->ToRows(InitBoardPoints(dimen));
+      return best.ToRows(InitBoardPoints(dimen));
     }
   }
 }

@@ -137,14 +137,15 @@ void GeneratorLayout::StoreLinks(Board& board) const {
     return false;
   }
   const auto s = static_cast<std::size_t>(cell);
+  // With two links, the one that is not the given side is all that is left of the mask.
   if (neighbourLinks == 2) {
-    const int32_t x = Beside(Count(n), FirstSide(links_[n] & ~Opposite(side)));
+    const int32_t x = Beside(Count(n), links_[n] & ~Opposite(side));
     if (endNeighbours_[static_cast<std::size_t>(x)] == 2 || endNeighbours_[s] == 2) {
       return false;
     }
   }
   if (linkCount_[s] == 2) {
-    const int32_t y = Beside(cell, FirstSide(links_[s] & ~side));
+    const int32_t y = Beside(cell, links_[s] & ~side);
     return endNeighbours_[static_cast<std::size_t>(y)] != 2;
   }
   return true;
@@ -241,18 +242,13 @@ bool GeneratorLayout::RemoveComplexConnections(lang::Random& random) {
     if (unlinked < 0) {
       return false;
     }
-    // After the first filter every candidate passes. A cell's answer is read from its links, its linked
-    // neighbours' links, and how many end points are linked to it, to its linked neighbours and to theirs.
-    // The removal changed the links of its two cells only; their linked neighbours read those links only
-    // where a cell has two links left (the grid has no triangles, so nothing else of theirs changed). And it
-    // changed the end-point count only of the one cell still linked to either of them if that one has just
-    // become an end point.
-    if (removal_++ == 0) {
-      for (int32_t cell = 0; cell < cellCount_; ++cell) {
-        Recheck(cell);
-      }
-      continue;
-    }
+    // Every cell passes on the whole grid, and after each filter every candidate passes. A cell's answer is
+    // read from its links, its linked neighbours' links, and how many end points are linked to it, to its
+    // linked neighbours and to theirs. The removal changed the links of its two cells only; their linked
+    // neighbours read those links only where a cell has two links left (the grid has no triangles, so
+    // nothing else of theirs changed). And it changed the end-point count only of the one cell still linked
+    // to either of them if that one has just become an end point.
+    ++removal_;
     for (int32_t end : {chosen, unlinked}) {
       Recheck(end);
       if (linkCount_[static_cast<std::size_t>(end)] == 2) {
@@ -586,13 +582,15 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
     }
   };
   while (true) {
-    mergeable_.clear();
+    // Written for every row and kept for the joinable ones: no branch to mispredict.
+    mergeable_.resize(order_.size());
+    std::size_t count = 0;
     for (int32_t at : order_) {
       const RowEnds& row = rows_[static_cast<std::size_t>(at)];
-      if (row.mergeable) {
-        mergeable_.push_back({row.length, at});
-      }
+      mergeable_[count] = {row.length, at};
+      count += row.mergeable;
     }
+    mergeable_.resize(count);
     if (mergeable_.empty() || shortRows_ == 0) {
       return;
     }

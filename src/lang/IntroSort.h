@@ -32,7 +32,12 @@ class IntroSorter {
     std::ptrdiff_t hi = size_ - 1;
     int depth = 2 * static_cast<int>(std::bit_width(static_cast<size_t>(size_)));
     while (hi > lo) {
-      if (hi - lo + 1 <= 16 || depth == 0) {
+      const std::ptrdiff_t size = hi - lo + 1;
+      if (size >= 4 && size <= 16 && k == lo) {
+        std::iter_swap(a_ + lo, a_ + FrontOfInsertionSort(lo, hi));
+        return;
+      }
+      if (size <= 16 || depth == 0) {
         Sort(lo, hi, depth);
         return;
       }
@@ -112,6 +117,20 @@ class IntroSorter {
     }
     std::iter_swap(a_ + left, a_ + (hi - 1));
     return left;
+  }
+
+  // Where the element that insertion sort leaves at lo stands now: an element reaches lo exactly when it is
+  // below every element before it, so it is the last such one, or the first element when none is.
+  std::ptrdiff_t FrontOfInsertionSort(std::ptrdiff_t lo, std::ptrdiff_t hi) {
+    std::ptrdiff_t front = lo;
+    for (std::ptrdiff_t i = lo + 1; i <= hi; ++i) {
+      std::ptrdiff_t j = i - 1;
+      while (j >= lo && Below(a_[i], a_[j]))
+        --j;
+      if (j < lo)
+        front = i;
+    }
+    return front;
   }
 
   void InsertionSort(std::ptrdiff_t lo, std::ptrdiff_t hi) {

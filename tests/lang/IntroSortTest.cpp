@@ -75,11 +75,14 @@ TEST(IntroSortTest, SortingForOnePositionLeavesThereWhatTheWholeSortWould) {
       length = 2 + static_cast<int>(engine() % 11);
     auto sorted = Rows(lengths);
     IntroSort(sorted, RowCompare);
-    const std::ptrdiff_t k = static_cast<std::ptrdiff_t>(engine() % lengths.size());
-    auto partial = Rows(lengths);
-    IntroSortFor(partial.begin(), partial.end(), k, RowCompare);
-    ASSERT_EQ(partial[static_cast<std::size_t>(k)].id, sorted[static_cast<std::size_t>(k)].id)
-        << "trial " << trial;
+    // The front too, which the merge order asks for most.
+    for (const std::ptrdiff_t k :
+         {std::ptrdiff_t{0}, static_cast<std::ptrdiff_t>(engine() % lengths.size())}) {
+      auto partial = Rows(lengths);
+      IntroSortFor(partial.begin(), partial.end(), k, RowCompare);
+      ASSERT_EQ(partial[static_cast<std::size_t>(k)].id, sorted[static_cast<std::size_t>(k)].id)
+          << "trial " << trial << " k " << k;
+    }
   }
   // Down to the heap-sort fallback: an input against median-of-three pivots.
   std::vector<int> lengths;
