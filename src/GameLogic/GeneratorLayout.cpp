@@ -33,6 +33,16 @@ int32_t Count(std::size_t size) {
   return static_cast<int32_t>(size);
 }
 
+// The place of `value` in an ascending list that holds it. The halving steps depend on the length alone, and
+// each picks its half without a branch, where a search that branches mispredicts half its steps.
+inline std::ptrdiff_t Rank(const std::vector<int32_t>& list, int32_t value) {
+  const int32_t* base = list.data();
+  for (std::size_t length = list.size(); length > 1; length -= length / 2) {
+    base += base[length / 2] < value ? length / 2 : 0;
+  }
+  return base - list.data() + (*base < value ? 1 : 0);
+}
+
 }  // namespace
 
 bool GeneratorLayout::Cells::Holds(int32_t c) const {
@@ -62,7 +72,6 @@ GeneratorLayout::GeneratorLayout(int32_t boardDimen)
       links_(grid_.size()),
       linkCount_(grid_.size()),
       endNeighbours_(grid_.size()),
-      isCandidate_(grid_.size()),
       checkedAt_(grid_.size()),
       owner_(grid_.size()),
       taken_(grid_.size()) {
@@ -90,11 +99,13 @@ GeneratorLayout::GeneratorLayout(int32_t boardDimen)
 void GeneratorLayout::LinkAll() {
   links_ = grid_;
   linkCount_ = gridLinkCount_;
+  wholeGrid_ = true;
   // No grid cell has a single neighbour, so there is no end point yet.
   std::fill(endNeighbours_.begin(), endNeighbours_.end(), 0);
 }
 
 void GeneratorLayout::LoadLinks(const Board& board) {
+  wholeGrid_ = false;
   for (const Point* point : board.Points()) {
     const auto i = static_cast<std::size_t>(point->IndexY * dimen_ + point->IndexX);
     links_[i] = static_cast<uint8_t>(
@@ -212,13 +223,13 @@ void GeneratorLayout::Link(int32_t a, int32_t b) {
 
 [[gnu::always_inline]] inline void GeneratorLayout::Recheck(int32_t cell) {
   const auto at = static_cast<std::size_t>(cell);
-  if (isCandidate_[at] == 0 || checkedAt_[at] == removal_) {
+  if (checkedAt_[at] >= removal_) {
     return;
   }
   checkedAt_[at] = removal_;
   if (!CouldRemoveConnection(cell)) {
-    isCandidate_[at] = 0;
-    candidates_.erase(std::lower_bound(candidates_.begin(), candidates_.end(), cell));
+    checkedAt_[at] = kDropped;
+    candidates_.erase(candidates_.begin() + Rank(candidates_, cell));
   }
 }
 
@@ -233,7 +244,6 @@ bool GeneratorLayout::RemoveComplexConnections(lang::Random& random) {
   // flags answer membership. The removal that last re-checked each cell: one look per removal is enough.
   candidates_.resize(grid_.size());
   std::iota(candidates_.begin(), candidates_.end(), 0);
-  std::fill(isCandidate_.begin(), isCandidate_.end(), 1);
   std::fill(checkedAt_.begin(), checkedAt_.end(), -1);
   removal_ = 0;
   while (!candidates_.empty()) {
@@ -242,13 +252,19 @@ bool GeneratorLayout::RemoveComplexConnections(lang::Random& random) {
     if (unlinked < 0) {
       return false;
     }
-    // Every cell passes on the whole grid, and after each filter every candidate passes. A cell's answer is
-    // read from its links, its linked neighbours' links, and how many end points are linked to it, to its
-    // linked neighbours and to theirs. The removal changed the links of its two cells only; their linked
-    // neighbours read those links only where a cell has two links left (the grid has no triangles, so
-    // nothing else of theirs changed). And it changed the end-point count only of the one cell still linked
-    // to either of them if that one has just become an end point.
-    ++removal_;
+    // Every cell passes on the whole grid, and after each filter every candidate passes; links loaded from a
+    // board need the first filter to look at every cell. A cell's answer is read from its links, its linked
+    // neighbours' links, and how many end points are linked to it, to its linked neighbours and to theirs.
+    // The removal changed the links of its two cells only; their linked neighbours read those links only
+    // where a cell has two links left (the grid has no triangles, so nothing else of theirs changed). And it
+    // changed the end-point count only of the one cell still linked to either of them if that one has just
+    // become an end point.
+    if (removal_++ == 0 && !wholeGrid_) {
+      for (int32_t cell = 0; cell < cellCount_; ++cell) {
+        Recheck(cell);
+      }
+      continue;
+    }
     for (int32_t end : {chosen, unlinked}) {
       Recheck(end);
       if (linkCount_[static_cast<std::size_t>(end)] == 2) {
@@ -386,7 +402,7 @@ int32_t GeneratorLayout::Append(const RowEnds& row) {
 }
 
 void GeneratorLayout::Remove(int32_t row) {
-  order_.erase(std::lower_bound(order_.begin(), order_.end(), row));
+  order_.erase(order_.begin() + Rank(order_, row));
 }
 
 void GeneratorLayout::IndexEnds() {
@@ -425,6 +441,22 @@ constexpr auto MergeOrder = [](const MergeCandidate& r1, const MergeCandidate& r
   const int32_t first = r1.length == 3 ? 10 : r1.length;
   return first - r2.length;
 };
+
+// The place the biased draw picks among `count` joinable rows: the draw to the tenth power, scaled and
+// rounded half to even. Four products come within a few units in the last place of the library's power,
+// which decides the rounding unless the scaled value lies that close to a half; only then is it asked.
+int32_t BiasedPlace(double draw, std::size_t count) {
+  const double scale = static_cast<double>(count - 1);
+  const double square = draw * draw;
+  const double fourth = square * square;
+  const double near = fourth * fourth * square * scale;
+  const double whole = std::floor(near);
+  const double fraction = near - whole;
+  if (std::abs(fraction - 0.5) > 1e-9) {
+    return static_cast<int32_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  }
+  return lang::Convert::ToInt32(std::pow(draw, 10.0) * scale);
+}
 
 }  // namespace
 
@@ -560,6 +592,12 @@ bool GeneratorLayout::AssemblePackWord(int32_t packWordLength, lang::Random& ran
 }
 
 void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang::Random& random) {
+  // The joins mark rows joined instead of taking them out of the order, and the order is read off the rows
+  // once at the end; rows left out before are never joinable.
+  for (RowEnds& row : rows_) {
+    row.mergeable = false;
+  }
+  const std::size_t firstJoined = rows_.size();
   shortRows_ = 0;
   for (int32_t at : order_) {
     RowEnds& row = rows_[static_cast<std::size_t>(at)];
@@ -583,22 +621,22 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
   };
   while (true) {
     // Written for every row and kept for the joinable ones: no branch to mispredict.
-    mergeable_.resize(order_.size());
-    std::size_t count = 0;
-    for (int32_t at : order_) {
-      const RowEnds& row = rows_[static_cast<std::size_t>(at)];
-      mergeable_[count] = {row.length, at};
-      count += row.mergeable;
+    if (mergeable_.size() < rows_.size()) {
+      mergeable_.resize(rows_.size());
     }
-    mergeable_.resize(count);
-    if (mergeable_.empty() || shortRows_ == 0) {
-      return;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < rows_.size(); ++at) {
+      mergeable_[count] = {rows_[at].length, static_cast<int32_t>(at)};
+      count += rows_[at].mergeable;
+    }
+    if (count == 0 || shortRows_ == 0) {
+      break;
     }
     // The draw comes after the sort, which draws nothing, so only the part of the sort that decides the
     // drawn place needs doing.
-    const double bias = std::pow(random.NextDouble(), 10.0);
-    const int32_t place = lang::Convert::ToInt32(bias * static_cast<double>(mergeable_.size() - 1));
-    lang::IntroSortFor(mergeable_.begin(), mergeable_.end(), place, MergeOrder);
+    const int32_t place = BiasedPlace(random.NextDouble(), count);
+    const auto joinable = mergeable_.begin();
+    lang::IntroSortFor(joinable, joinable + static_cast<std::ptrdiff_t>(count), place, MergeOrder);
     const int32_t targetAt = mergeable_[static_cast<std::size_t>(place)].row;
 
     // The possible partners, in rows order.
@@ -628,11 +666,14 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
     int32_t linkedA = 0;
     int32_t linkedB = 0;
     Join(target, partner, joined, linkedA, linkedB);
-    Remove(std::max(targetAt, partnerAt));
-    Remove(std::min(targetAt, partnerAt));
+    for (const int32_t at : {targetAt, partnerAt}) {
+      rows_[static_cast<std::size_t>(at)].joined = true;
+      rows_[static_cast<std::size_t>(at)].mergeable = false;
+    }
     shortRows_ -= (target.length <= minRowSize) + (partner.length <= minRowSize);
     shortRows_ += joined.length <= minRowSize;
-    const int32_t joinedAt = Append(joined);
+    rows_.push_back(joined);
+    const int32_t joinedAt = Count(rows_.size()) - 1;
     owner_[static_cast<std::size_t>(linkedA)] = -1;
     owner_[static_cast<std::size_t>(linkedB)] = -1;
     owner_[static_cast<std::size_t>(joined.first)] = joinedAt;
@@ -660,6 +701,12 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
     for (std::size_t i = 0; i < recheckCount; ++i) {
       RowEnds& row = rows_[static_cast<std::size_t>(recheck[i])];
       row.mergeable = CouldMergeRow(row, maxRowSize);
+    }
+  }
+  std::erase_if(order_, [&](int32_t at) { return rows_[static_cast<std::size_t>(at)].joined; });
+  for (std::size_t at = firstJoined; at < rows_.size(); ++at) {
+    if (!rows_[at].joined) {
+      order_.push_back(static_cast<int32_t>(at));
     }
   }
 }

@@ -67,6 +67,8 @@ class GeneratorLayout {
     Cells end;
     bool isPackWord = false;
     bool mergeable = false;
+    // Taken into a later row by a join.
+    bool joined = false;
   };
 
   int32_t Beside(int32_t cell, uint8_t side) const { return cell + offset_[side]; }
@@ -107,9 +109,12 @@ class GeneratorLayout {
   std::vector<uint8_t> endNeighbours_;
 
   std::vector<int32_t> candidates_;
-  std::vector<uint8_t> isCandidate_;
+  // The removal that last re-checked each cell, or kDropped once it is no candidate.
+  static constexpr int32_t kDropped = INT32_MAX;
   std::vector<int32_t> checkedAt_;
   int32_t removal_ = 0;
+  // The links are the whole grid's, on which every cell may lose a link.
+  bool wholeGrid_ = false;
 
   std::vector<RowEnds> rows_;
   // The rows of the layout, in order.

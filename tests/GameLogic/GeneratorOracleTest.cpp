@@ -100,6 +100,43 @@ std::string CompareSearch(const Case& c) {
   return difference.empty() ? CompareRandoms(oracleRandom, random) : difference;
 }
 
+// The link removal from a board that some links have already left, as a caller may hand it: the same answer,
+// links and random state.
+std::string CompareLinkRemoval(int32_t side, int32_t seed) {
+  lang::Random draw(seed);
+  const auto oracleBoard = generator_oracle::Generator::InitBoardPoints(side);
+  generator_oracle::Generator::InitBoardPointsConnections(*oracleBoard);
+  const auto board = Generator::InitBoardPoints(side);
+  Generator::InitBoardPointsConnections(*board);
+  for (int32_t y = 0; y < side; ++y) {
+    for (int32_t x = 0; x < side; ++x) {
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        if (x + dx < side && y + dy < side && draw.Next(4) == 0) {
+          oracleBoard->At(x, y)->DisconnectFrom(*oracleBoard->At(x + dx, y + dy));
+          board->At(x, y)->DisconnectFrom(*board->At(x + dx, y + dy));
+        }
+      }
+    }
+  }
+  lang::Random oracleRandom(seed);
+  lang::Random random(seed);
+  if (generator_oracle::Generator::RemoveComplexConnections(*oracleBoard, oracleRandom) !=
+      Generator::RemoveComplexConnections(*board, random)) {
+    return "the answers differ";
+  }
+  for (int32_t y = 0; y < side; ++y) {
+    for (int32_t x = 0; x < side; ++x) {
+      const auto* want = oracleBoard->At(x, y);
+      const auto* got = board->At(x, y);
+      if ((want->Right() != nullptr) != (got->Right() != nullptr) ||
+          (want->Bottom() != nullptr) != (got->Bottom() != nullptr)) {
+        return "links at " + std::to_string(x) + ", " + std::to_string(y) + " differ";
+      }
+    }
+  }
+  return CompareRandoms(oracleRandom, random);
+}
+
 // For one side: limits the level managers use, tight and loose ones, lengths no board of the side can hold,
 // and pack rows of several lengths, each with its own seeds.
 std::vector<Case> Cases(int32_t side, int count, int32_t seed) {
@@ -137,6 +174,13 @@ TEST_P(GeneratorOracleTest, EverySearchMatchesTheOracle) {
   for (const Case& c : Cases(GetParam(), 120, 2000)) {
     const std::string difference = CompareSearch(c);
     ASSERT_TRUE(difference.empty()) << Name(c) << ": " << difference;
+  }
+}
+
+TEST_P(GeneratorOracleTest, EveryLinkRemovalFromAPartlyLinkedBoardMatchesTheOracle) {
+  for (int32_t seed = 1; seed <= 300; ++seed) {
+    const std::string difference = CompareLinkRemoval(GetParam(), seed);
+    ASSERT_TRUE(difference.empty()) << "side " << GetParam() << " seed " << seed << ": " << difference;
   }
 }
 
