@@ -50,12 +50,23 @@ engine::Button& RoundButton(engine::GameObject& parent, const char* name, std::s
   return button;
 }
 
+// The texts run from right of the number badge to left of the leftmost button a tile shows (a completed
+// pack's share button), whatever the tile's width.
+constexpr float kTextLeft = 214;
+constexpr float kShareX = -345;
+constexpr float kSmallButton = 96;
+constexpr float kTextRightInset = -kShareX + kSmallButton / 2 + 16;
+
 engine::Text& TextLine(engine::GameObject& parent, const char* name, std::string text, float fontSize,
                        engine::Color color, float y) {
   engine::Text& line = engine::Widgets::CreateText(
       parent, name, std::move(text),
       {.fontSize = fontSize, .color = color, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-  line.rectTransform().Place({0, 0.5F}, {250, y}, {330, fontSize * 1.3F});
+  engine::RectTransform& rect = line.rectTransform();
+  rect.SetAnchors({0, 0.5F}, {1, 0.5F});
+  rect.SetPivot({0, 0.5F});
+  rect.SetAnchoredPosition({kTextLeft, y});
+  rect.SetSizeDelta({-kTextLeft - kTextRightInset, fontSize * 1.3F});
   return line;
 }
 
@@ -76,14 +87,14 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
   engine::Widgets::CreatePanel(visuals, "Panel", pal::kTile).rectTransform().Stretch();
 
   engine::Image& badge = engine::Widgets::CreateImage(visuals, "Number badge", "circle", accent);
-  badge.rectTransform().Place({0, 0.5F}, {40, 0}, {160, 160});
+  badge.rectTransform().Place({0, 0.5F}, {32, 0}, {150, 150});
   engine::Text& number = engine::Widgets::CreateText(badge.gameObject(), "Number", "", {.fontSize = 72});
   number.rectTransform().Stretch();
 
   TextLine(visuals, "Title", engine::Localization::Translate("pack tile title"), 52, kInk, 52);
-  engine::Text& progressText = TextLine(visuals, "Progress", "", 34, kSoftInk, -12);
+  engine::Text& progressText = TextLine(visuals, "Progress", "", 30, kSoftInk, -12);
   engine::Image& track = engine::Widgets::CreatePanel(visuals, "Progress track", kChipOnTile, "pill");
-  track.rectTransform().Place({0, 0.5F}, {250, -72}, {330, 28});
+  track.rectTransform().Place({0, 0.5F}, {kTextLeft, -72}, {330, 28});
   track.SetBorderScale(0.3F);
   engine::Image& bar = engine::Widgets::CreateImage(track.gameObject(), "Progress bar", "", accent);
   bar.rectTransform().Stretch(6, 6, 6, 6);
@@ -114,14 +125,14 @@ void BuildTile(engine::GameObject& root, engine::Color accent) {
   engine::GameObject& completed = engine::Widgets::CreateElement(visuals, "Completed").gameObject();
   engine::RectTransform::Of(completed).Stretch();
   engine::Image& star = engine::Widgets::CreateImage(completed, "Star", "star");
-  star.rectTransform().Place({0, 0.5F}, {150, 60}, {64, 64});
+  star.rectTransform().Place({0, 0.5F}, {140, 56}, {64, 64});
   star.SetRaycastTarget(false);
   RoundButton(completed, "Reset", "↺", kChipOnTile, kInk, {-235, 0}, 96).OnClick().Subscribe(tile, [&tile] {
     tile.OnResetClick();
   });
-  RoundButton(completed, "Share", "↗", kChipOnTile, kInk, {-345, 0}, 96).OnClick().Subscribe(tile, [&tile] {
-    tile.OnShareClick();
-  });
+  RoundButton(completed, "Share", "↗", kChipOnTile, kInk, {kShareX, 0}, kSmallButton)
+      .OnClick()
+      .Subscribe(tile, [&tile] { tile.OnShareClick(); });
 
   tile.Setup({.container = &container,
               .canvasGroup = &group,

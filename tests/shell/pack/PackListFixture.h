@@ -42,9 +42,9 @@ class PackListFixture : public ::testing::Test {
     PacksDataManager::InitPacks();
     MainMenuNeighbours::Use(std::make_shared<PackListNeighbours>(calls));
     engine::Canvas& canvas = engine::Widgets::CreateCanvas("Screen");
-    engine::RectTransform& area = engine::Widgets::CreateElement(canvas.gameObject(), "Regular view");
-    area.Place({0.5F, 0.5F}, {0, 0}, {1080, kViewHeight});
-    list = &PackTilesList::Build(area.gameObject());
+    area = &engine::Widgets::CreateElement(canvas.gameObject(), "Regular view");
+    area->Place({0.5F, 0.5F}, {0, 0}, {1080, kViewHeight});
+    list = &PackTilesList::Build(area->gameObject());
     content = &engine::RectTransform::Of(list->gameObject());
     view = content->Parent();
   }
@@ -86,6 +86,7 @@ class PackListFixture : public ::testing::Test {
   std::shared_ptr<engine::Settings> store = engine::Settings::InMemory();
   std::vector<std::string> calls;
   engine::Scenario scenario;
+  engine::RectTransform* area = nullptr;
   PackTilesList* list = nullptr;
   engine::RectTransform* content = nullptr;
   engine::RectTransform* view = nullptr;

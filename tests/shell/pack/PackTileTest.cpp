@@ -113,6 +113,36 @@ TEST_F(PackTileTest, SolvedLevelsBeyondThePacksSizeReadAsAHundredPercent) {
   }
 }
 
+// The buttons a completed pack shows sit right of its texts, in every language and at the widths the list
+// takes on screens of other shapes and with the banner's room.
+TEST_F(PackTileTest, NoButtonCoversThePacksTitleOrProgressText) {
+  auto box = [](engine::GameObject& object) {
+    const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  for (const float width : {1080.0F, 1240.0F, 1440.0F}) {
+    area->SetSizeDelta({width, kViewHeight});
+    for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+      SCOPED_TRACE(std::string(language) + " at " + std::to_string(width));
+      engine::Localization::SetCurrentLanguageCode(language);
+      PackTile& tile = Tile(0);
+      tile.ApplyPackInfo(0, PacksDataManager::Instance().Packs()[0]);
+      scenario.Step();
+      ASSERT_EQ(StateShown(tile), "Completed");
+      for (const char* name : {"Title", "Progress"}) {
+        auto& text = *Part(tile, name).GetComponent<engine::Text>();
+        const engine::Rect line = box(text.gameObject());
+        // The drawn extent: the text starts at its rectangle's left edge and may run past its right one.
+        const float right = line.x + text.PreferredWidth() * line.width / text.rectTransform().Size().x;
+        for (const char* button : {"Share", "Reset"}) {
+          const engine::Rect covering = box(*FindIn(Part(tile, "Completed"), button));
+          EXPECT_LT(right, covering.x) << name << " under " << button;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PackTileTest, PlayOpensAnUnlockedPackAndExplainsALockedOneRaisingTheEventEitherWay) {
   int clicks = 0;
   auto counted = Tile(1).OnPlayClickedEvent().Subscribe([&] { ++clicks; });
