@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
 
 #include "app/Startup.h"
@@ -13,10 +15,12 @@
 #include "engine/Http.h"
 #include "engine/HttpRouteTable.h"
 #include "engine/Localization.h"
+#include "engine/Paths.h"
 #include "engine/PopupManager.h"
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
 #include "engine/Text.h"
@@ -27,10 +31,41 @@
 #include "shell/Dialogs/GDPRDialog.h"
 #include "shell/MainDialog.h"
 #include "shell/ModeButtonsPanel.h"
+#include "shell/StaticBackground.h"
 #include "shell/pack/PacksDataManager.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
+
+engine::Rect WorldRect(engine::GameObject& object) {
+  const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
+  return engine::Rect::MinMax(corners[0], corners[2]);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The sky picture's moon (its first circle) as a fraction of the picture, y from the top; none in a sky
+// without one near the top.
+std::optional<engine::Rect> MoonIn(const std::string& picture) {
+  const std::optional<std::string> svg =
+      engine::Paths::ReadText(engine::Paths::AssetsDir(), "sprites/" + picture + ".svg");
+  const std::regex size(R"re(width="([0-9.]+)" height="([0-9.]+)")re");
+  const std::regex circle(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="([0-9.]+)")re");
+  std::smatch whole;
+  std::smatch moon;
+  if (!svg || !std::regex_search(*svg, whole, size) || !std::regex_search(*svg, moon, circle)) {
+    ADD_FAILURE() << picture << " has no size or circle";
+    return std::nullopt;
+  }
+  const float width = std::stof(whole[1]);
+  const float height = std::stof(whole[2]);
+  const float r = std::stof(moon[3]);
+  const engine::Rect found{(std::stof(moon[1]) - r) / width, (std::stof(moon[2]) - r) / height, 2 * r / width,
+                           2 * r / height};
+  return found.y < 0.25F ? std::optional(found) : std::nullopt;
+}
 
 class MainMenuStartTest : public ::testing::Test {
  protected:
@@ -98,6 +133,62 @@ TEST_F(MainMenuStartTest, PlayOpensTheLastUnlockedPackAndThePausePopupsExitRetur
   EXPECT_EQ(engine::PopupManager::LastShownPopup(), nullptr);
   EXPECT_FALSE(modes.Calendar().Locked());
 }
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class MoonPlacementTest : public MainMenuStartTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+// The moon of the skies that have one sits in the top-left corner of the backdrop, where neither the menu's
+// header, words counter and mode buttons nor the game screen's header and words list are, on screens of
+// every shape.
+TEST_P(MoonPlacementTest, TheSkysMoonCoversNoMenuOrGameScreenElement) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  BootIntoTheMenu();
+  const StaticBackground* background = StaticBackground::Instance();
+  ASSERT_NE(background, nullptr);
+  const engine::Rect sky = WorldRect(background->activeBackground()->gameObject());
+  int moons = 0;
+  auto expectClear = [&](const std::vector<std::string>& paths) {
+    for (const std::string& picture : background->Backgrounds()) {
+      const std::optional<engine::Rect> moon = MoonIn(picture);
+      if (!moon) {
+        continue;
+      }
+      ++moons;
+      const engine::Rect shown{sky.x + moon->x * sky.width,
+                               sky.y + sky.height - (moon->y + moon->height) * sky.height,
+                               moon->width * sky.width, moon->height * sky.height};
+      for (const std::string& path : paths) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        engine::Rect covered = WorldRect(*object);
+        // A centred text line is only as wide and tall as what it says.
+        if (const auto* text = object->GetComponent<engine::Text>()) {
+          const engine::Vector2 centre = covered.Center();
+          covered = {centre.x - text->PreferredWidth() / 2, centre.y - text->PreferredHeight() / 2,
+                     text->PreferredWidth(), text->PreferredHeight()};
+        }
+        EXPECT_FALSE(Overlap(shown, covered)) << picture << " covers " << path;
+      }
+    }
+  };
+  expectClear({"Canvas/Main/Header/Settings", "Canvas/Main/Header/Title", "Canvas/Main/Header/Coins",
+               "Canvas/Main/Words collected", "Canvas/Main/Mode buttons"});
+  Tap("Canvas/Main/Play");
+  ASSERT_EQ(Visibility("Game"), engine::VisibilityState::Visible);
+  expectClear({"Canvas/Game/Pause", "Canvas/Game/Coins", "Canvas/Game/Small words"});
+  EXPECT_EQ(moons, 6) << "skies 1, 2 and 5 have a moon, seen on both screens";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MoonPlacementTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1200}, ScreenSize{600, 800},
+                                           ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(MainMenuStartTest, TheMusicLoopPlaysAtTheStoredMusicVolume) {
   BootIntoTheMenu();
