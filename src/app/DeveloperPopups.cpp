@@ -4,7 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "game/BonusShopDialog.h"
+#include "game/CompletePackDialog.h"
 #include "game/EndGameDialog.h"
+#include "game/WordBonusShopDialog.h"
 #include "shell/Dialogs/LanguageSettingsDialog.h"
 #include "shell/Dialogs/PreRateDialog.h"
 #include "shell/Dialogs/RateDialog.h"
@@ -22,6 +25,10 @@ const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
       {std::string(SettingsDialog::kName), [] { SettingsDialog::Show(); }},
       {std::string(ShopDialog::kName), [] { ShopDialog::Show(); }},
       {std::string(LanguageSettingsDialog::kName), [] { LanguageSettingsDialog::Show(); }},
+      {std::string(CompletePackDialog::kName),
+       [] { CompletePackDialog::Show(PacksDataManager::LastUnlockedPackId()); }},
+      {std::string(BonusShopDialog::kName), [] { BonusShopDialog::Show(); }},
+      {std::string(WordBonusShopDialog::kName), [] { WordBonusShopDialog::Show(); }},
       // Over the last unlocked pack with no words added, so a look leaves the totals as they were.
       {std::string(EndGameDialog::kName),
        [] { EndGameDialog::Show(PacksDataManager::LastUnlockedPackId(), 0, nullptr); }},

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
+#include "game/Completed/LevelManager.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
 #include "shell/DialogUtil/BaseDialog.h"
@@ -87,6 +88,7 @@ void MainScene::Build() {
   }
   engine::GameObject::Create("MainMenuOpener").AddComponent<MainMenuOpener>();
   engine::GameObject::Create("ScreenshotManager").AddComponent<ScreenshotManager>();
+  engine::GameObject::Create("LevelManager").AddComponent<Completed::LevelManager>();
   ScreenshotView::Build();
   AddMusic();
 }

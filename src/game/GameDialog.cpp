@@ -24,6 +24,7 @@
 #include "game/GameGridExtentions.h"
 #include "game/GameScreenNeighbours.h"
 #include "game/PauseDialog.h"
+#include "game/ResultGameDialog.h"
 #include "game/SmallWordsList.h"
 #include "game/WordColorFactory.h"
 #include "lang/Format.h"
@@ -561,7 +562,7 @@ void GameDialog::OnMenuClicked() {
 }
 
 void GameDialog::OnTimeIsUp() {
-  GameScreenNeighbours::Current().ShowResultGameDialog(ResultGameDialogState::Lose, packId, nullptr);
+  ResultGameDialog::Show(ResultGameDialog::State::Lose, packId, {}, {}, nullptr);
 }
 
 void GameDialog::OnCompleteLevel() {

@@ -11,6 +11,7 @@
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
+#include "game/ResultGameDialog.h"
 #include "shell/DataManager.h"
 #include "shell/TimeUtils.h"
 #include "shell/TouchBlocker.h"
@@ -81,7 +82,7 @@ void GameDialog::WriteLevelEndRegular() {
   const int plantsStart = DataManager::PlantsStartLevel();
   neighbours.AdvanceBattlePass();
   if (pack != nullptr && pack->Type() == PackType::TimeChallenge) {
-    neighbours.ShowResultGameDialog(ResultGameDialogState::Win, packId, SaveRecordWhenShown());
+    ResultGameDialog::Show(ResultGameDialog::State::Win, packId, {}, {}, SaveRecordWhenShown());
   } else if (pack != nullptr && pack->Type() == PackType::Regular) {
     if (level >= plantsStart + 1) {
       neighbours.ShowPlantOxygenPopup(packId, analyst_ ? *analyst_ : levelData.Analytic());

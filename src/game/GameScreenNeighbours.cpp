@@ -79,12 +79,6 @@ void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds, 
   Note("daily completion popup after " + lang::NumberText::ToString(spentSeconds) + " s");
   Finish(onShown);
 }
-void InertGameScreenNeighbours::ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
-                                                     ShowingFinished onShown) {
-  Note(std::string(state == ResultGameDialogState::Lose ? "lose" : "win") + " popup for " +
-       std::string(packId));
-  Finish(onShown);
-}
 void InertGameScreenNeighbours::OnDailyGameOver(int64_t millis) {
   Note("daily leaderboard time " + std::to_string(millis) + " ms");
 }

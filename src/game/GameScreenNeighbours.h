@@ -14,9 +14,6 @@
 
 class PlayedLevelAnalyst;
 
-// The states of the result popup of time-challenge packs.
-enum class ResultGameDialogState { Win = 0, Lose = 1, EndLevel = 2 };
-
 class InertGameScreenNeighbours;
 
 class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGameScreenNeighbours> {
@@ -55,8 +52,6 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
   // The oxygen popup of the plant range; its road ends in the end-of-level popup.
   virtual void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) = 0;
   virtual void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) = 0;
-  virtual void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
-                                    ShowingFinished onShown) = 0;
   virtual void OnDailyGameOver(int64_t millis) = 0;
   virtual void SendAttributionEvent(std::string_view name) = 0;
   virtual void ShowMainMenu() = 0;
@@ -82,8 +77,6 @@ class InertGameScreenNeighbours : public GameScreenNeighbours {
   void ResetAndHideRewardOffer() override;
   void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) override;
   void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) override;
-  void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
-                            ShowingFinished onShown) override;
   void OnDailyGameOver(int64_t millis) override;
   void SendAttributionEvent(std::string_view name) override;
   // Until the menu exists: a new game screen on the last unlocked pack.

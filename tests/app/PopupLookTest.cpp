@@ -10,8 +10,12 @@
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/Templates.h"
+#include "game/BonusShopDialog.h"
+#include "game/CompletePackDialog.h"
 #include "game/EndGameDialog.h"
 #include "game/PauseDialog.h"
+#include "game/ResultGameDialog.h"
+#include "game/WordBonusShopDialog.h"
 #include "shell/Dialogs/ConfirmDialog.h"
 #include "shell/Dialogs/GDPRDialog.h"
 #include "shell/Dialogs/LanguageSettingsDialog.h"
@@ -49,7 +53,11 @@ const engine::GameObject* ChildNamed(const engine::GameObject& parent, const std
 
 TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScreen) {
   engine::Scenario scenario;
+  BonusShopDialog::Register();
+  CompletePackDialog::Register();
   EndGameDialog::Register();
+  ResultGameDialog::Register();
+  WordBonusShopDialog::Register();
   PauseDialog::Register();
   ConfirmDialog::Register();
   GDPRDialog::Register();

@@ -223,13 +223,6 @@ TEST_F(GameDialogFlowTest, ALevelSavedWithoutStatisticsResumesAndStartsThemAnew)
   EXPECT_EQ(SavedCollector(SecondPack())->GetGameData().gameId, record.gameId);
 }
 
-TEST_F(GameDialogFlowTest, TimeUpShowsTheLosePopupWithoutCallback) {
-  ShowLevel(GameState::Regular, SecondPack());
-  calls.clear();
-  dialog->OnTimeIsUp();
-  EXPECT_EQ(calls, std::vector<std::string>{"lose " + SecondPack()});
-}
-
 TEST_F(GameDialogFlowTest, DebugHooksSolveEndAndAdvance) {
   std::vector<std::string> solvedSeen;
   ShowLevel(GameState::Regular, SecondPack());

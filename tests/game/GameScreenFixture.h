@@ -100,12 +100,6 @@ class RecordingNeighbours : public GameScreenNeighbours {
     calls_.push_back("daily popup " + std::to_string(spent));
     showingFinished = std::move(onShown);
   }
-  void ShowResultGameDialog(ResultGameDialogState state, std::string_view packId,
-                            ShowingFinished onShown) override {
-    calls_.push_back(std::string(state == ResultGameDialogState::Lose ? "lose " : "win ") +
-                     std::string(packId) + (onShown ? " with callback" : ""));
-    showingFinished = std::move(onShown);
-  }
   void OnDailyGameOver(int64_t millis) override { calls_.push_back("daily over " + std::to_string(millis)); }
   void SendAttributionEvent(std::string_view name) override { calls_.push_back(std::string(name)); }
   void ShowMainMenu() override { calls_.push_back("main menu"); }
