@@ -3,13 +3,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <type_traits>
 #include <utility>
 
 #include "engine/Process.h"
-#include "services/DelayedAnswers.h"
-#include "services/ServiceCallLog.h"
+#include "services/ScriptedTasks.h"
 
 namespace services {
 namespace {
@@ -19,23 +16,18 @@ constexpr std::string_view kService = "firebase_auth";
 struct AuthState {
   std::optional<FirebaseUser> user;
   engine::Event<> stateChanged;
-  std::map<std::string, std::vector<FirebaseAuth::Answer>, std::less<>> scripts;
-  std::map<std::string, std::size_t, std::less<>> used;
+  AnswerScripts<FirebaseAuth::Answer> scripts;
   DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
 
   FirebaseAuth::Answer NextAnswer(std::string_view operation) {
-    auto it = scripts.find(operation);
-    if (it == scripts.end() || it->second.empty()) {
-      FirebaseAuth::Answer offline;
-      offline.outcome = ScriptedOutcome::Faulted;
-      offline.errors = {{FirebaseAuth::InnerError::Kind::Firebase, FirebaseAuth::kNetworkRequestFailed,
-                         "A network error has occurred."}};
-      return offline;
+    if (std::optional<FirebaseAuth::Answer> answer = scripts.Next(operation)) {
+      return *answer;
     }
-    std::size_t& next = used[std::string(operation)];
-    FirebaseAuth::Answer answer = it->second[std::min(next, it->second.size() - 1)];
-    ++next;
-    return answer;
+    FirebaseAuth::Answer offline;
+    offline.outcome = ScriptedOutcome::Faulted;
+    offline.errors = {{FirebaseAuth::InnerError::Kind::Firebase, FirebaseAuth::kNetworkRequestFailed,
+                       "A network error has occurred."}};
+    return offline;
   }
 
   void SetUser(std::optional<FirebaseUser> next) {
@@ -66,41 +58,16 @@ std::exception_ptr Failure(const std::vector<FirebaseAuth::InnerError>& errors) 
   return std::make_exception_ptr(AggregateException(std::move(inner)));
 }
 
-// Runs one operation: records it, and answers as scripted; `succeed` applies a success and gives its value.
+// Runs one operation as scripted; `succeed` applies a success and gives its value.
 template <class T>
 engine::Task<T> Run(std::string_view operation, std::vector<CallArgument> arguments,
                     std::function<T(const FirebaseAuth::Answer&)> succeed) {
   AuthState& state = State();
-  ServiceCallLog::Instance().Record(kService, operation, std::move(arguments));
   const FirebaseAuth::Answer answer = state.NextAnswer(operation);
-  engine::TaskCompletionSource<T> source;
-  state.answers.AddAfterSeconds(
-      [source, answer, succeed = std::move(succeed), name = std::string(operation)]() mutable {
-        ServiceCallLog::Instance().Record(kService, name + "Result",
-                                          {{"outcome", static_cast<int64_t>(answer.outcome)}});
-        switch (answer.outcome) {
-          case ScriptedOutcome::Canceled:
-            source.TrySetCanceled();
-            return;
-          case ScriptedOutcome::Faulted:
-            source.TrySetException(Failure(answer.errors));
-            return;
-          case ScriptedOutcome::Succeeded:
-            break;
-        }
-        try {
-          if constexpr (std::is_void_v<T>) {
-            succeed(answer);
-            source.TrySetResult();
-          } else {
-            source.TrySetResult(succeed(answer));
-          }
-        } catch (...) {
-          source.TrySetException(std::current_exception());
-        }
-      },
-      answer.seconds);
-  return source.GetTask();
+  ScriptedEnd end{answer.outcome, answer.seconds,
+                  answer.outcome == ScriptedOutcome::Faulted ? Failure(answer.errors) : nullptr};
+  return RunScripted<T>(state.answers, kService, operation, std::move(arguments), std::move(end),
+                        [answer, succeed = std::move(succeed)] { return succeed(answer); });
 }
 
 FirebaseUser& RequireUser() {
@@ -170,9 +137,7 @@ void FirebaseAuth::ScriptUser(std::optional<FirebaseUser> user) {
 }
 
 void FirebaseAuth::ScriptAnswers(std::string_view operation, std::vector<Answer> answers) {
-  AuthState& state = State();
-  state.scripts[std::string(operation)] = std::move(answers);
-  state.used[std::string(operation)] = 0;
+  State().scripts.Set(operation, std::move(answers));
 }
 
 }  // namespace services

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 #include "engine/Process.h"
-#include "services/DelayedAnswers.h"
-#include "services/ServiceCallLog.h"
+#include "services/ScriptedTasks.h"
 
 namespace services {
 namespace {
@@ -30,20 +28,8 @@ std::vector<std::string> Segments(std::string_view path) {
 
 struct DatabaseState {
   nlohmann::json tree = nlohmann::json::object();
-  std::map<std::string, std::vector<FirebaseDatabase::Answer>, std::less<>> scripts;
-  std::map<std::string, std::size_t, std::less<>> used;
+  AnswerScripts<FirebaseDatabase::Answer> scripts;
   DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
-
-  FirebaseDatabase::Answer NextAnswer(std::string_view operation) {
-    auto it = scripts.find(operation);
-    if (it == scripts.end() || it->second.empty()) {
-      return {};
-    }
-    std::size_t& next = used[std::string(operation)];
-    FirebaseDatabase::Answer answer = it->second[std::min(next, it->second.size() - 1)];
-    ++next;
-    return answer;
-  }
 
   // The node at the path, made (as objects) on the way when `create`; null when absent and not made.
   nlohmann::json* Node(const std::vector<std::string>& segments, bool create) {
@@ -73,36 +59,16 @@ DatabaseState& State() {
   return engine::Process::Current().State<DatabaseState>();
 }
 
+// Runs one operation as scripted (by default it succeeds on the next frame).
 template <class T>
 engine::Task<T> Run(std::string_view operation, std::string_view path, std::function<T()> succeed) {
   DatabaseState& state = State();
-  ServiceCallLog::Instance().Record(kService, operation, {{"path", std::string(path)}});
-  const FirebaseDatabase::Answer answer = state.NextAnswer(operation);
-  engine::TaskCompletionSource<T> source;
-  state.answers.AddAfterSeconds(
-      [source, answer, succeed = std::move(succeed), name = std::string(operation)]() mutable {
-        ServiceCallLog::Instance().Record(kService, name + "Result",
-                                          {{"outcome", static_cast<int64_t>(answer.outcome)}});
-        switch (answer.outcome) {
-          case ScriptedOutcome::Canceled:
-            source.TrySetCanceled();
-            return;
-          case ScriptedOutcome::Faulted:
-            source.TrySetException(std::make_exception_ptr(AggregateException({std::make_exception_ptr(
-                FirebaseException(-1, answer.error.empty() ? "Database error." : answer.error))})));
-            return;
-          case ScriptedOutcome::Succeeded:
-            break;
-        }
-        if constexpr (std::is_void_v<T>) {
-          succeed();
-          source.TrySetResult();
-        } else {
-          source.TrySetResult(succeed());
-        }
-      },
-      answer.seconds);
-  return source.GetTask();
+  const FirebaseDatabase::Answer answer = state.scripts.Next(operation).value_or(FirebaseDatabase::Answer{});
+  ScriptedEnd end{answer.outcome, answer.seconds,
+                  std::make_exception_ptr(AggregateException({std::make_exception_ptr(
+                      FirebaseException(-1, answer.error.empty() ? "Database error." : answer.error))}))};
+  return RunScripted<T>(state.answers, kService, operation, {{"path", std::string(path)}}, std::move(end),
+                        std::move(succeed));
 }
 
 }  // namespace
@@ -140,9 +106,7 @@ engine::Task<DataSnapshot> FirebaseDatabase::GetValueAsync(std::string_view path
 }
 
 void FirebaseDatabase::ScriptAnswers(std::string_view operation, std::vector<Answer> answers) {
-  DatabaseState& state = State();
-  state.scripts[std::string(operation)] = std::move(answers);
-  state.used[std::string(operation)] = 0;
+  State().scripts.Set(operation, std::move(answers));
 }
 
 const nlohmann::json& FirebaseDatabase::Tree() {

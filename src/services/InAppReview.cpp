@@ -1,14 +1,13 @@
 // The review stand-in: scripted or failing answers, every call recorded.
 #include "services/InAppReview.h"
 
-#include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/Process.h"
-#include "services/DelayedAnswers.h"
-#include "services/ServiceCallLog.h"
+#include "services/ScriptedTasks.h"
 
 namespace services {
 namespace {
@@ -16,28 +15,20 @@ namespace {
 constexpr std::string_view kService = "in_app_review";
 constexpr const char* kOffline = "PlayStoreNotFound";
 
-struct Script {
-  std::vector<InAppReview::Answer> answers;
-  std::size_t next = 0;
-
-  InAppReview::Answer Next() {
-    if (answers.empty()) {
-      InAppReview::Answer offline;
-      offline.error = kOffline;
-      offline.withInfo = false;
-      return offline;
-    }
-    InAppReview::Answer answer = answers[std::min(next, answers.size() - 1)];
-    ++next;
-    return answer;
-  }
-};
-
 struct ReviewState {
-  Script requests;
-  Script launches;
+  AnswerScripts<InAppReview::Answer> scripts;
   int prepared = 0;
   DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
+
+  InAppReview::Answer NextAnswer(std::string_view operation) {
+    if (std::optional<InAppReview::Answer> answer = scripts.Next(operation)) {
+      return *answer;
+    }
+    InAppReview::Answer offline;
+    offline.error = kOffline;
+    offline.withInfo = false;
+    return offline;
+  }
 };
 
 ReviewState& State() {
@@ -56,7 +47,7 @@ PlayReviewInfo ReviewFlowRequest::GetResult() const {
 engine::Task<ReviewFlowRequest> InAppReview::RequestReviewFlow() {
   ReviewState& state = State();
   ServiceCallLog::Instance().Record(kService, "RequestReviewFlow");
-  const Answer answer = state.requests.Next();
+  const Answer answer = state.NextAnswer("RequestReviewFlow");
   engine::TaskCompletionSource<ReviewFlowRequest> source;
   state.answers.AddAfterSeconds(
       [source, answer]() mutable {
@@ -75,7 +66,7 @@ engine::Task<ReviewFlowRequest> InAppReview::RequestReviewFlow() {
 engine::Task<std::string> InAppReview::LaunchReviewFlow(const std::optional<PlayReviewInfo>& info) {
   ReviewState& state = State();
   ServiceCallLog::Instance().Record(kService, "LaunchReviewFlow", {{"prepared", info.has_value()}});
-  Answer answer = state.launches.Next();
+  Answer answer = state.NextAnswer("LaunchReviewFlow");
   if (!info) {
     answer.error = "ErrorLaunchingFlow";
   }
@@ -90,11 +81,11 @@ engine::Task<std::string> InAppReview::LaunchReviewFlow(const std::optional<Play
 }
 
 void InAppReview::ScriptRequests(std::vector<Answer> answers) {
-  State().requests = {std::move(answers), 0};
+  State().scripts.Set("RequestReviewFlow", std::move(answers));
 }
 
 void InAppReview::ScriptLaunches(std::vector<Answer> answers) {
-  State().launches = {std::move(answers), 0};
+  State().scripts.Set("LaunchReviewFlow", std::move(answers));
 }
 
 }  // namespace services
