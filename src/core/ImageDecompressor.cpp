@@ -1,4 +1,4 @@
-// The scaled read of a texture region.
+// The scaled reads of a texture and of its region.
 #include "core/ImageDecompressor.h"
 
 #include <algorithm>
@@ -29,21 +29,10 @@ engine::Color32 Bilinear(const engine::Texture2D& source, float u, float v) {
   return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
 }
 
-}  // namespace
-
-engine::Texture2D ImageDecompressor::DecompressDownscaled(const engine::Texture2D& source, int x, int y,
-                                                          int width, int height, int newWidth,
-                                                          int newHeight) {
-  if (source.Width() == 0 || source.Height() == 0 || width <= 0 || height <= 0 || newWidth <= 0 ||
-      newHeight <= 0) {
-    return engine::Texture2D(0, 0);
-  }
-  const float sx = static_cast<float>(newWidth) / static_cast<float>(width);
-  const float sy = static_cast<float>(newHeight) / static_cast<float>(height);
-  const int targetWidth = static_cast<int>(sx * static_cast<float>(source.Width()));
-  const int targetHeight = static_cast<int>(sy * static_cast<float>(source.Height()));
-  const int startX = static_cast<int>(sx * static_cast<float>(x));
-  const int startY = static_cast<int>(sy * static_cast<float>(y));
+// `source` drawn into a targetWidth × targetHeight target, read as the newWidth × newHeight pixels from
+// (startX, startY); what lies outside the target stays transparent black.
+engine::Texture2D ReadRendered(const engine::Texture2D& source, int targetWidth, int targetHeight, int startX,
+                               int startY, int newWidth, int newHeight) {
   engine::Texture2D result(newWidth, newHeight);
   for (int row = 0; row < newHeight; ++row) {
     const int ty = startY + row;
@@ -63,4 +52,33 @@ engine::Texture2D ImageDecompressor::DecompressDownscaled(const engine::Texture2
     }
   }
   return result;
+}
+
+}  // namespace
+
+engine::Texture2D ImageDecompressor::Decompress(const engine::Texture2D& source) {
+  return DecompressDownscaled(source, source.Width(), source.Height());
+}
+
+engine::Texture2D ImageDecompressor::DecompressDownscaled(const engine::Texture2D& source, int newWidth,
+                                                          int newHeight) {
+  if (source.Width() == 0 || source.Height() == 0 || newWidth <= 0 || newHeight <= 0) {
+    return engine::Texture2D(0, 0);
+  }
+  return ReadRendered(source, newWidth, newHeight, 0, 0, newWidth, newHeight);
+}
+
+engine::Texture2D ImageDecompressor::DecompressDownscaled(const engine::Texture2D& source, int x, int y,
+                                                          int width, int height, int newWidth,
+                                                          int newHeight) {
+  if (source.Width() == 0 || source.Height() == 0 || width <= 0 || height <= 0 || newWidth <= 0 ||
+      newHeight <= 0) {
+    return engine::Texture2D(0, 0);
+  }
+  const float sx = static_cast<float>(newWidth) / static_cast<float>(width);
+  const float sy = static_cast<float>(newHeight) / static_cast<float>(height);
+  return ReadRendered(source, static_cast<int>(sx * static_cast<float>(source.Width())),
+                      static_cast<int>(sy * static_cast<float>(source.Height())),
+                      static_cast<int>(sx * static_cast<float>(x)),
+                      static_cast<int>(sy * static_cast<float>(y)), newWidth, newHeight);
 }

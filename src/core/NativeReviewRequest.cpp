@@ -25,6 +25,14 @@ ReviewStatics& Statics() {
 
 }  // namespace
 
+bool NativeReviewRequest::HasNativeRateDialog() {
+  return true;
+}
+
+float NativeReviewRequest::GetFloatiOSVersion() {
+  return -1.0F;
+}
+
 engine::Routine NativeReviewRequest::Prepare() {
   const engine::Task<services::ReviewFlowRequest> request = services::InAppReview::RequestReviewFlow();
   const services::ReviewFlowRequest result = co_await request;

@@ -5,6 +5,10 @@
 
 class NativeReviewRequest {
  public:
+  // The store offers its own review dialog here.
+  static bool HasNativeRateDialog();
+  // The device's iOS version; -1, as no other platform's version is known.
+  static float GetFloatiOSVersion();
   // Requests the review flow and keeps its information; a failure is a deferred non-fatal report.
   static engine::Routine Prepare();
   // Launches the prepared flow and forgets its information; a failure is a deferred non-fatal report.

@@ -17,6 +17,14 @@ void RateHelper::OpenGooglePlayPage() {
   engine::UrlOpener::OpenURL(RCManager::GetString(RCManager::GOOGLE_PLAY_URL));
 }
 
+void RateHelper::OpenStore() {
+  OpenGooglePlayPage();
+}
+
+void RateHelper::OpenAppStorePage() {
+  engine::UrlOpener::OpenURL(RCManager::GetString(RCManager::APP_STORE_URL));
+}
+
 void RateHelper::WriteEmail() {
   const std::string address = RCManager::GetString(RCManager::SUPPORT_EMAIL);
   if (!engine::UrlOpener::IsPlainMailAddress(address)) {

@@ -10,6 +10,10 @@ class RateHelper {
   static void RequestNativeReview();
   // Opens the remote "google_play_url".
   static void OpenGooglePlayPage();
+  // The same store page.
+  static void OpenStore();
+  // Opens the remote "app_store_url".
+  static void OpenAppStorePage();
   // Opens a mail to the remote "support_email" with the localised subject; an address that is not one plain
   // address is refused with an error line, so a remote value cannot add recipients or headers.
   static void WriteEmail();

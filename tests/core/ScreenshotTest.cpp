@@ -121,6 +121,37 @@ TEST(ImageDecompressorTest, AScaledRegionIsReadFromTheScaledWhole) {
   EXPECT_EQ(ImageDecompressor::DecompressDownscaled(source, 0, 0, 0, 4, 2, 2).Width(), 0);
 }
 
+TEST(ImageDecompressorTest, AReadableCopyKeepsEveryPixelAndTheWholeScaledSourceMatchesItsFullRegion) {
+  const Texture2D source = Filled(7, 5, [](int x, int y) {
+    return Color32{static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 50),
+                   static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 - x)};
+  });
+  const Texture2D copy = ImageDecompressor::Decompress(source);
+  ASSERT_EQ(copy.Width(), 7);
+  ASSERT_EQ(copy.Height(), 5);
+  EXPECT_EQ(copy.GetPixels32(), source.GetPixels32());
+
+  const Texture2D halves = Filled(8, 8, [](int x, int) {
+    return x < 4 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+  });
+  const Texture2D scaled = ImageDecompressor::DecompressDownscaled(halves, 2, 2);
+  ASSERT_EQ(scaled.Width(), 2);
+  EXPECT_EQ(scaled.GetPixel(0, 1), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(scaled.GetPixel(1, 0), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(ImageDecompressor::DecompressDownscaled(halves, 4, 4).GetPixels32(),
+            ImageDecompressor::DecompressDownscaled(halves, 0, 0, 8, 8, 4, 4).GetPixels32());
+  const Texture2D wider = ImageDecompressor::DecompressDownscaled(halves, 16, 2);
+  EXPECT_EQ(wider.GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(wider.GetPixel(15, 1), (Color32{0, 0, 255, 255}));
+  const Color32 seam = wider.GetPixel(8, 0);
+  EXPECT_GT(seam.r, 0) << "the seam is filtered between its neighbours";
+  EXPECT_GT(seam.b, 0);
+
+  EXPECT_EQ(ImageDecompressor::Decompress(Texture2D(0, 0)).Width(), 0);
+  EXPECT_EQ(ImageDecompressor::DecompressDownscaled(halves, 0, 2).Width(), 0);
+  EXPECT_EQ(ImageDecompressor::DecompressDownscaled(halves, 2, -1).Width(), 0);
+}
+
 // What the probe reported to analytics.
 class RecordedAnalytics : public CoreAnalytics {
  public:

@@ -1,6 +1,7 @@
 // Tests of sharing, rating and the support mail: address escaping, the store page and the rate dialog.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "engine/Subscription.h"
 #include "engine/Time.h"
 #include "engine/UrlOpener.h"
 #include "services/InAppReview.h"
@@ -41,6 +43,13 @@ TEST(UrlEscapingTest, KeepsTheUnreservedSetAndEncodesEveryOtherByte) {
 
 class RecordedAnalytics : public CoreAnalytics {
  public:
+  void RateHit(std::string_view location) override { calls.push_back("rate " + std::string(location)); }
+  void LogShare(std::string_view contentType, std::string_view itemId) override {
+    calls.push_back("share " + std::string(contentType) + " " + std::string(itemId));
+  }
+  void SendEvent(std::string_view eventName, std::string_view parameterName, int value) override {
+    calls.push_back(std::string(eventName) + " " + std::string(parameterName) + "=" + std::to_string(value));
+  }
   void LogSharePack(std::string_view packId) override {
     calls.push_back("share_pack " + std::string(packId));
   }
@@ -49,6 +58,11 @@ class RecordedAnalytics : public CoreAnalytics {
   }
   std::vector<std::string> calls;
 };
+
+// The component on an object of the scene, as the service layer's scene data places it.
+QV::ShareManager& Manager() {
+  return engine::GameObject::Create("ShareManager").AddComponent<QV::ShareManager>();
+}
 
 class ShareAndRateTest : public ::testing::Test {
  protected:
@@ -96,6 +110,93 @@ TEST_F(ShareAndRateTest, RatingOpensTheStorePageAndReportsFromTheRateDialog) {
   RateHelper::RequestNativeReview();
   EXPECT_EQ(engine::UrlOpener::RecordedUrls(), std::vector<std::string>{"https://store.example/app"});
   EXPECT_EQ(analytics_->calls, std::vector<std::string>{"user_rated_app rate dialog"});
+}
+
+TEST_F(ShareAndRateTest, EachStoreAndDeveloperLinkOpensItsRemoteAddress) {
+  struct Case {
+    const char* name;
+    void (*open)();
+    const char* opened;
+  };
+  for (const Case& c :
+       {Case{"OpenGooglePlayPage", &RateHelper::OpenGooglePlayPage, "https://play.example/app"},
+        Case{"OpenStore", &RateHelper::OpenStore, "https://play.example/app"},
+        Case{"OpenAppStorePage", &RateHelper::OpenAppStorePage, "https://apps.example/app"},
+        Case{"GoToStore", [] { Manager().GoToStore(); }, "https://play.example/app"},
+        Case{"MoreGames", [] { Manager().MoreGames(); }, "https://play.example/dev"},
+        Case{"OpenURL", [] { QV::ShareManager::OpenURL("https://any.example/x"); },
+             "https://any.example/x"}}) {
+    SCOPED_TRACE(c.name);
+    Start({{"google_play_url", "https://play.example/app"},
+           {"app_store_url", "https://apps.example/app"},
+           {"android_developer_url", "https://play.example/dev"}});
+    c.open();
+    EXPECT_EQ(engine::UrlOpener::RecordedUrls(), std::vector<std::string>{c.opened});
+    EXPECT_TRUE(analytics_->calls.empty());
+  }
+}
+
+TEST_F(ShareAndRateTest, RatingAtOnceOpensTheStoreRaisesOnRateAndReportsTheDialog) {
+  Start({{"google_play_url", "https://play.example/app"}});
+  int rated = 0;
+  const engine::Subscription onRate = QV::ShareManager::OnRate().Subscribe([&rated] { ++rated; });
+  QV::ShareManager::RateGameImmediately("settings");
+  EXPECT_EQ(engine::UrlOpener::RecordedUrls(), std::vector<std::string>{"https://play.example/app"});
+  EXPECT_EQ(rated, 1);
+  EXPECT_EQ(analytics_->calls, std::vector<std::string>{"rate settings"});
+}
+
+TEST_F(ShareAndRateTest, PressingLikeRaisesOnLikeWithTheLikesAndReportsThem) {
+  Start({});
+  std::vector<int> likes;
+  const engine::Subscription onLike =
+      QV::ShareManager::OnLike().Subscribe([&likes](int like) { likes.push_back(like); });
+  QV::ShareManager& manager = Manager();
+  manager.LikeGamePressed(1);
+  manager.LikeGamePressed(0);
+  EXPECT_EQ(likes, (std::vector<int>{1, 0}));
+  EXPECT_EQ(analytics_->calls,
+            (std::vector<std::string>{"like_game_pressed like=1", "like_game_pressed like=0"}));
+  EXPECT_TRUE(engine::UrlOpener::RecordedUrls().empty());
+}
+
+TEST_F(ShareAndRateTest, TheFeedbackMailGoesToTheServiceLayersAddressNotTheRemoteOne) {
+  Start({{"support_email", "remote@other.example"}});
+  QV::ShareManager::SendFeedbackEmail("Bug & idea", "Level 3+4 is hard");
+  QV::ShareManager::SendFeedbackEmail();
+  EXPECT_EQ(engine::UrlOpener::RecordedUrls(),
+            (std::vector<std::string>{
+                "mailto:support@tamberlyn.example?subject=Bug%20%26%20idea&body=Level%203%2B4%20is%20hard",
+                "mailto:support@tamberlyn.example?subject=&body="}));
+}
+
+TEST_F(ShareAndRateTest, TheGameShareAddressFallsBackToTheShareLinkWhileItsOwnKeyIsEmpty) {
+  struct Case {
+    const char* own;
+    const char* expected;
+  };
+  for (const Case& c : {Case{nullptr, "https://game.example/get"}, Case{"", "https://game.example/get"},
+                        Case{"https://game.example/share", "https://game.example/share"}}) {
+    SCOPED_TRACE(c.own == nullptr ? "unset" : c.own);
+    std::map<std::string, std::string> remote{{"share_link", "https://game.example/get"}};
+    if (c.own != nullptr) {
+      remote[std::string(QV::ShareManager::SHARE_GAME_URL_TEXT)] = c.own;
+    }
+    Start(remote);
+    EXPECT_EQ(QV::ShareManager::GetShareGameURLText(), c.expected);
+  }
+}
+
+TEST_F(ShareAndRateTest, TheGameIsSharedWithTheLinkInTheGameTexts) {
+  Start({{"share_link", "https://game.example/get"}});
+  QV::Utilities::ShareManager::ShareGame();
+  const std::vector<services::ServiceCall> shares =
+      services::ServiceCallLog::Instance().CallsOf("android", "ShareChooser");
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(*shares[0].Argument("title")), "Tell your friends");
+  EXPECT_EQ(std::get<std::string>(*shares[0].Argument("text")),
+            "Find the hidden words with me! https://game.example/get");
+  EXPECT_EQ(analytics_->calls, std::vector<std::string>{"share game game"});
 }
 
 TEST_F(ShareAndRateTest, APackIsSharedWithTheLinkAndAnEmptyFirstArgument) {
@@ -154,6 +255,8 @@ TEST(NativeReviewRequestTest, ASlowPreparationLaunchesAtOnceAndAFastOneAtTheDela
     ASSERT_NE(prepared, nullptr);
     EXPECT_TRUE(std::get<bool>(*prepared));
   }
+  EXPECT_TRUE(NativeReviewRequest::HasNativeRateDialog());
+  EXPECT_EQ(NativeReviewRequest::GetFloatiOSVersion(), -1.0F) << "no iOS version on this platform";
 }
 
 TEST(NativeReviewRequestTest, OfflineThePreparationAndTheLaunchAreReportedAsFailures) {

@@ -1,4 +1,4 @@
-// The pack share: localised texts around the remote share link.
+// The game and pack shares: localised texts around the remote share link.
 #include "core/QV/Utilities/ShareManager.h"
 
 #include <string>
@@ -9,6 +9,13 @@
 #include "engine/Localization.h"
 
 namespace QV::Utilities {
+
+void ShareManager::ShareGame() {
+  const std::string message =
+      engine::Localization::Format("Share game message", RCManager::GetString(RCManager::SHARE_LINK));
+  QV::ShareManager::Share(engine::Localization::Format("share game title"), message);
+  CoreAnalytics::Current().LogShare("game", "game");
+}
 
 void ShareManager::Share(std::string_view packId) {
   const std::string message = engine::Localization::Format("Share message", std::string(),
