@@ -25,6 +25,7 @@
 #include "engine/Settings.h"
 #include "engine/Text.h"
 #include "engine/View.h"
+#include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "shell/DataManager.h"
@@ -189,6 +190,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, MoonPlacementTest,
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST_F(MainMenuStartTest, TheRemoteFirstStartSwitchOpensLevelOneWithItsTutorialUntilTheTutorialWasSeen) {
+  struct Case {
+    const char* remote;
+    bool seen;
+    bool opens;
+  };
+  for (const Case& c : {Case{"true", false, true}, Case{"true", true, false}, Case{"false", false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.remote << " seen " << c.seen);
+    engine::Scenario scenario;
+    std::shared_ptr<engine::Settings> store = engine::Settings::InMemory();
+    engine::Settings::Use(store);
+    if (c.seen) {
+      store->SetInt(FirstTutorial::kShownKey, 1);
+    }
+    services::FirebaseRemoteConfig::Script({{services::FirebaseRemoteConfig::FetchOutcome::Success,
+                                             {{"need_show_first_tutorial_on_first_start", c.remote}}}});
+    app::RegisterStartup();
+    scenario.Boot(app::kFirstScene);
+    ASSERT_TRUE(scenario.RunUntil(
+        [] {
+          return Visibility("Main") == engine::VisibilityState::Visible ||
+                 Visibility("Game") == engine::VisibilityState::Visible;
+        },
+        900));
+    scenario.RunFor(1);
+    EXPECT_EQ(Visibility("Game") == engine::VisibilityState::Visible, c.opens);
+    const engine::GameObject* tutorial = engine::GameObject::Find("Canvas/Game/First tutorial/Container");
+    EXPECT_EQ(tutorial != nullptr && tutorial->ActiveInHierarchy(), c.opens);
+    if (c.opens) {
+      ASSERT_NE(GameDialog::Instance(), nullptr);
+      EXPECT_EQ(GameDialog::Instance()->PackId(), PacksDataManager::GetPackId(0));
+      EXPECT_EQ(GameDialog::Instance()->State(), GameState::Regular);
+      EXPECT_FALSE(FirstTutorial::WasShown()) << "stored only once it has closed";
+    }
+  }
+}
 
 TEST_F(MainMenuStartTest, TheMusicLoopPlaysAtTheStoredMusicVolume) {
   BootIntoTheMenu();

@@ -1,12 +1,15 @@
 // Tests of the main menu's one-time hint on the first pack's tile.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Settings.h"
 #include "pack/PackListFixture.h"
+#include "services/FirebaseRemoteConfig.h"
 #include "shell/MainMenuFeatures.h"
 #include "shell/MainScreenTutorial.h"
 #include "support/SentEvents.h"
@@ -37,15 +40,27 @@ class MainScreenTutorialTest : public PackListFixture {
 
 TEST_F(MainScreenTutorialTest, ItIsDueOnlyWhenNeitherTutorialWasShownAndTheRemoteSwitchIsOn) {
   struct Case {
+    const char* remote;  // none: the default, off
     bool firstSeen;
     bool hintSeen;
     bool due;
   };
-  // The remote switch is off by default: the hint is never due then.
-  for (const Case& c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}}) {
+  for (const Case& c :
+       {Case{nullptr, false, false, false}, Case{nullptr, true, false, false},
+        Case{nullptr, false, true, false}, Case{"true", false, false, true}, Case{"true", true, false, false},
+        Case{"true", false, true, false}, Case{"true", true, true, false}, Case{"false", false, false, false},
+        Case{"maybe", false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.remote != nullptr ? c.remote : "default") << c.firstSeen
+                                    << c.hintSeen);
+    // A live remote value, as an activated fetch would bring it.
+    std::map<std::string, services::ConfigDefault, std::less<>> remote;
+    if (c.remote != nullptr) {
+      remote.emplace("need_show_main_screen_tutorial_on_first_start", std::string(c.remote));
+    }
+    services::FirebaseRemoteConfig::SetDefaultsAsync(remote);
     MainMenuFeatures::Use(std::make_shared<FirstTutorialSeen>(c.firstSeen));
     MainScreenTutorial::SetWasShown(c.hintSeen);
-    EXPECT_EQ(MainScreenTutorial::NeedShowOnFirstStart(), c.due) << c.firstSeen << c.hintSeen;
+    EXPECT_EQ(MainScreenTutorial::NeedShowOnFirstStart(), c.due);
   }
   store->SetString(MainScreenTutorial::kShownKey, "1");
   EXPECT_FALSE(MainScreenTutorial::WasShown()) << "a flag of another type reads not shown";
