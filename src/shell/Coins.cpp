@@ -24,7 +24,7 @@ engine::Image& Coins::CreatePill(engine::GameObject& parent) {
       pill.gameObject(), "Amount", "",
       {.fontSize = 54, .alignment = engine::TextAnchor::MiddleRight, .wrap = false});
   amount.rectTransform().Stretch(100, 0, 32, 0);
-  engine::GameObject& counter = engine::GameObject::Create("Counter", &pill.gameObject());
-  counter.AddComponent<Coins>().Setup(&amount, &coin.rectTransform(), false);
+  // On the pill itself: a copy of the counter (the extra-coins tutorial's) and its fades take the whole look.
+  pill.gameObject().AddComponent<Coins>().Setup(&amount, &coin.rectTransform(), false);
   return pill;
 }

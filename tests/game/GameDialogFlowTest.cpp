@@ -6,7 +6,11 @@
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "Analytics/SpecialPlayedLevelAnalyst.h"
 #include "GameScreenFixture.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "services/ServiceCallLog.h"
+#include "shell/Coins.h"
 #include "support/SentEvents.h"
 
 namespace gametest {
@@ -139,6 +143,31 @@ TEST_F(GameDialogFlowTest, ExtraCoinsWaitForTheirTutorialWhenItShows) {
     scenario.RunFor(0.25);
     EXPECT_EQ(DataManager::Coins(), coins + 3);
   }
+}
+
+TEST_F(GameDialogFlowTest, TheExtraCoinsTutorialShowsACopyOfTheCoinCounterWithItsAmount) {
+  dictionary.insert("god");
+  engine::GameObject& pill = Coins::CreatePill(dialog->gameObject()).gameObject();
+  // Enabled again now that it is set up, so it reads the coins as the screen's show would make it.
+  pill.SetActive(false);
+  pill.SetActive(true);
+  StoreTutorialFlags(true, true, false);
+  ShowLevel(GameState::Regular, SecondPack());
+  const std::string amount =
+      engine::GameObject::Find("Screen/Game/Coins/Amount")->GetComponent<engine::Text>()->GetText();
+  ASSERT_FALSE(amount.empty());
+  DragCells({{2, 2}, {2, 0}});
+  scenario.RunFor(0.15);
+  const engine::GameObject* copy =
+      engine::GameObject::Find("Screen/Game/Extra coins tutorial/Container/Coins (tutorial)");
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->GetComponent<engine::Image>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<engine::Image>()->SpriteName(), "pill");
+  const engine::GameObject* copiedAmount =
+      engine::GameObject::Find("Screen/Game/Extra coins tutorial/Container/Coins (tutorial)/Amount");
+  ASSERT_NE(copiedAmount, nullptr);
+  EXPECT_EQ(copiedAmount->GetComponent<engine::Text>()->GetText(), amount);
+  EXPECT_EQ(copy->GetComponent<engine::Button>(), nullptr) << "the copy cannot be pressed";
 }
 
 TEST_F(GameDialogFlowTest, ThePlayRecordIsStoredWhenTheEndPopupHasShown) {
