@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Analytics/FirebaseAnalyticsManager.h"
+#include "Analytics/FpsAnalytic.h"
 #include "app/MainScene.h"
 #include "app/Seams.h"
 #include "core/Console.h"
@@ -43,7 +44,7 @@ void RegisterNotBuilt(engine::StartupGroup group, std::string name) {
 }
 
 void RegisterScenes() {
-  LoadingTemplates::Register();
+  LoadingTemplates::Register([](engine::GameObject& host) { host.AddComponent<FpsAnalytic>(); });
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
     engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
   });

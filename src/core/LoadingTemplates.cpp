@@ -1,6 +1,8 @@
 // The loading scene's templates.
 #include "core/LoadingTemplates.h"
 
+#include <utility>
+
 #include "core/BatteryExaminator.h"
 #include "core/ChangesChecker.h"
 #include "core/HostManager.h"
@@ -61,13 +63,17 @@ void BuildLoadingScreen(engine::GameObject& root) {
 
 }  // namespace
 
-void LoadingTemplates::Register() {
+void LoadingTemplates::Register(std::function<void(engine::GameObject& host)> addHostParts) {
   engine::Templates::Register(LoadingKVX, BuildLoadingScreen);
   engine::Templates::Register(LoadingKVXC, BuildLoadingScreen);
-  engine::Templates::Register(HostTemplate, [](engine::GameObject& root) {
-    root.AddComponent<HostManager>();
-    root.AddComponent<Syncer>();
-    root.AddComponent<BatteryExaminator>();
-    root.AddComponent<ChangesChecker>();
-  });
+  engine::Templates::Register(HostTemplate,
+                              [addHostParts = std::move(addHostParts)](engine::GameObject& root) {
+                                root.AddComponent<HostManager>();
+                                root.AddComponent<Syncer>();
+                                root.AddComponent<BatteryExaminator>();
+                                root.AddComponent<ChangesChecker>();
+                                if (addHostParts) {
+                                  addHostParts(root);
+                                }
+                              });
 }

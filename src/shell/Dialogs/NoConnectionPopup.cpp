@@ -1,10 +1,9 @@
 // The no-connection notice, its template and its report.
 #include "shell/Dialogs/NoConnectionPopup.h"
 
-#include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "Analytics/AnalyticsEvents.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
-#include "shell/DataManager.h"
 #include "shell/Dialogs/PopupLayout.h"
 
 namespace {
@@ -36,9 +35,7 @@ void NoConnectionPopup::Show(std::string_view analyticsMessage) {
     return;
   }
   engine::Process::Current().State<NoConnectionStatics>().instance = popup;
-  AndroidIosFirebaseAnalyticsManager::SendEvent(
-      "error_internet_unavailable",
-      {{"session_uuid", DataManager::GameSessionID()}, {"error_msg", std::string(analyticsMessage)}});
+  AnalyticsEvents::SendNoInternetConnectionAnalytics(analyticsMessage);
 }
 
 NoConnectionPopup* NoConnectionPopup::Instance() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/RCManager.h"
 #include "engine/Localization.h"
@@ -141,6 +142,7 @@ TEST_F(SmallPopupsTest, ConsentKeepsTheTemplateTextsUnlessGivenOthers) {
 }
 
 TEST_F(SmallPopupsTest, NoConnectionReportsItsContextWithoutAScreenHit) {
+  AnalyticsSources::Current().GameSessionID = [] { return DataManager::GameSessionID(); };
   MessageDialog::Show("", "");
   NoConnectionPopup::Show("Context: BeeButton");
   ASSERT_NE(NoConnectionPopup::Instance(), nullptr);
