@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/Seam.h"
 
 struct BattlePassAnalytics {
   std::string Name;         // the table row's id
@@ -16,16 +17,11 @@ struct BattlePassAnalytics {
   int Level = 0;            // the pass's level
 };
 
-class BattlePassAnalyticsReader {
+class BattlePassAnalyticsReader : public engine::Seam<BattlePassAnalyticsReader> {
  public:
+  static constexpr std::string_view kSeamName = "BattlePassAnalyticsReader";
+
   virtual ~BattlePassAnalyticsReader() = default;
 
-  virtual BattlePassAnalytics Pass(std::string_view battlePassId) const {
-    return {std::string(battlePassId)};
-  }
-
-  // The reader in use; the inert one until set.
-  static const BattlePassAnalyticsReader& Current();
-  // Installs `reader` (nullptr restores the inert one).
-  static void Use(std::shared_ptr<const BattlePassAnalyticsReader> reader);
+  virtual BattlePassAnalytics Pass(std::string_view battlePassId) { return {std::string(battlePassId)}; }
 };

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Analytics/AnalyticValue.h"
+#include "engine/Seam.h"
 
 // The selected plant, its config row and the row of its current level.
 struct SelectedPlantAnalytics {
@@ -35,27 +35,24 @@ struct PlantBagAnalytics {
   AnalyticValue ShinyPriceItem;  // ResourceItem
 };
 
-class PlantAnalyticsReader {
+class PlantAnalyticsReader : public engine::Seam<PlantAnalyticsReader> {
  public:
+  static constexpr std::string_view kSeamName = "PlantAnalyticsReader";
+
   virtual ~PlantAnalyticsReader() = default;
 
-  virtual SelectedPlantAnalytics SelectedPlant() const { return {}; }
-  virtual PlantBagAnalytics Bag(std::string_view bagId) const {
+  virtual SelectedPlantAnalytics SelectedPlant() { return {}; }
+  virtual PlantBagAnalytics Bag(std::string_view bagId) {
     PlantBagAnalytics bag;
     bag.Id = std::string(bagId);
     return bag;
   }
   // GetPlantBagBuyGuid.
-  virtual std::string PlantBagBuyGuid() const { return {}; }
+  virtual std::string PlantBagBuyGuid() { return {}; }
   // Interactions started over all plants (GetPlantInteractsCount).
-  virtual int PlantInteractsCount() const { return 0; }
+  virtual int PlantInteractsCount() { return 0; }
   // Plants whose unlocked flag is set.
-  virtual int UnlockedPlantsCount() const { return 0; }
+  virtual int UnlockedPlantsCount() { return 0; }
   // The id of the daily-booster record.
-  virtual std::string DailyBoosterId() const { return {}; }
-
-  // The reader in use; the inert one until set.
-  static const PlantAnalyticsReader& Current();
-  // Installs `reader` (nullptr restores the inert one).
-  static void Use(std::shared_ptr<const PlantAnalyticsReader> reader);
+  virtual std::string DailyBoosterId() { return {}; }
 };

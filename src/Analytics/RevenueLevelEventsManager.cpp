@@ -15,10 +15,10 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/AppsFlyerEvents.h"
 #include "Analytics/RevenueLevelEventsConfig.h"
+#include "core/Console.h"
 #include "core/RCManager.h"
 #include "core/UnreadableText.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "engine/Subscription.h"
@@ -71,7 +71,7 @@ void Log(const Parts&... parts) {
   if (s.logHandler) {
     s.logHandler(line);
   } else {
-    engine::Log::Info(line);
+    Debugging::Console::Log(line);
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "Analytics/AnalyticsEvents.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "Analytics/BattlePassAnalyticsReader.h"
+#include "Analytics/PlantAnalyticsReader.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "FileParser/WordsParser.h"
 #include "core/Console.h"
@@ -174,6 +176,9 @@ void FillSeams() {
   SettingsDialogNeighbours::Use(std::make_shared<InertSettingsDialogNeighbours>());
   RewardedVideo::Use(std::make_shared<InertRewardedVideo>());
   EndGameNeighbours::Use(std::make_shared<InertEndGameNeighbours>());
+  // The plant collection and the battle pass are not built yet: their feature events read empty values.
+  PlantAnalyticsReader::Use(std::make_shared<PlantAnalyticsReader>());
+  BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsReader>());
 }
 
 }  // namespace app

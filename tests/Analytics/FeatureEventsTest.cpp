@@ -14,6 +14,11 @@
 
 namespace {
 
+// The run's id as the shell reports it.
+struct Session : AnalyticsSources {
+  std::string GameSessionID() override { return "run-9"; }
+};
+
 using services::CallValue;
 
 const AnalyticValue kMusic = AnalyticValue::Enum{"Music", 1};
@@ -37,19 +42,19 @@ class FakePlants : public PlantAnalyticsReader {
                                .SkipPrice = 15,
                                .InteractsCount = 4,
                                .Level = 3};
-  SelectedPlantAnalytics SelectedPlant() const override { return plant; }
-  PlantBagAnalytics Bag(std::string_view bagId) const override {
+  SelectedPlantAnalytics SelectedPlant() override { return plant; }
+  PlantBagAnalytics Bag(std::string_view bagId) override {
     return {std::string(bagId), bagId == "full_bag", 50, kCoin, 9, kOxygen};
   }
-  std::string PlantBagBuyGuid() const override { return "guid-1"; }
-  int PlantInteractsCount() const override { return 11; }
-  int UnlockedPlantsCount() const override { return 5; }
-  std::string DailyBoosterId() const override { return "booster_2"; }
+  std::string PlantBagBuyGuid() override { return "guid-1"; }
+  int PlantInteractsCount() override { return 11; }
+  int UnlockedPlantsCount() override { return 5; }
+  std::string DailyBoosterId() override { return "booster_2"; }
 };
 
 class FakePasses : public BattlePassAnalyticsReader {
  public:
-  BattlePassAnalytics Pass(std::string_view id) const override {
+  BattlePassAnalytics Pass(std::string_view id) override {
     return {std::string(id) + "_row", 86400.0, 3600, 30, true, 12};
   }
 };
@@ -58,7 +63,7 @@ class FeatureEventsTest : public analytics_test::AnalyticsTest {
  protected:
   void SetUp() override {
     AnswerDependencyCheck();
-    AnalyticsSources::Current().GameSessionID = [] { return std::string("run-9"); };
+    AnalyticsSources::Use(std::make_shared<Session>());
     PlantAnalyticsReader::Use(plants_);
     BattlePassAnalyticsReader::Use(std::make_shared<FakePasses>());
   }

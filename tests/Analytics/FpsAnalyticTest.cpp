@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,18 @@
 
 namespace {
 
+// The run's id as the shell reports it.
+struct Session : AnalyticsSources {
+  std::string GameSessionID() override { return "run-7"; }
+};
+
 using services::CallValue;
 
 class FpsAnalyticTest : public analytics_test::AnalyticsTest {
  protected:
   void SetUp() override {
     AnswerDependencyCheck();
-    AnalyticsSources::Current().GameSessionID = [] { return std::string("run-7"); };
+    AnalyticsSources::Use(std::make_shared<Session>());
     fps_ = &engine::GameObject::Create("Host").AddComponent<FpsAnalytic>();
   }
 

@@ -2,11 +2,11 @@
 // given exactly once, the locked notice's level, and what they report.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Analytics/AnalyticsSources.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/RCManager.h"
 #include "engine/Localization.h"
@@ -19,6 +19,7 @@
 #include "shell/Dialogs/NoConnectionPopup.h"
 #include "shell/Dialogs/PopupFixture.h"
 #include "shell/Dialogs/SimpleSecretDialog.h"
+#include "shell/ShellAnalyticsSources.h"
 
 namespace shelltest {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(SmallPopupsTest, ConsentKeepsTheTemplateTextsUnlessGivenOthers) {
 }
 
 TEST_F(SmallPopupsTest, NoConnectionReportsItsContextWithoutAScreenHit) {
-  AnalyticsSources::Current().GameSessionID = [] { return DataManager::GameSessionID(); };
+  AnalyticsSources::Use(std::make_shared<ShellAnalyticsSources>());
   MessageDialog::Show("", "");
   NoConnectionPopup::Show("Context: BeeButton");
   ASSERT_NE(NoConnectionPopup::Instance(), nullptr);
