@@ -196,7 +196,7 @@ CompletePackDialog* CompletePackDialog::Show(std::string_view packId,
     return nullptr;
   }
   engine::Process::Current().State<CompletePackStatics>().instance = dialog;
-  dialog->ShowInternal(packId, std::move(descriptionParts));
+  dialog->ShowPack(packId, std::move(descriptionParts));
   return dialog;
 }
 
@@ -204,7 +204,7 @@ CompletePackDialog* CompletePackDialog::Instance() {
   return engine::Process::Current().State<CompletePackStatics>().instance.Get();
 }
 
-void CompletePackDialog::ShowInternal(std::string_view packId, std::vector<std::string> parts) {
+void CompletePackDialog::ShowPack(std::string_view packId, std::vector<std::string> parts) {
   _packId = std::string(packId);
   descriptionParts = std::move(parts);
   DataManager::SetNeedShowRateDialog(PacksDataManager::GetPackIndex(_packId) % 2 == 1);

@@ -55,7 +55,8 @@ class CompletePackDialog : public DialogUtil::BasePopup {
   bool ChangeInProgress() const { return _changePartAnimationInProgress; }
 
  private:
-  void ShowInternal(std::string_view packId, std::vector<std::string> parts);
+  // The show sequence for `packId` and its pages.
+  void ShowPack(std::string_view packId, std::vector<std::string> parts);
   void UpdateButtonsState();
   void StartChange(bool forward);
   void PlayFactSound();
