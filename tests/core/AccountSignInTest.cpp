@@ -14,6 +14,7 @@
 #include "engine/Scenario.h"
 #include "services/FirebaseAuth.h"
 #include "services/ServiceCallLog.h"
+#include "support/AuthAnswers.h"
 
 namespace {
 
@@ -26,24 +27,9 @@ FirebaseUser Player(std::vector<std::string> providers = {"google.com"}) {
   return {"uid-1", "Ann", std::move(providers)};
 }
 
-FirebaseAuth::Answer Ends(ScriptedOutcome outcome) {
-  FirebaseAuth::Answer answer;
-  answer.outcome = outcome;
-  return answer;
-}
-
-FirebaseAuth::Answer SignsIn(FirebaseUser user) {
-  FirebaseAuth::Answer answer;
-  answer.user = std::move(user);
-  return answer;
-}
-
-FirebaseAuth::Answer Fails(std::vector<FirebaseAuth::InnerError> errors) {
-  FirebaseAuth::Answer answer;
-  answer.outcome = ScriptedOutcome::Faulted;
-  answer.errors = std::move(errors);
-  return answer;
-}
+using testing_support::Ends;
+using testing_support::Fails;
+using testing_support::SignsIn;
 
 std::vector<std::string> Operations() {
   std::vector<std::string> names;

@@ -10,6 +10,7 @@
 
 #include "engine/Scenario.h"
 #include "services/ServiceCallLog.h"
+#include "support/AuthAnswers.h"
 
 namespace services {
 namespace {
@@ -37,12 +38,8 @@ std::vector<int> InnerCodes(const engine::Task<T>& task) {
   return codes;
 }
 
-FirebaseAuth::Answer Fails(std::vector<FirebaseAuth::InnerError> errors) {
-  FirebaseAuth::Answer answer;
-  answer.outcome = ScriptedOutcome::Faulted;
-  answer.errors = std::move(errors);
-  return answer;
-}
+using testing_support::Ends;
+using testing_support::Fails;
 
 const Credential kGoogle{std::string(FirebaseAuth::kGoogleProviderId), "secret-token"};
 
@@ -110,14 +107,12 @@ TEST(FirebaseAuthTest, ScriptedAnswersComeInOrderAtTheirTimeTheLastOneRepeating)
   FirebaseAuth::ScriptUser(FirebaseUser{"u1", "Ann", {}});
   FirebaseAuth::Answer slow;
   slow.seconds = 1;
-  FirebaseAuth::Answer canceled;
-  canceled.outcome = ScriptedOutcome::Canceled;
   FirebaseAuth::ScriptAnswers(
       "LinkWithCredential",
       {slow,
        Fails({{FirebaseAuth::InnerError::Kind::AccountLink, FirebaseAuth::kCredentialAlreadyInUse, "in use"},
               {FirebaseAuth::InnerError::Kind::Other, 0, "inner"}}),
-       canceled});
+       Ends(ScriptedOutcome::Canceled)});
   const auto first = FirebaseAuth::LinkWithCredentialAsync(kGoogle);
   const auto second = FirebaseAuth::LinkWithCredentialAsync(kGoogle);
   const auto third = FirebaseAuth::LinkWithCredentialAsync(kGoogle);
