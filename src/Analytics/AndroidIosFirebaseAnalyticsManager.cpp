@@ -213,9 +213,14 @@ const std::string& AndroidIosFirebaseAnalyticsManager::LastScreenName() {
 }
 
 std::string AndroidIosFirebaseAnalyticsManager::ToJson(const AnalyticParameters& parameters) {
+  // The names are unique and in order already, so they are appended as they stand: a keyed insert would
+  // search every member before it.
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  auto& members = static_cast<nlohmann::ordered_json::object_t::Container&>(
+      object.get_ref<nlohmann::ordered_json::object_t&>());
+  members.reserve(parameters.size());
   for (const auto& [name, value] : parameters) {
-    object[name] = ToJsonValue(value);
+    members.emplace_back(name, ToJsonValue(value));
   }
   return Dump(object);
 }
