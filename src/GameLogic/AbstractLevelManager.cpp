@@ -15,6 +15,10 @@ float CorrectedDifficulty(float localDifficulty, float exponent) {
 
 }  // namespace
 
+std::shared_ptr<const LevelDescriptor> AbstractLevelManager::GetLevelDescriptorAhead(int) {
+  return nullptr;
+}
+
 int AbstractLevelManager::GetWordListSeedSalt(int /*globalLevel*/) const {
   return 0;
 }

@@ -17,6 +17,9 @@ class AbstractLevelManager {
 
   // The descriptor of the pack's next level; may be an ExplicitLevelDescriptor.
   virtual std::shared_ptr<const LevelDescriptor> GetLevelDescriptor(std::string_view packId) = 0;
+  // The descriptor the global level will get, read ahead without changing anything, when nothing the player
+  // does before can change it; nothing otherwise (the default).
+  virtual std::shared_ptr<const LevelDescriptor> GetLevelDescriptorAhead(int globalLevel);
   // Added to the words seed of the level; 0 unless a manager mixes in its own.
   virtual int GetWordListSeedSalt(int globalLevel) const;
   // True only for the manager that exists to tune another.

@@ -25,6 +25,8 @@ class ExplicitLevelManager : public Base {
     return ExplicitLevelDataUtils::GetExplicitOrBaseDescriptor(std::move(base), level,
                                                                this->GetWordListSeedSalt(level));
   }
+  // Nothing: the base manager is run in full first.
+  std::shared_ptr<const LevelDescriptor> GetLevelDescriptorAhead(int) override { return nullptr; }
 };
 
 class ExplicitLevelManager1 : public ExplicitLevelManager<LevelManager1> {

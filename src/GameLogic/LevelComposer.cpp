@@ -14,6 +14,7 @@
 #include "GameLogic/Generator.h"
 #include "GameLogic/RandomHolder/GridTemplateRandomHolder.h"
 #include "GameLogic/RandomHolder/WordsRandomHolder.h"
+#include "GameLogic/RowsAhead.h"
 #include "GameLogic/SimpleLevelManager.h"
 #include "GameLogic/WordsFabric.h"
 #include "core/Console.h"
@@ -147,8 +148,11 @@ std::optional<std::vector<Row>> LevelComposer::GenerateRowsWithLevelManager(
     packWordLength = static_cast<int>(lang::Utf::ToUtf16(*packWord).size());
   }
   GeneratorTries tries;
+  lang::Random& random = holder.NonFilterRandom();
+  std::optional<std::optional<std::vector<Row>>> ahead =
+      RowsAhead::Take(levelDescriptor, packWordLength, random, tries);
   std::optional<std::vector<Row>> rows =
-      Generator::GenerateRows(levelDescriptor, packWordLength, holder.NonFilterRandom(), tries);
+      ahead ? std::move(*ahead) : Generator::GenerateRows(levelDescriptor, packWordLength, random, tries);
   generated = RecordOf(tries);
   return rows;
 }
@@ -199,6 +203,12 @@ LevelData LevelComposer::ComposeLevelData(std::string_view packId) {
     EnqueueGeneratedDimen(descriptor->BoardDimen());
   }
   SetPreviousGeneratedGlobalLevelNumber(globalLevel);
+  // The pack's following level, when how this one is played cannot change its board: cut while this one is
+  // played. Should the player go elsewhere, the next composition finds other inputs and cuts its own.
+  if (std::shared_ptr<const LevelDescriptor> following = manager->GetLevelDescriptorAhead(globalLevel + 1)) {
+    RandomHolder::GridTemplateRandomHolder next(packId, globalLevel + 1, *following);
+    RowsAhead::Start(*following, 0, next.NonFilterRandom());
+  }
   return LevelData(descriptor->BoardDimen(), std::move(words), std::nullopt, std::move(analytic));
 }
 

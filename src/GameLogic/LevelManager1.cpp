@@ -16,7 +16,11 @@ struct LevelManager1Values {
 }  // namespace
 
 std::shared_ptr<const LevelDescriptor> LevelManager1::GetLevelDescriptor(std::string_view packId) {
-  const int globalLevel = PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId);
+  return LevelManager1::GetLevelDescriptorAhead(
+      PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId));
+}
+
+std::shared_ptr<const LevelDescriptor> LevelManager1::GetLevelDescriptorAhead(int globalLevel) {
   const float difficulty = GetLocalDifficulty(globalLevel);
   return std::make_shared<const LevelDescriptor>(GetStaticLevelDescriptor(difficulty),
                                                  GetDifficultyGradation(difficulty),

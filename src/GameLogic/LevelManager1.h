@@ -14,6 +14,8 @@ class LevelManager1 : public AbstractLevelManager {
   // Side and limits of the static row and the grade of d = LevelDifficultAcceleration × g, for the pack's
   // next global level g.
   std::shared_ptr<const LevelDescriptor> GetLevelDescriptor(std::string_view packId) override;
+  // The same for global level g, which is all it depends on.
+  std::shared_ptr<const LevelDescriptor> GetLevelDescriptorAhead(int globalLevel) override;
   std::string_view LevelManagerId() const override { return ID; }
 
   // Pinned remote "lm1_difficult_acceleration" (default 0.003), read once per process.

@@ -21,6 +21,8 @@ class LevelManagerAIv1 : public LevelManager1 {
   // The first family's descriptor with the side chosen by ChooseDimen from the sixth level on; a failure of
   // the model is reported to crash reporting and leaves the static side.
   std::shared_ptr<const LevelDescriptor> GetLevelDescriptor(std::string_view packId) override;
+  // Nothing: the model reads the player's play.
+  std::shared_ptr<const LevelDescriptor> GetLevelDescriptorAhead(int) override { return nullptr; }
   std::string_view LevelManagerId() const override { return ID; }
 
   // The model's recommendation for global level g from the previous level's stored record, clamped to the

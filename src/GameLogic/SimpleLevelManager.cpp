@@ -6,7 +6,10 @@
 #include "shell/pack/PacksDataManager.h"
 
 std::shared_ptr<const LevelDescriptor> SimpleLevelManager::GetLevelDescriptor(std::string_view packId) {
-  const int globalLevel = PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId);
+  return GetLevelDescriptorAhead(PacksDataManager::GetLastAvailableGlobalLevelNumberOfPack(packId));
+}
+
+std::shared_ptr<const LevelDescriptor> SimpleLevelManager::GetLevelDescriptorAhead(int globalLevel) {
   const float difficulty =
       std::clamp(LevelDifficultAcceleration * static_cast<float>(globalLevel), 0.0f, 1.0f);
   return std::make_shared<const LevelDescriptor>(

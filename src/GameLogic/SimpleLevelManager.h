@@ -17,5 +17,7 @@ class SimpleLevelManager : public AbstractLevelManager {
 
   // Side 5, limits 3 to 9, the grade of 0.0024 × g for the pack's next global level g, salt 0.
   std::shared_ptr<const LevelDescriptor> GetLevelDescriptor(std::string_view packId) override;
+  // The same for global level g, which is all it depends on.
+  std::shared_ptr<const LevelDescriptor> GetLevelDescriptorAhead(int globalLevel) override;
   std::string_view LevelManagerId() const override { return ID; }
 };

@@ -29,6 +29,9 @@ class Random {
   // [0, 1).
   double NextDouble() { return Sample(); }
 
+  // The same state: both give the same draws from here on.
+  bool operator==(const Random&) const = default;
+
  private:
   static constexpr int32_t kBig = 2147483647;
 

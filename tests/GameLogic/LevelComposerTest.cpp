@@ -11,6 +11,8 @@
 #include "ComposeFixture.h"
 #include "GameLogic/CalendarGameLevelManager.h"
 #include "GameLogic/DailyGameLevelManager.h"
+#include "GameLogic/RandomHolder/GridTemplateRandomHolder.h"
+#include "GameLogic/RowsAhead.h"
 #include "GameLogic/StableLevelText.h"
 #include "core/QV/DataManager.h"
 #include "engine/Log.h"
@@ -159,6 +161,40 @@ TEST_F(LevelComposerTest, TheSameLevelAndPlayerGiveTheSameBoardAndWordsInEveryRu
 
   AtGlobalLevel(21);
   EXPECT_FALSE(LevelComposer::ComposeLevelData(FirstPack()).SameBoard(first));
+}
+
+TEST_F(LevelComposerTest, TheFollowingLevelIsCutAheadOnlyWhenPlayCannotChangeItAndEqualsTheInlineOne) {
+  for (const char* id : {"lm3", "lm_ai_v1", "lm1r", "lm1r_v2_seeds", "elm1", "elm_ai_v1"}) {
+    UseManager(id);
+    EXPECT_EQ(LevelComposer::CurrentLevelManager().GetLevelDescriptorAhead(20), nullptr) << id;
+  }
+  UseManager("lm1");
+  AbstractLevelManager& manager = LevelComposer::CurrentLevelManager();
+  AtGlobalLevel(19);
+  LevelComposer::ComposeLevelData(FirstPack());
+  const std::shared_ptr<const LevelDescriptor> following = manager.GetLevelDescriptorAhead(20);
+  ASSERT_NE(following, nullptr);
+  AtGlobalLevel(20);
+  EXPECT_EQ(*following, *manager.GetLevelDescriptor(FirstPack()));
+  RandomHolder::GridTemplateRandomHolder holder(FirstPack(), 20, *following);
+  GeneratorTries tries;
+  EXPECT_TRUE(RowsAhead::Take(*following, 0, holder.NonFilterRandom(), tries).has_value())
+      << "composing level 19 started the search level 20 asks for";
+
+  // The same history in both runs; in the second the search ahead is dropped before level 20.
+  AtGlobalLevel(19);
+  LevelComposer::ComposeLevelData(FirstPack());
+  AtGlobalLevel(20);
+  const LevelData ahead = LevelComposer::ComposeLevelData(FirstPack());
+  NewRun();
+  UseGameWords(SyntheticWords(3, 12, 40));
+  AtGlobalLevel(19);
+  LevelComposer::ComposeLevelData(FirstPack());
+  lang::Random other(1);
+  RowsAhead::Take(LevelDescriptor(3, {3, 3}, 2, 0), 0, other, tries);
+  AtGlobalLevel(20);
+  const LevelData composedInline = LevelComposer::ComposeLevelData(FirstPack());
+  EXPECT_EQ(leveltest::StableText(ahead), leveltest::StableText(composedInline));
 }
 
 TEST_F(LevelComposerTest, WordsOfTheRecentLevelsAreAvoided) {
