@@ -90,9 +90,9 @@ void EndGameDialog::Build(engine::GameObject& root) {
   panel.message.gameObject().SetActive(false);
 
   engine::RectTransform& sphereArea = engine::Widgets::CreateElement(panel.panel, "Sphere area");
-  sphereArea.Place({0.5F, 1}, {0, -500}, {600, 600});
+  sphereArea.Place({0.5F, 1}, {0, -470}, {520, 520});
   FirefliesSphere& sphere = FirefliesSphere::Build(sphereArea.gameObject());
-  engine::RectTransform::Of(sphere.gameObject()).Place({0.5F, 0.5F}, {0, 0}, {560, 560});
+  engine::RectTransform::Of(sphere.gameObject()).Place({0.5F, 0.5F}, {0, 0}, {460, 460});
 
   engine::Image& bar =
       engine::Widgets::CreatePanel(panel.panel, "Progress bar", engine::palette::kChip, "pill");
