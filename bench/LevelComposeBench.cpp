@@ -1,9 +1,14 @@
 // Speed of level composition with the Russian words: a whole regular level per side (manager, board, words,
-// statistics, report), and one board-side recommendation of the AI level manager's model.
+// statistics, report), the memory of a long session of levels, and one board-side recommendation of the AI
+// level manager's model.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "FileParser/WordsParser.h"
 #include "GameLogic/LevelComposer.h"
 #include "GameLogic/LevelManagerAIv1.h"
+#include "core/FirebaseManagersParent.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
@@ -20,6 +26,7 @@
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
 #include "services/FirebaseRemoteConfig.h"
+#include "services/ServiceCallLog.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -50,6 +57,7 @@ class RussianRun {
     engine::Log::SetEchoToStderr(true);
   }
   bool Ok() const { return ok_; }
+  bool RunUntil(const std::function<bool()>& done) { return run_->RunUntil(done, 10); }
 
  private:
   std::unique_ptr<engine::Scenario> run_;
@@ -86,6 +94,57 @@ void BM_ComposeLevel(benchmark::State& state) {
   state.counters["median_us"] = micros[micros.size() / 2];
 }
 BENCHMARK(BM_ComposeLevel)->DenseRange(3, 10)->Unit(benchmark::kMicrosecond);
+
+// Resident memory of this process, in bytes.
+double ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::stod(line.substr(6)) * 1024;
+    }
+  }
+  return 0;
+}
+
+// A long session in one process: 5,000 levels of the first pack composed with the default manager, each
+// level's statistics built and its events sent as the step to the next level does. The played-level store
+// is left out: it keeps every record by design. Reports the resident memory the last nine tenths of the
+// levels added, after the first tenth has warmed every cache up.
+void BM_SessionOfLevels(benchmark::State& state) {
+  RussianRun run;
+  if (!run.Ok()) {
+    state.SkipWithError("the Russian words could not be loaded");
+    return;
+  }
+  // As in the program: the service calls go to a log file, and the Firebase check has answered.
+  const std::filesystem::path log = std::filesystem::temp_directory_path() / "tamberlyn_session_bench.log";
+  services::ServiceCallLog::Instance().SetFile(log);
+  engine::GameObject::Create("FirebaseManagers").AddComponent<FirebaseManagersParent>();
+  if (!run.RunUntil([] { return FirebaseManagersParent::DependencyStatus().has_value(); })) {
+    state.SkipWithError("the Firebase check never answered");
+    return;
+  }
+  const int levels = static_cast<int>(state.range(0));
+  double warm = 0;
+  for (auto _ : state) {
+    for (int level = 0; level < levels; ++level) {
+      if (level == levels / 10) {
+        malloc_trim(0);
+        warm = ResidentBytes();
+      }
+      PacksDataManager::SetPackProgress("ru_000001", level, true);
+      LevelData composed = LevelComposer::ComposeLevelData("ru_000001");
+      composed.Analytic().Build();
+      composed.Analytic().Send();
+    }
+  }
+  // Freed memory the allocator still holds is handed back first: what is left is what the session keeps.
+  malloc_trim(0);
+  state.counters["growth_MiB"] = (ResidentBytes() - warm) / (1024 * 1024);
+  services::ServiceCallLog::Instance().SetFile({});
+  std::filesystem::remove(log);
+}
+BENCHMARK(BM_SessionOfLevels)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One GetRecommendation of the shipped model: the seventeen inputs, the run, the rounding and the log line.
 void BM_ModelRecommendation(benchmark::State& state) {
