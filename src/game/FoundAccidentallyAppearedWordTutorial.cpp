@@ -4,9 +4,28 @@
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "engine/RectTransform.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
 #include "game/TutorialCopies.h"
 #include "shell/ResourceAnimator.h"
 #include "shell/ResourceView.h"
+
+namespace {
+
+// The copy's child in the place of the live counter's centre point (the coin icon).
+engine::RectTransform* CopiedCenterPoint(const ResourceView& counter, engine::GameObject& clone) {
+  const engine::RectTransform* point = counter.ResourceCenterPoint();
+  if (point == nullptr) {
+    return nullptr;
+  }
+  for (engine::GameObject* child : clone.Children()) {
+    if (child->Name() == point->gameObject().Name()) {
+      return &engine::RectTransform::Of(*child);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 bool FoundAccidentallyAppearedWordTutorial::WasShown() {
   return engine::Settings::Current().GetInt(kShownKey) == 1;
@@ -29,8 +48,13 @@ void FoundAccidentallyAppearedWordTutorial::Launch() {
   ResourceView* counter = ResourceAnimator::GetActualResourceView(ResourceItem::Coin);
   engine::GameObject* overlay = container.Get();
   if (counter != nullptr && overlay != nullptr) {
-    // The copy shows the amount the live counter shows now, at its place and size.
-    _coinsWidgetClone = &TutorialCopies::Copy(counter->gameObject(), *overlay);
+    // The copy shows the amount the live counter shows now, at its place and size, and counts on from there:
+    // being the newest counter, it is where the extra word's coins fly.
+    engine::GameObject& clone = TutorialCopies::Copy(counter->gameObject(), *overlay);
+    auto& view = clone.AddComponent<ResourceView>();
+    view.Setup(clone.GetComponentInChildren<engine::Text>(), CopiedCenterPoint(*counter, clone), false);
+    view.Init(ResourceItem::Coin, counter->Quantity());
+    _coinsWidgetClone = &clone;
   }
   if (engine::Animator* animator = tutorialAnimationController.Get()) {
     animator->SetTrigger("appearence");

@@ -11,6 +11,8 @@
 #include "engine/Text.h"
 #include "services/ServiceCallLog.h"
 #include "shell/Coins.h"
+#include "shell/ResourceAnimatedObject.h"
+#include "shell/ResourceAnimator.h"
 #include "support/SentEvents.h"
 
 namespace gametest {
@@ -147,6 +149,8 @@ TEST_F(GameDialogFlowTest, ExtraCoinsWaitForTheirTutorialWhenItShows) {
 
 TEST_F(GameDialogFlowTest, TheExtraCoinsTutorialShowsACopyOfTheCoinCounterWithItsAmount) {
   dictionary.insert("god");
+  ResourceAnimatedObject::RegisterTemplate();
+  engine::GameObject::Create("Animator", &dialog->gameObject()).AddComponent<ResourceAnimator>();
   engine::GameObject& pill = Coins::CreatePill(dialog->gameObject()).gameObject();
   // Enabled again now that it is set up, so it reads the coins as the screen's show would make it.
   pill.SetActive(false);
@@ -168,6 +172,9 @@ TEST_F(GameDialogFlowTest, TheExtraCoinsTutorialShowsACopyOfTheCoinCounterWithIt
   ASSERT_NE(copiedAmount, nullptr);
   EXPECT_EQ(copiedAmount->GetComponent<engine::Text>()->GetText(), amount);
   EXPECT_EQ(copy->GetComponent<engine::Button>(), nullptr) << "the copy cannot be pressed";
+  scenario.RunFor(3);
+  EXPECT_EQ(copiedAmount->GetComponent<engine::Text>()->GetText(), std::to_string(DataManager::Coins()))
+      << "the extra word's coins land in the copy";
 }
 
 TEST_F(GameDialogFlowTest, ThePlayRecordIsStoredWhenTheEndPopupHasShown) {
