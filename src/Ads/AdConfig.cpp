@@ -13,20 +13,6 @@ constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
 }  // namespace
 
-std::string_view EnumName(AdConfig::AdType type) {
-  switch (type) {
-    case AdConfig::AdType::INTERSTITIAL:
-      return "INTERSTITIAL";
-    case AdConfig::AdType::BANNER:
-      return "BANNER";
-    case AdConfig::AdType::REWARDED_VIDEO:
-      return "REWARDED_VIDEO";
-    case AdConfig::AdType::MREC:
-      return "MREC";
-  }
-  return "None";
-}
-
 AdConfig AdConfig::FromJsonText(std::string_view text) {
   AdConfig config;
   if (text.empty()) {

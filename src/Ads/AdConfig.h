@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "AdType/AdType.h"
 #include "engine/JsonFields.h"
 
 class AdConfig {
  public:
-  // The numbers and names are part of stored and remote keys.
-  enum class AdType { INTERSTITIAL = 3, BANNER = 4, REWARDED_VIDEO = 128, MREC = 512 };
+  using AdType = ::AdType;
 
   struct AdUnitCeiling {
     std::string adUnit;  // the mediation client's ad unit identifier
@@ -57,6 +57,3 @@ class AdConfig {
                       engine::Field("placementRules", &AdConfig::placementRules)};
   }
 };
-
-// The member name ("INTERSTITIAL", ...); "None" for a number that names no type.
-std::string_view EnumName(AdConfig::AdType type);

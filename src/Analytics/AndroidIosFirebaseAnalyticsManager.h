@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Ads/AdConfig.h"
+#include "AdType/AdType.h"
 #include "Analytics/AnalyticParameters.h"
 #include "Analytics/IAnalyticEvent.h"
 #include "core/FirebasePart.h"
@@ -100,19 +100,18 @@ class AndroidIosFirebaseAnalyticsManager : public FirebasePart {
 
   // Mediated ads, from the mediation callbacks. Each needs the ad (or error) information and the mediation
   // configuration; without them it logs and sends nothing.
-  static void LogAdLoaded(AdConfig::AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
+  static void LogAdLoaded(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                           float normalizedECPMSMA, int inSessionIndex);
   // Also counts the view and sends the view milestones.
-  static void LogAdView(AdConfig::AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
+  static void LogAdView(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                         float normalizedECPMSMA, int inSessionIndex);
-  static void LogAdHidden(AdConfig::AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
+  static void LogAdHidden(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                           float normalizedECPMSMA, int inSessionIndex);
-  static void LogAdFailedToDisplay(AdConfig::AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
+  static void LogAdFailedToDisplay(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                                    float normalizedECPMSMA, int inSessionIndex);
-  static void LogAdLoadFailed(AdConfig::AdType adType, const services::MaxErrorInfo* errorInfo,
-                              int inSessionIndex);
+  static void LogAdLoadFailed(AdType adType, const services::MaxErrorInfo* errorInfo, int inSessionIndex);
   // A paid impression to every service; nothing for a revenue not above 0.
-  static void LogAdRevenue(AdConfig::AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
+  static void LogAdRevenue(AdType adType, const services::MaxAdInfo* adInfo, float eCPMSMA,
                            float normalizedECPMSMA, int inSessionIndex);
 
   // Ignores the status: turns collection on, sets the user ids, and starts the data version report and the

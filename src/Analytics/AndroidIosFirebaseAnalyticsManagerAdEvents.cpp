@@ -19,7 +19,6 @@
 
 using Analytics = AndroidIosFirebaseAnalyticsManager;
 using services::FirebaseAnalytics;
-using AdType = AdConfig::AdType;
 
 namespace {
 

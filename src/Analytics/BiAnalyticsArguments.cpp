@@ -18,7 +18,7 @@ bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> 
 
 }  // namespace
 
-std::string BiAnalyticsArguments::AdTypeText(AdConfig::AdType type) {
+std::string BiAnalyticsArguments::AdTypeText(AdType type) {
   return lang::TextCase::ToLower(EnumName(type));
 }
 

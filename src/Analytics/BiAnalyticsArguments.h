@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "Ads/AdConfig.h"
+#include "AdType/AdType.h"
 #include "Analytics/BiAnalyticsManager.h"
 #include "services/MaxSdkTypes.h"
 
 class BiAnalyticsArguments {
  public:
   // The type's member name in lower case ("rewarded_video").
-  static std::string AdTypeText(AdConfig::AdType type);
+  static std::string AdTypeText(AdType type);
   // The ad's texts that are not empty, under "ad_country_code", "network_name", "ad_unit_id",
   // "ad_network_placement", "creative_id" and "ad_format".
   static BiAnalyticsManager::AdditionalInfo AdditionalAdInfo(

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Ads/AdsManager.h"
 #include "Analytics/AnalyticsEvents.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/BattlePassAnalyticsReader.h"
 #include "Analytics/PlantAnalyticsReader.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "FileParser/WordsParser.h"
+#include "app/AdsWiring.h"
 #include "core/Console.h"
 #include "core/CoreAnalytics.h"
 #include "core/QV/DataManager.h"
@@ -21,6 +23,7 @@
 #include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
+#include "services/MaxSdk.h"
 #include "shell/AdBanner.h"
 #include "shell/DataManager.h"
 #include "shell/DialogUtil/AudioMixerHelper.h"
@@ -81,7 +84,7 @@ class RemoteConfigurationCalls final : public RCManagerDependents {
     AndroidIosFirebaseAnalyticsManager::LogUndedAB(key, value, cachedString, cachedFloat, cachedInt);
   }
   void InitDependentManagers() override {
-    StartupDependents::Current().InitAds(QV::DataManager::HasGDPRConsent(), QV::DataManager::UserID());
+    AdsManager::InitWhenReady(QV::DataManager::HasGDPRConsent(), QV::DataManager::UserID());
     Debugging::Console::Log("CustomAdsManager.Init: not built yet, skipped");
   }
 };
@@ -91,6 +94,7 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
   void ShowRegularGame(std::string_view packId) override {
     GameDialog::Show(GameState::Regular, std::string(packId), true);
   }
+  void HideBanner() override { AdsCalls::HideBanner(); }
 };
 
 // The first-start tutorial lives with the game screen; the rest of the menu's features keep their stand-ins.
@@ -103,6 +107,26 @@ class MenuFeatures final : public InertMainMenuFeatures {
 class GameNeighbours final : public InertGameScreenNeighbours {
  public:
   void ShowMainMenu() override { MainDialog::Show(false); }
+  void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
+    AdsCalls::ShowBannerIfLoadedAndNotRemoved(placement, delay);
+  }
+};
+
+// The interstitial comes from the ads; cross-promotion, the battle pass and the bee race keep their
+// stand-ins.
+class EndGameCalls final : public InertEndGameNeighbours {
+ public:
+  void ShowInterstitialAdIfNeeded(std::string_view placement) override {
+    AdsCalls::ShowInterstitialAdIfNeeded(placement);
+  }
+};
+
+// Mediation's configuration comes from the client once it has started.
+class ProgramAnalyticsSources final : public ShellAnalyticsSources {
+ public:
+  const services::MaxSdkConfiguration* MediationConfiguration() override {
+    return services::MaxSdk::GetSdkConfiguration();
+  }
 };
 
 }  // namespace
@@ -165,17 +189,17 @@ void FillSeams() {
   StartupDependents::Use(std::make_shared<StartupSteps>());
   RCManagerDependents::Use(std::make_shared<RemoteConfigurationCalls>());
   CoreAnalytics::Use(std::make_shared<CoreAnalyticsSink>());
-  AnalyticsSources::Use(std::make_shared<ShellAnalyticsSources>());
+  AnalyticsSources::Use(std::make_shared<ProgramAnalyticsSources>());
   MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
   MainMenuFeatures::Use(std::make_shared<MenuFeatures>());
   GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
-  // The avatar set and the version are the shell's own; the debug panel, the ads, the battle pass and the
-  // bee race are not built yet, so their stand-ins are what the program has.
+  AdBanner::Use(std::make_shared<ManagerAdBanner>());
+  RewardedVideo::Use(std::make_shared<ButtonRewardedVideo>());
+  EndGameNeighbours::Use(std::make_shared<EndGameCalls>());
+  // The avatar set and the version are the shell's own; the debug panel, the battle pass and the bee race
+  // are not built yet, so their stand-ins are what the program has.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
-  AdBanner::Use(std::make_shared<AdBanner>());
   SettingsDialogNeighbours::Use(std::make_shared<InertSettingsDialogNeighbours>());
-  RewardedVideo::Use(std::make_shared<InertRewardedVideo>());
-  EndGameNeighbours::Use(std::make_shared<InertEndGameNeighbours>());
   // The plant collection and the battle pass are not built yet: their feature events read empty values.
   PlantAnalyticsReader::Use(std::make_shared<PlantAnalyticsReader>());
   BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsReader>());

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Ads/AdsManager.h"
 #include "Analytics/FirebaseAnalyticsManager.h"
 #include "Analytics/FpsAnalytic.h"
 #include "app/MainScene.h"
@@ -25,8 +26,10 @@
 #include "core/QV/QVPrefsHandler.h"
 #include "core/QVSettings.h"
 #include "core/RCManager.h"
+#include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
+#include "services/MaxSdk.h"
 #include "shell/AudioStreamCache.h"
 
 namespace app {
@@ -85,7 +88,10 @@ void RegisterStartup() {
                          [] { AudioStreamCache::InstantiateAudioSteamCache(); });
   RegisterNotBuilt(StartupGroup::AfterSceneLoad, "QV.AppMetricaInitializer.Initialize");
   RegisterNotBuilt(StartupGroup::AfterSceneLoad, "AppsFlyerIndependentScript.Initialize");
-  RegisterNotBuilt(StartupGroup::AfterSceneLoad, "AdsManager.InitAds");
+  StartupHooks::Register(StartupGroup::AfterSceneLoad, "AdsManager.InitAds", [] {
+    services::MaxSdk::ReadScript(engine::Paths::UserDir().string());
+    AdsManager::InitAds();
+  });
 }
 
 }  // namespace app

@@ -4,18 +4,12 @@
 #include <string>
 
 #include "core/Console.h"
-#include "engine/Process.h"
 
 namespace {
 
 void Skipped(std::string_view what) {
   Debugging::Console::Log(std::string(what) + ": not built yet, skipped");
 }
-
-// The stand-in's own once-per-run flag, as the ads manager keeps one.
-struct InertAdsState {
-  bool initialized = false;
-};
 
 }  // namespace
 
@@ -92,14 +86,4 @@ void StartupDependents::LogBatteryStatus(float /*initLevel*/, float /*endLevel*/
 
 bool StartupDependents::PacksLoaded() {
   return true;
-}
-
-void StartupDependents::InitAds(std::optional<bool> consent, const std::string& userId) {
-  InertAdsState& ads = engine::Process::Current().State<InertAdsState>();
-  if (ads.initialized) {
-    return;
-  }
-  ads.initialized = true;
-  Skipped(std::string("AdsManager.Init (consent ") + (consent ? (*consent ? "True" : "False") : "none") +
-          ", user " + userId + ")");
 }

@@ -55,6 +55,4 @@ class StartupDependents : public engine::Seam<StartupDependents> {
   virtual void LogBatteryStatus(float initLevel, float endLevel);
   // True when the packs of the current language are loaded.
   virtual bool PacksLoaded();
-  // Initialises the ads manager (once per run, however often it is called) with the consent and user id.
-  virtual void InitAds(std::optional<bool> consent, const std::string& userId);
 };

@@ -27,6 +27,9 @@ class Audio {
   static bool OpenDevice();
   // True when sound goes to the device.
   static bool IsAudible();
+  // Holds every voice (a full-screen ad plays), or lets them go on; sounds started meanwhile wait too.
+  static void SetPaused(bool paused);
+  static bool IsPaused();
   // What the silent backend was asked to play in this run, in order; valid until the next play. Empty once
   // the device is open.
   static const std::vector<AudioPlay>& SilentPlays();

@@ -1,6 +1,7 @@
 // Stand-in for the AppsFlyer client's in-app events and ad revenue reports.
 #include "services/AppsFlyer.h"
 
+#include "engine/Process.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -13,6 +14,10 @@ void Append(std::vector<CallArgument>& arguments, const AppsFlyer::Values& value
     arguments.push_back({name, value});
   }
 }
+
+struct AppsFlyerIdState {
+  std::string id;
+};
 
 }  // namespace
 
@@ -29,6 +34,16 @@ void AppsFlyer::LogAdRevenue(const AdRevenueData& data, const Values& additional
                                       {"revenue", data.EventRevenue}};
   Append(arguments, additionalParameters);
   ServiceCallLog::Instance().Record(kService, "logAdRevenue", std::move(arguments));
+}
+
+std::string AppsFlyer::GetAppsFlyerId() {
+  const std::string id = engine::Process::Current().State<AppsFlyerIdState>().id;
+  ServiceCallLog::Instance().Record("appsflyer", "getAppsFlyerId", {{"id", id}});
+  return id;
+}
+
+void AppsFlyer::SetAppsFlyerId(std::string_view id) {
+  engine::Process::Current().State<AppsFlyerIdState>().id = std::string(id);
 }
 
 }  // namespace services

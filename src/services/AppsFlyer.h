@@ -23,6 +23,11 @@ class AppsFlyer {
   static void SendEvent(std::string_view name, const Values& values = {});
   // "logAdRevenue" {monetizationNetwork, mediationNetwork, currency, revenue}, then the additional values.
   static void LogAdRevenue(const AdRevenueData& data, const Values& additionalParameters);
+
+  // The client's id of this install: empty until the client has started.
+  static std::string GetAppsFlyerId();
+  // What the id reads from now on (the client's start, or a test).
+  static void SetAppsFlyerId(std::string_view id);
 };
 
 }  // namespace services

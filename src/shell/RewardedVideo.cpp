@@ -1,13 +1,12 @@
-// The rewarded-video registry and its stand-in.
+// The rewarded-video stand-in.
 #include "shell/RewardedVideo.h"
-#include "core/Console.h"
 
 #include <string>
 
-void InertRewardedVideo::Show(std::string_view placement, std::function<void()> /*onCompleted*/,
-                              std::function<void()> onInterrupted) {
-  Debugging::Console::Log("rewarded video for " + std::string(placement) + ": no ads built yet, interrupted");
-  if (onInterrupted) {
-    onInterrupted();
-  }
+#include "core/Console.h"
+
+void InertRewardedVideo::Attach(engine::Button& button, std::string_view placement, Handlers /*handlers*/) {
+  button.OnClick().Subscribe(button, [placement = std::string(placement)] {
+    Debugging::Console::Log("rewarded video for " + placement + ": no ads built yet, nothing to watch");
+  });
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Button.h"
 #include "engine/Seam.h"
 
 class InertRewardedVideo;
@@ -14,17 +15,22 @@ class RewardedVideo : public engine::Seam<RewardedVideo, InertRewardedVideo> {
  public:
   static constexpr std::string_view kSeamName = "RewardedVideo";
 
+  // What a video button does for its screen: onReadyPress runs on a press while a video can be shown, before
+  // the video starts; then exactly one of the outcomes follows that video.
+  struct Handlers {
+    std::function<void()> onReadyPress;
+    std::function<void()> onCompleted;
+    std::function<void()> onInterrupted;
+  };
+
   virtual ~RewardedVideo() = default;
 
-  // Plays a rewarded video for `placement`. Exactly one of the outcomes runs afterwards, possibly before
-  // this returns: onCompleted when the reward was earned, onInterrupted otherwise (no video, closed early).
-  virtual void Show(std::string_view placement, std::function<void()> onCompleted,
-                    std::function<void()> onInterrupted) = 0;
+  // Makes `button` (its label is its text child) the video button of `placement`.
+  virtual void Attach(engine::Button& button, std::string_view placement, Handlers handlers) = 0;
 };
 
-// Logs the request and reports it interrupted at once: without ads there is never a video to watch.
+// Without ads there is never a video to watch: a press is logged and nothing is promised.
 class InertRewardedVideo : public RewardedVideo {
  public:
-  void Show(std::string_view placement, std::function<void()> onCompleted,
-            std::function<void()> onInterrupted) override;
+  void Attach(engine::Button& button, std::string_view placement, Handlers handlers) override;
 };

@@ -18,7 +18,6 @@
 namespace {
 
 using Sink = AndroidIosFirebaseAnalyticsManager;
-using AdType = AdConfig::AdType;
 using services::CallValue;
 
 class AdEventsTest : public analytics_test::AnalyticsTest {

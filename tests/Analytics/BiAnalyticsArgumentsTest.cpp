@@ -28,8 +28,8 @@ TEST(BiAnalyticsArgumentsTest, APurposeGivesTheSourceAndMonetizationTypeOfItsFir
 }
 
 TEST(BiAnalyticsArgumentsTest, AnAdIsDescribedByItsTypeInLowerCaseAndItsNonEmptyTexts) {
-  EXPECT_EQ(BiAnalyticsArguments::AdTypeText(AdConfig::AdType::REWARDED_VIDEO), "rewarded_video");
-  EXPECT_EQ(BiAnalyticsArguments::AdTypeText(AdConfig::AdType::MREC), "mrec");
+  EXPECT_EQ(BiAnalyticsArguments::AdTypeText(AdType::REWARDED_VIDEO), "rewarded_video");
+  EXPECT_EQ(BiAnalyticsArguments::AdTypeText(AdType::MREC), "mrec");
   services::MaxAdInfo info;
   info.NetworkName = "net";
   info.AdFormat = "INTER";

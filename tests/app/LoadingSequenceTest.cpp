@@ -240,14 +240,21 @@ TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageS
   EXPECT_EQ(CountLines(capture, "PlantsConfigManager.InitAsync"), 2);
 }
 
-TEST_F(LoadingSequenceTest, EachActivationInitialisesTheAdsStandInButItStartsOnce) {
+TEST_F(LoadingSequenceTest, EachActivationInitialisesTheAdsButTheMediationClientStartsOnce) {
   engine::LogCapture capture;
   Boot();
   ASSERT_TRUE(RunUntilMainScene(60));
   RCManager::Instance()->FetchData();
   scenario_.Step(5);
   EXPECT_EQ(CountLines(capture, "CustomAdsManager.Init"), 2);
-  EXPECT_EQ(CountLines(capture, "AdsManager.Init (consent none, user " + QV::DataManager::UserID() + ")"), 1);
+  auto& log = services::ServiceCallLog::Instance();
+  EXPECT_EQ(log.CallsOf("mediation", "InitializeSdk").size(), 1U);
+  const std::vector<services::ServiceCall> consent = log.CallsOf("mediation", "SetHasUserConsent");
+  ASSERT_EQ(consent.size(), 1U);
+  EXPECT_EQ(std::get<bool>(*consent[0].Argument("consent")), true) << "no answer stored, none asked for";
+  const std::vector<services::ServiceCall> uid = log.CallsOf("mediation", "SetExtraParameter");
+  ASSERT_EQ(uid.size(), 1U);
+  EXPECT_EQ(std::get<std::string>(*uid[0].Argument("value")), QV::DataManager::UserID());
 }
 
 TEST_F(LoadingSequenceTest, AThrowingStepIsLoggedAndTheSequenceGoesOnWithDefaults) {

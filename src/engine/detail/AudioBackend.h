@@ -17,6 +17,8 @@ class AudioBackend {
   virtual void SetVolume(int voice, float volume) = 0;
   virtual void Stop(int voice) = 0;
   virtual bool IsPlaying(int voice) const = 0;
+  // Holds or resumes every voice, those started while held included.
+  virtual void SetPaused(bool /*paused*/) {}
   // What this backend recorded; empty for backends that play for real.
   virtual const std::vector<AudioPlay>& Recorded() const = 0;
 };

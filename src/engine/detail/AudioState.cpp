@@ -33,6 +33,9 @@ int AudioState::Start(const AudioClip& clip, float volume, float pitch, bool loo
   const int id = backend->Play(clip, play);
   if (id != 0) {
     voices_.push_back({id, group, volume});
+    if (paused) {
+      backend->SetPaused(true);
+    }
   }
   return id;
 }
@@ -85,6 +88,19 @@ bool Audio::OpenDevice() {
 bool Audio::IsAudible() {
   const detail::AudioState* state = detail::AudioState::Find();
   return state != nullptr && state->audible;
+}
+
+void Audio::SetPaused(bool paused) {
+  detail::AudioState& state = detail::AudioState::Current();
+  if (state.paused != paused) {
+    state.paused = paused;
+    state.backend->SetPaused(paused);
+  }
+}
+
+bool Audio::IsPaused() {
+  const detail::AudioState* state = detail::AudioState::Find();
+  return state != nullptr && state->paused;
 }
 
 const std::vector<AudioPlay>& Audio::SilentPlays() {

@@ -12,6 +12,7 @@ namespace engine::detail {
 struct AudioState {
   std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
   bool audible = false;
+  bool paused = false;
   AudioMixer mixer;
 
   // The current run's audio (process state).

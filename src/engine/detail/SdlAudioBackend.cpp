@@ -116,4 +116,12 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 }  // namespace engine::detail

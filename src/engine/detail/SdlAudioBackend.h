@@ -22,6 +22,7 @@ class SdlAudioBackend final : public AudioBackend {
   void SetVolume(int voice, float volume) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
+  void SetPaused(bool paused) override;
   const std::vector<AudioPlay>& Recorded() const override { return none_; }
 
  private:

@@ -95,10 +95,9 @@ void ShopDialog::Register() {
     engine::GameObject& video = CreateTile(list, "VideoTile", 200);
     CreateIcon(video, "coin");
     dialog.videoCoinsText = &CreateCaption(video, "");
-    CreateTileButton(video, "Watch", "shop_watch_video", pal::kGreen).OnClick().Subscribe(dialog, [] {
-      OnRewardedVideoClicked();
-      WatchVideoForCoins();
-    });
+    RewardedVideo::Current().Attach(
+        CreateTileButton(video, "Watch", "shop_watch_video", pal::kGreen), kVideoPlacement,
+        {&OnRewardedVideoClicked, &OnRewardedAdCompletedHandler, &OnRewardedAdInterruptedHandler});
 
     engine::GameObject& removeAds = CreateTile(list, "RemoveAdsTile", 200);
     CreateIcon(removeAds, "shop_no_ads");
@@ -171,11 +170,6 @@ void ShopDialog::OnRewardedAdCompletedHandler() {
 
 void ShopDialog::OnRewardedAdInterruptedHandler() {
   DataManager::ResetItemPendingDelivery(ResourceItem::Coin);
-}
-
-void ShopDialog::WatchVideoForCoins() {
-  RewardedVideo::Current().Show(kVideoPlacement, &OnRewardedAdCompletedHandler,
-                                &OnRewardedAdInterruptedHandler);
 }
 
 void ShopDialog::AdsRemoved() {

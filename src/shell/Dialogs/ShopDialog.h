@@ -60,8 +60,6 @@ class ShopDialog : public DialogUtil::BasePopup {
   void OnApplicationPause(bool paused) override;
 
  private:
-  static void WatchVideoForCoins();
-
   engine::Handle<engine::Image> _background;
   engine::Handle<engine::GameObject> _otherContainer;
   engine::Handle<engine::GameObject> _dailyBundleKvxContent;

@@ -22,14 +22,16 @@
 namespace shelltest {
 namespace {
 
-// A rewarded video that waits for the test to end it.
+// A rewarded video, always available, that waits for the test to end it.
 class ScriptedVideo : public RewardedVideo {
  public:
-  void Show(std::string_view placement, std::function<void()> onCompleted,
-            std::function<void()> onInterrupted) override {
-    placements.emplace_back(placement);
-    completed = std::move(onCompleted);
-    interrupted = std::move(onInterrupted);
+  void Attach(engine::Button& button, std::string_view placement, Handlers handlers) override {
+    button.OnClick().Subscribe(button, [this, placement = std::string(placement), handlers] {
+      placements.push_back(placement);
+      handlers.onReadyPress();
+      completed = handlers.onCompleted;
+      interrupted = handlers.onInterrupted;
+    });
   }
   std::vector<std::string> placements;
   std::function<void()> completed;
@@ -120,7 +122,7 @@ TEST_F(ShopDialogTest, TheVideoPaysTheRemoteNumberOfCoins) {
   EXPECT_EQ(DataManager::Coins(), coins + 80);
 }
 
-TEST_F(ShopDialogTest, WithoutAdsTheVideoIsInterruptedAndNothingStaysPending) {
+TEST_F(ShopDialogTest, WithoutAdsAPressPromisesNothing) {
   const int coins = DataManager::Coins();
   ShopDialog& shop = OpenShop();
   Tap(Tile(shop, "VideoTile/Watch"));

@@ -1,0 +1,62 @@
+// The screens' advertising calls, answered by the ads manager once it exists.
+#include "app/AdsWiring.h"
+
+#include <string>
+
+#include "Ads/AdsManager.h"
+#include "Ads/RewardedVideoButton.h"
+#include "engine/GameObject.h"
+
+namespace app {
+
+void ButtonRewardedVideo::Attach(engine::Button& button, std::string_view placement, Handlers handlers) {
+  auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
+  RewardedVideoButton::ViewData data;
+  data.placement = std::string(placement);
+  data.button = &button;
+  data.text = button.gameObject().GetComponentInChildren<engine::Text>();
+  video.Setup(data);
+  engine::Handle<RewardedVideoButton> handle = video;
+  button.OnClick().Subscribe(video, [handle, onReadyPress = handlers.onReadyPress] {
+    if (handle->IsReady() && onReadyPress) {
+      onReadyPress();
+    }
+    handle->OnRewardedVideoWatchPressed();
+  });
+  if (handlers.onCompleted) {
+    video.OnRewardedVideoCompleted().Subscribe(video, handlers.onCompleted);
+  }
+  if (handlers.onInterrupted) {
+    video.OnRewardedVideoInterrupted().Subscribe(video, handlers.onInterrupted);
+  }
+}
+
+AdBanner::BannerState ManagerAdBanner::State() {
+  BannerState state;
+  state.initialized = AdsManager::Initialized();
+  state.shown = AdsManager::IsBannerShowed();
+  if (AdsManager* manager = AdsManager::Instance()) {
+    state.height = manager->BannerHeight();
+  }
+  return state;
+}
+
+void AdsCalls::HideBanner() {
+  if (AdsManager* manager = AdsManager::Instance()) {
+    manager->HideBanner();
+  }
+}
+
+void AdsCalls::ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) {
+  if (AdsManager* manager = AdsManager::Instance()) {
+    manager->ShowBannerIfLoadedAndNotRemoved(placement, delay);
+  }
+}
+
+void AdsCalls::ShowInterstitialAdIfNeeded(std::string_view placement) {
+  if (AdsManager* manager = AdsManager::Instance()) {
+    manager->ShowInterstitialAdIfNeeded(placement);
+  }
+}
+
+}  // namespace app

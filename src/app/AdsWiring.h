@@ -1,0 +1,32 @@
+// The advertising calls of the screens below the ads: the shell's video buttons, the banner's state for the
+// safe area, the menu's and the game screen's banner, and the end-of-level interstitial.
+#pragma once
+
+#include <string_view>
+
+#include "shell/AdBanner.h"
+#include "shell/RewardedVideo.h"
+
+namespace app {
+
+// The shell's video buttons run the video button's flow; the screen's press comes first, while a video can
+// be shown, so nothing is promised for a press that starts none.
+class ButtonRewardedVideo final : public RewardedVideo {
+ public:
+  void Attach(engine::Button& button, std::string_view placement, Handlers handlers) override;
+};
+
+class ManagerAdBanner final : public AdBanner {
+ public:
+  BannerState State() override;
+};
+
+// The ads manager's calls, ignored while it does not exist.
+class AdsCalls {
+ public:
+  static void HideBanner();
+  static void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay);
+  static void ShowInterstitialAdIfNeeded(std::string_view placement);
+};
+
+}  // namespace app
