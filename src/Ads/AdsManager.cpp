@@ -335,7 +335,7 @@ void AdsManager::SendAmazonRequest(std::shared_ptr<services::AmazonAds::AdReques
   slot->SetNetworkInfo("MAX");
   std::weak_ptr<services::AmazonAds::AdRequest> sent = slot;
   // Whatever the answer, it goes to the unit and the request is done with.
-  auto finish = [this, &slot, sent, attach, then](std::string_view key, std::string_view value) {
+  auto finish = [&slot, sent, attach, then](std::string_view key, std::string_view value) {
     attach(key, value);
     if (const auto request = sent.lock(); request && request == slot) {
       request->Dispose();

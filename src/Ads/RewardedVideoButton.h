@@ -40,7 +40,7 @@ class RewardedVideoButton final : public engine::Component {
     float contentInterval = 0;
   };
 
-  // Takes the view's data, binds the button's click to the watch press and labels it "not ready".
+  // Takes the view's data and labels the button "not ready"; its owner binds the click to the watch press.
   void Setup(const ViewData& data);
 
   bool IsReady();

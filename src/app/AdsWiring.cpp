@@ -4,10 +4,21 @@
 #include <string>
 
 #include "Ads/AdsManager.h"
+#include "Ads/RewardView.h"
 #include "Ads/RewardedVideoButton.h"
 #include "engine/GameObject.h"
+#include "game/GameDialog.h"
 
 namespace app {
+namespace {
+
+// The offer is built on the game screen, so it is found there.
+RewardView* GameScreenOffer() {
+  GameDialog* screen = GameDialog::Instance();
+  return screen != nullptr ? screen->gameObject().GetComponentInChildren<RewardView>(true) : nullptr;
+}
+
+}  // namespace
 
 void ButtonRewardedVideo::Attach(engine::Button& button, std::string_view placement, Handlers handlers) {
   auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
@@ -56,6 +67,18 @@ void AdsCalls::ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float
 void AdsCalls::ShowInterstitialAdIfNeeded(std::string_view placement) {
   if (AdsManager* manager = AdsManager::Instance()) {
     manager->ShowInterstitialAdIfNeeded(placement);
+  }
+}
+
+void AdsCalls::ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) {
+  if (RewardView* offer = GameScreenOffer()) {
+    offer->ShowDelayed(delay, duration, minIntervalFromClick, coins);
+  }
+}
+
+void AdsCalls::ResetAndHideRewardOffer() {
+  if (RewardView* offer = GameScreenOffer()) {
+    offer->ResetAndHide();
   }
 }
 

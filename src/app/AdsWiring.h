@@ -27,6 +27,9 @@ class AdsCalls {
   static void HideBanner();
   static void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay);
   static void ShowInterstitialAdIfNeeded(std::string_view placement);
+  // The game screen's coins offer, when the screen has one.
+  static void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins);
+  static void ResetAndHideRewardOffer();
 };
 
 }  // namespace app

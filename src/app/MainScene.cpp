@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Ads/RewardView.h"
 #include "core/Loader.h"
 #include "core/QVSettings.h"
 #include "core/ScreenshotManager.h"
@@ -77,7 +78,7 @@ void MainScene::Build() {
   engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
   StaticBackground::Build(canvas.gameObject());
   MainDialog& menu = MainScreen::Build(canvas.gameObject());
-  GameScreen::Build(canvas.gameObject());
+  RewardView::Build(GameScreen::Build(canvas.gameObject()).gameObject());
   AddNavigation();
   ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
 

@@ -110,6 +110,10 @@ class GameNeighbours final : public InertGameScreenNeighbours {
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
     AdsCalls::ShowBannerIfLoadedAndNotRemoved(placement, delay);
   }
+  void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) override {
+    AdsCalls::ShowRewardOfferDelayed(delay, duration, minIntervalFromClick, coins);
+  }
+  void ResetAndHideRewardOffer() override { AdsCalls::ResetAndHideRewardOffer(); }
 };
 
 // The interstitial comes from the ads; cross-promotion, the battle pass and the bee race keep their

@@ -53,6 +53,8 @@ struct SdkState {
   engine::Event<MaxSdkConfiguration> onInitialized;
   std::optional<Showing> showing;
   int generation = 0;
+  int closedByPlayer = 0;
+  bool showPending = false;
   std::optional<std::string> shownBanner;
   int bannerGeneration = 0;
   DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
@@ -145,13 +147,12 @@ void ScheduleShowStep(double at, std::function<void()> step, int generation) {
       at);
 }
 
-void GiveReward(int generation) {
+// A scripted reward may come after the close; a player's early close earns none.
+void GiveReward(int generation, const std::string& unitId, MaxAdEvents& events) {
   SdkState& state = State();
-  if (!state.showing || state.showing->generation != generation) {
+  if (state.closedByPlayer == generation) {
     return;
   }
-  const std::string unitId = state.showing->unit;
-  MaxAdEvents& events = *state.showing->events;
   const MaxAdInfo info = state.units[unitId].info.value_or(MaxAdInfo{});
   Record("OnAdReceivedRewardEvent", {{"format", info.AdFormat}, {"adUnit", unitId}});
   Deliver([&] { events.OnAdReceivedRewardEvent.Invoke(unitId, MaxReward{"coins", 1}, info); });
@@ -177,14 +178,19 @@ void Show(std::string_view adUnit, std::string_view placement, std::string_view 
   } else {
     timeline.hiddenAt = timings.interstitialClose;
   }
-  if (!unit.ready || state.showing) {
+  // One full-screen ad at a time, as on a device.
+  if (!unit.ready || state.showing || state.showPending) {
     timeline.displayFails = true;
   }
+  state.showPending = !timeline.displayFails;
   unit.ready = false;
   const int generation = ++state.generation;
   state.answers.AddAfterFrames(
       [unitId, info, timeline, generation, rewardedFormat, &events] {
         SdkState& now = State();
+        if (!timeline.displayFails) {
+          now.showPending = false;
+        }
         if (timeline.displayFails) {
           MaxErrorInfo error{-23, "Ad not ready to be shown"};
           Record("OnAdDisplayFailedEvent",
@@ -204,8 +210,8 @@ void Show(std::string_view adUnit, std::string_view placement, std::string_view 
                {{"format", info.AdFormat}, {"adUnit", unitId}, {"revenue", info.Revenue}});
         Deliver([&] { events.OnAdRevenuePaidEvent.Invoke(unitId, info); });
         if (timeline.rewardAt) {
-          ScheduleShowStep(
-              *timeline.rewardAt, [generation] { GiveReward(generation); }, generation);
+          now.answers.AddAfterSeconds(
+              [generation, unitId, &events] { GiveReward(generation, unitId, events); }, *timeline.rewardAt);
         }
         if (timeline.hiddenAt) {
           ScheduleShowStep(
@@ -222,6 +228,9 @@ void EndShow(int generation, bool byPlayer) {
   }
   const Showing showing = *state.showing;
   state.showing.reset();
+  if (byPlayer) {
+    state.closedByPlayer = generation;
+  }
   SimNetOverlay::HideFullScreen();
   const MaxAdInfo info = state.units[showing.unit].info.value_or(MaxAdInfo{});
   Record("OnAdHiddenEvent", {{"format", info.AdFormat}, {"adUnit", showing.unit}, {"byPlayer", byPlayer}});

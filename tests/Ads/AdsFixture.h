@@ -37,7 +37,7 @@ namespace adstest {
 inline const char* kAdConfig =
     R"({"adUnitCeilings":[{"adUnit":"int-a","adType":3,"eCPMFloor":0},{"adUnit":"rv-a","adType":128,)"
     R"("eCPMFloor":0},{"adUnit":"ban-a","adType":4,"eCPMFloor":0}],)"
-    R"("placementRules":[{"placement":"game","interval":60},{"placement":"short","interval":40}]})";
+    R"("placementRules":[{"placement":"game","interval":60},{"placement":"short","interval":40},{"placement":"odd","interval":59.9}]})";
 
 // The ad reports need the client's configuration.
 class ClientSources final : public AnalyticsSources {
@@ -66,6 +66,7 @@ class AdsFixture : public ::testing::Test {
     folder_.Write("resources/QuexvaneKVX.json", shipped.dump());
     folder_.Write("resources/GameMode/GameModeSettings.json",
                   ReadShipped("resources/GameMode/GameModeSettings.json").dump());
+    folder_.Write("resources/Localization/terms.csv", ReadText("resources/Localization/terms.csv"));
     engine::Paths::SetDataDir(folder_.Path());
     scenario_ = std::make_unique<engine::Scenario>();
     engine::Settings::Use(store_);
@@ -104,11 +105,14 @@ class AdsFixture : public ::testing::Test {
   engine::Settings& Store() { return *store_; }
 
  private:
-  static nlohmann::json ReadShipped(const char* relative) {
+  static std::string ReadText(const char* relative) {
     std::ifstream file(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / relative, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    return nlohmann::json::parse(text.str());
+    return text.str();
+  }
+  static nlohmann::json ReadShipped(const char* relative) {
+    return nlohmann::json::parse(ReadText(relative));
   }
 
   engine::testing::TestFolder folder_;
