@@ -26,29 +26,30 @@ constexpr float kSpawnOffset = 2.5F;
 
 RewardView& RewardView::Build(engine::GameObject& parent) {
   engine::RectTransform& root = engine::Widgets::CreateElement(parent, "RewardView");
-  root.Place({1, 0.5F}, {-250, -40}, {440, 330});
+  // Between the words row and the board, at the right edge.
+  root.Place({1, 1}, {-30, -315}, {460, 220});
   auto& view = root.gameObject().AddComponent<RewardView>();
   engine::Image& panel = engine::Widgets::CreatePanel(root.gameObject(), "Content", engine::palette::kWhite);
   panel.rectTransform().Stretch();
   view.group_ = panel.gameObject().AddComponent<engine::CanvasGroup>();
   engine::Image& coin = engine::Widgets::CreateImage(panel.gameObject(), "Coin", "coin");
-  coin.rectTransform().Place({0, 1}, {90, -70}, {90, 90});
+  coin.rectTransform().Place({0, 1}, {24, -20}, {80, 80});
   engine::Text& coins = engine::Widgets::CreateText(panel.gameObject(), "Coins", "",
                                                     {.fontSize = 64, .color = engine::palette::kLetter});
-  coins.rectTransform().Place({0, 1}, {250, -70}, {220, 90});
+  coins.rectTransform().Place({0, 1}, {114, -20}, {160, 80});
   view.coinsText_ = coins;
   engine::Text& timer = engine::Widgets::CreateText(panel.gameObject(), "Timer", "",
                                                     {.fontSize = 44, .color = engine::palette::kLetter});
-  timer.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {380, 60});
+  timer.rectTransform().Place({1, 1}, {-24, -20}, {150, 80});
   view._remainingTimeText = timer;
   engine::Button& button =
       engine::Widgets::CreateButton(panel.gameObject(), "Watch", "", {.color = engine::palette::kGreen});
-  button.rectTransform().Place({0.5F, 0}, {0, 80}, {380, 120});
+  button.rectTransform().Place({0.5F, 0}, {0, 16}, {420, 100});
   auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
   RewardedVideoButton::ViewData data;
   data.placement = std::string(kPlacement);
   data.button = &button;
-  data.text = button.gameObject().GetComponentInChildren<engine::Text>();
+  data.text = button.gameObject().GetComponentInChildren<engine::Text>(true);
   video.Setup(data);
   view._rewardedVideoButton = video;
   button.OnClick().Subscribe(view, [&view] {

@@ -25,7 +25,7 @@ void ButtonRewardedVideo::Attach(engine::Button& button, std::string_view placem
   RewardedVideoButton::ViewData data;
   data.placement = std::string(placement);
   data.button = &button;
-  data.text = button.gameObject().GetComponentInChildren<engine::Text>();
+  data.text = button.gameObject().GetComponentInChildren<engine::Text>(true);
   video.Setup(data);
   engine::Handle<RewardedVideoButton> handle = video;
   button.OnClick().Subscribe(video, [handle, onReadyPress = handlers.onReadyPress] {
