@@ -1,17 +1,15 @@
-// The locked first-in first-out queue behind both main-thread dispatchers.
+// The posting side both main-thread dispatchers share.
 #include "core/DispatchQueue.h"
 
-#include "engine/MainLoop.h"
+#include <utility>
+
+#include "engine/MainThreadQueue.h"
 
 bool DispatchQueue::TryEnqueue(std::function<void()> action) {
-  {
-    std::lock_guard lock(lock_);
-    if (!hasDispatcher_) {
-      return false;
-    }
-    queue_.push_back(std::move(action));
+  if (!hasDispatcher_) {
+    return false;
   }
-  engine::MainLoop::Wake();
+  engine::MainThreadQueue::Post(std::move(action));
   return true;
 }
 
@@ -30,28 +28,4 @@ std::optional<engine::Task<bool>> DispatchQueue::TryEnqueueAsync(std::function<v
     return std::nullopt;
   }
   return task;
-}
-
-void DispatchQueue::Drain() {
-  std::lock_guard lock(lock_);
-  while (!queue_.empty()) {
-    std::function<void()> action = std::move(queue_.front());
-    queue_.pop_front();
-    action();
-  }
-}
-
-bool DispatchQueue::HasDispatcher() {
-  std::lock_guard lock(lock_);
-  return hasDispatcher_;
-}
-
-void DispatchQueue::SetHasDispatcher(bool has) {
-  std::lock_guard lock(lock_);
-  hasDispatcher_ = has;
-}
-
-void DispatchQueue::Clear() {
-  std::lock_guard lock(lock_);
-  queue_.clear();
 }

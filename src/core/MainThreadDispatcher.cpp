@@ -1,4 +1,4 @@
-// Runs actions handed over from any thread on the main thread, at the dispatcher's next per-frame drain.
+// Runs actions handed over from any thread on the main thread, at the next drain of the engine's queue.
 #include "core/MainThreadDispatcher.h"
 
 #include <memory>
@@ -93,18 +93,11 @@ void MainThreadDispatcher::Awake() {
   }
 }
 
-void MainThreadDispatcher::Update() {
-  if (CurrentInstance() == this) {
-    Queue().Drain();
-  }
-}
-
 void MainThreadDispatcher::OnDestroy() {
   auto& current = engine::Process::Current().State<DispatcherInstance>();
   if (current.instance.Get() == this) {
-    // Only a new run destroys the dispatcher; what its producers queued belonged to the old run.
+    // Only a new run destroys the dispatcher; the engine drops what its producers queued with the old run.
     current.instance.Reset();
     Queue().SetHasDispatcher(false);
-    Queue().Clear();
   }
 }

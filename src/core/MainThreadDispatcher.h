@@ -1,4 +1,4 @@
-// Runs actions handed over from any thread on the main thread, at the dispatcher's next per-frame drain.
+// Runs actions handed over from any thread on the main thread, at the next drain of the engine's queue.
 #pragma once
 
 #include <functional>
@@ -24,8 +24,6 @@ class MainThreadDispatcher : public engine::Component {
 
  protected:
   void Awake() override;
-  // Drains the queue: everything queued before, and by, the actions it runs.
-  void Update() override;
   void OnDestroy() override;
 
  private:

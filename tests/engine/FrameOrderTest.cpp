@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Routine.h"
 #include "engine/Scenario.h"
 
@@ -18,7 +19,7 @@ namespace {
 using testing::Calls;
 using testing::Recorder;
 
-// Records its routine's and its delayed call's steps beside the lifecycle.
+// Records its routine's, its delayed call's and its first posted action's steps beside the lifecycle.
 class Stepper : public Recorder {
  public:
   using Recorder::Recorder;
@@ -29,6 +30,13 @@ class Stepper : public Recorder {
     StartCoroutine(Steps());
     Invoke("call", 0, [this] { Note("Invoke"); });
   }
+  void Update() override {
+    Recorder::Update();
+    if (!posted_) {
+      posted_ = true;
+      MainThreadQueue::Post([this] { Note("Posted"); });
+    }
+  }
 
  private:
   Routine Steps() {
@@ -38,6 +46,7 @@ class Stepper : public Recorder {
     co_await WaitForEndOfFrame();
     Note("RoutineEndOfFrame");
   }
+  bool posted_ = false;
 };
 
 // Spawns a second recorder from its first Update.
@@ -90,6 +99,7 @@ TEST(FrameOrderTest, StagesRunInTheStatedOrderFrameAfterFrame) {
                        "Start:B",
                        "Update:A",
                        "Update:B",
+                       "Posted:A",  // the main-thread queue drains between Update and the routines
                        "Invoke:A",
                        "LateUpdate:A",
                        "LateUpdate:B",

@@ -166,7 +166,7 @@ TEST(TaskTest, WorkQueuedForAnEndedRunIsDropped) {
   EXPECT_EQ(calls, 0);
 }
 
-TEST(TaskTest, TheMainThreadQueueRunsActionsInOrderIncludingOnesPostedWhileDraining) {
+TEST(TaskTest, TheMainThreadQueueRunsActionsInOrderAndAThrowingOneLeavesTheRestForTheNextFrame) {
   Scenario run;
   std::vector<std::string> order;
   std::thread worker([&] {
@@ -181,9 +181,11 @@ TEST(TaskTest, TheMainThreadQueueRunsActionsInOrderIncludingOnesPostedWhileDrain
   LogCapture capture;
 
   run.Step();
-
-  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "posted while draining"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"first"}));
   EXPECT_TRUE(capture.Contains(LogLevel::Exception, "action failed"));
+
+  run.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "posted while draining"}));
 }
 
 TEST(TaskTest, AResetDestroysSuspendedTaskCoroutines) {

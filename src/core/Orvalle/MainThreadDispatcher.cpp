@@ -76,17 +76,10 @@ void MainThreadDispatcher::Awake() {
   }
 }
 
-void MainThreadDispatcher::Update() {
-  if (Current().instance.Get() == this) {
-    Queue().Drain();
-  }
-}
-
 void MainThreadDispatcher::OnDestroy() {
   if (Current().instance.Get() == this) {
     Current().instance.Reset();
     Queue().SetHasDispatcher(false);
-    Queue().Clear();
   }
 }
 

@@ -26,7 +26,6 @@ class MainThreadDispatcher : public engine::Component {
  protected:
   // The first dispatcher becomes the instance and survives scene loads.
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 };
 

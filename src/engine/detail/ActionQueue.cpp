@@ -40,7 +40,9 @@ void ActionQueue::Drain() {
       action = std::move(actions_.front());
       actions_.pop_front();
     }
-    CallLogged(action);
+    if (!CallLogged(action)) {
+      return;
+    }
   }
 }
 

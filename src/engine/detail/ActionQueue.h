@@ -11,7 +11,8 @@ namespace engine::detail {
 class ActionQueue {
  public:
   void Post(std::function<void()> action);
-  // Runs actions until the queue is empty, including ones posted meanwhile; exceptions are logged.
+  // Runs actions until the queue is empty, including ones posted meanwhile. An action's exception is logged
+  // and ends the drain; the actions behind it stay queued for the next one.
   void Drain();
   void Clear();
   bool IsEmpty();

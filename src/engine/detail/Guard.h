@@ -8,15 +8,18 @@
 
 namespace engine::detail {
 
+// False when the call threw (and the exception was logged).
 template <class F>
-void CallLogged(F&& call) {
+bool CallLogged(F&& call) {
   try {
     std::forward<F>(call)();
+    return true;
   } catch (const std::exception& e) {
     Log::Exception(e);
   } catch (...) {
     Log::Exception("a non-standard exception escaped a callback");
   }
+  return false;
 }
 
 }  // namespace engine::detail
