@@ -2,6 +2,7 @@
 #include "engine/Popup.h"
 
 #include "engine/GameObject.h"
+#include "engine/PopupManager.h"
 #include "engine/Process.h"
 #include "engine/RectTransform.h"
 
@@ -19,6 +20,18 @@ Popup::Popup(std::string popupName)
     : AnimatedView(VisibilityState::NotVisible), popupName_(std::move(popupName)) {
   SetShowTransition({TransitionKind::Pop, 0.25, Ease::OutBack});
   SetHideTransition({TransitionKind::Fade, 0.2, Ease::OutQuad});
+}
+
+bool Popup::IsCovered() const {
+  if (showOrder_ == 0) {
+    return false;
+  }
+  for (const Popup* other : PopupManager::LivePopups()) {
+    if (other->ShowOrder() > showOrder_ && other->Visibility() == VisibilityState::Visible) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Popup::OnVisibilityChanged(VisibilityState visibility) {

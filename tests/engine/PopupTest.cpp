@@ -2,10 +2,13 @@
 // transition, and the placeholder of a missing template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Popup.h"
 #include "engine/PopupDatabase.h"
@@ -14,6 +17,7 @@
 #include "engine/Scenario.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Text.h"
+#include "engine/detail/InterfaceTree.h"
 
 namespace engine {
 namespace {
@@ -115,6 +119,64 @@ TEST_F(PopupTest, TwoPopupsOfOneTemplateAreTwoObjectsHiddenSeparately) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Visibility(), VisibilityState::Visible);
   EXPECT_EQ(PopupManager::LastShownPopup(), first.Get());
+}
+
+// Whether `object` lies in the subtree of `popup`.
+bool Under(const GameObject* object, const Popup& popup) {
+  for (; object != nullptr; object = object->Parent()) {
+    if (object == &popup.gameObject()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Drawn(const Popup& popup) {
+  detail::InterfaceSnapshot snapshot;
+  detail::TakeSnapshot(snapshot);
+  return std::any_of(
+      snapshot.graphics.begin(), snapshot.graphics.end(),
+      [&](const detail::VisibleGraphic& shown) { return Under(&shown.graphic->gameObject(), popup); });
+}
+
+bool Hit(const Popup& popup) {
+  const std::vector<RaycastResult> hits = EventSystem::RaycastAll({540, 960});
+  return std::any_of(hits.begin(), hits.end(),
+                     [&](const RaycastResult& hit) { return Under(hit.gameObject, popup); });
+}
+
+TEST_F(PopupTest, APopupShownOverAnotherHidesItUntilItStartsHiding) {
+  for (const char* name : {"PausePopup", "ConfirmPopup"}) {
+    PopupDatabase::Register(name, [](GameObject& root) {
+      RectTransform::Of(root).Stretch();
+      root.AddComponent<Image>().SetColor({0, 0, 0, 0.5F});
+      GameObject& panel = GameObject::Create("Panel", &root);
+      RectTransform::Of(panel).Place({0.5F, 0.5F}, {0, 0}, {800, 600});
+      panel.AddComponent<Image>();
+    });
+  }
+  Handle<Popup> pause = ShowShown("PausePopup");
+  ASSERT_TRUE(Drawn(*pause));
+  ASSERT_TRUE(Hit(*pause));
+
+  Popup* confirm = PopupManager::GetPopup("ConfirmPopup");
+  confirm->Show();
+  run_.Step();
+  EXPECT_TRUE(Drawn(*pause)) << "the new one pops in over the old one";
+  run_.RunFor(0.5);
+  ASSERT_EQ(confirm->Visibility(), VisibilityState::Visible);
+  EXPECT_FALSE(Drawn(*pause)) << "only the top popup is seen";
+  EXPECT_FALSE(Hit(*pause));
+  EXPECT_TRUE(Hit(*confirm));
+  EXPECT_EQ(pause->Visibility(), VisibilityState::Visible) << "the one beneath keeps its state";
+
+  confirm->Hide();
+  run_.Step();
+  EXPECT_TRUE(Drawn(*pause)) << "the top one fades out over the one beneath";
+  run_.RunFor(0.5);
+  EXPECT_EQ(LiveNames(), (std::vector<std::string>{"PausePopup"}));
+  EXPECT_TRUE(Drawn(*pause));
+  EXPECT_TRUE(Hit(*pause));
 }
 
 TEST_F(PopupTest, AMissingTemplateIsAnErrorAndAPlaceholderThatTheBackKeyCloses) {

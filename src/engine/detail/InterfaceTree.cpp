@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Popup.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/detail/InterfaceState.h"
@@ -55,6 +56,9 @@ class Walker {
 
   void Walk(GameObject& object, Inherited state, std::size_t layer) {
     if (!object.ActiveSelf()) {
+      return;
+    }
+    if (const auto* popup = object.GetComponent<Popup>(); popup != nullptr && popup->IsCovered()) {
       return;
     }
     if (&object != layers_[layer].root) {
