@@ -26,6 +26,8 @@
 #include "core/QV/QVPrefsHandler.h"
 #include "core/QVSettings.h"
 #include "core/RCManager.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
@@ -50,6 +52,8 @@ void RegisterScenes() {
   LoadingTemplates::Register([](engine::GameObject& host) { host.AddComponent<FpsAnalytic>(); });
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
     engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
+    // The scene's own, so that it works alone; beside the persistent one it is removed at loading.
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   });
   MainScene::Register();
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Console.h"
 #include "core/FirebaseManagersParent.h"
@@ -12,6 +13,7 @@
 #include "core/RCManager.h"
 #include "core/RCManagerDependents.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Process.h"
 #include "engine/Resources.h"
@@ -87,6 +89,7 @@ engine::Routine LoadingScene::Load() {
   const double startTime = engine::Time::GameTimeAsDouble();
   StartLoadingTimeAnalytics(startTime);
   co_await engine::NextFrame();
+  RemoveUnnecessaryEventSystem();
   ReportProgress(8);
 
   for (int i = 0; i < FirebaseWaitPolls && !FirebaseAvailable(); ++i) {
@@ -139,6 +142,18 @@ engine::Routine LoadingScene::Load() {
   StopLoadingTimeAnalytics();
   if (!mainScene.empty()) {
     co_await AwaitScene(engine::SceneManager::UnloadScene(LoadingSceneName()), "Unloading the loading scene");
+  }
+}
+
+void LoadingScene::RemoveUnnecessaryEventSystem() {
+  const std::vector<engine::EventSystem*> systems = engine::FindObjectsOfType<engine::EventSystem>();
+  if (systems.size() < 2) {
+    return;
+  }
+  for (engine::EventSystem* system : systems) {
+    if (system->gameObject().Tag() != EventSystemTag) {
+      engine::Destroy(system->gameObject());
+    }
   }
 }
 

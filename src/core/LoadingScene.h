@@ -16,6 +16,8 @@ class LoadingScene : public engine::Component {
   // Seconds granted to remote configuration beyond the splash delay.
   static constexpr double RemoteConfigGraceSeconds = 3;
   static constexpr int TargetFrameRate = 60;
+  // The tag of the event system that outlives the scenes.
+  static constexpr const char* EventSystemTag = "QVEventSystem";
 
   // True once a pass reached progress 100 in this run; later passes are warm.
   static bool Initialized();
@@ -33,6 +35,9 @@ class LoadingScene : public engine::Component {
   void StopLoadingTimeAnalytics();
   // Sends "loading_time" with the seconds.
   static void SendLoadingTimeEvent(int seconds);
+  // With two or more event systems, destroys the object of each one not tagged EventSystemTag (a scene's
+  // own, beside the persistent one); with one, nothing.
+  static void RemoveUnnecessaryEventSystem();
 
  protected:
   void Start() override;

@@ -7,8 +7,10 @@
 #include "core/ChangesChecker.h"
 #include "core/HostManager.h"
 #include "core/LoadingCustomizer.h"
+#include "core/LoadingScene.h"
 #include "core/Syncer.h"
 #include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
 #include "engine/Templates.h"
 #include "engine/Widgets.h"
 
@@ -66,14 +68,18 @@ void BuildLoadingScreen(engine::GameObject& root) {
 void LoadingTemplates::Register(std::function<void(engine::GameObject& host)> addHostParts) {
   engine::Templates::Register(LoadingKVX, BuildLoadingScreen);
   engine::Templates::Register(LoadingKVXC, BuildLoadingScreen);
-  engine::Templates::Register(HostTemplate,
-                              [addHostParts = std::move(addHostParts)](engine::GameObject& root) {
-                                root.AddComponent<HostManager>();
-                                root.AddComponent<Syncer>();
-                                root.AddComponent<BatteryExaminator>();
-                                root.AddComponent<ChangesChecker>();
-                                if (addHostParts) {
-                                  addHostParts(root);
-                                }
-                              });
+  engine::Templates::Register(
+      HostTemplate, [addHostParts = std::move(addHostParts)](engine::GameObject& root) {
+        root.AddComponent<HostManager>();
+        root.AddComponent<Syncer>();
+        root.AddComponent<BatteryExaminator>();
+        root.AddComponent<ChangesChecker>();
+        // The event system that stays while scenes come and go.
+        engine::GameObject& events = engine::GameObject::Create("QVEventSystem", &root);
+        events.SetTag(LoadingScene::EventSystemTag);
+        events.AddComponent<engine::EventSystem>();
+        if (addHostParts) {
+          addHostParts(root);
+        }
+      });
 }

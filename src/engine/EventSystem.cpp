@@ -183,6 +183,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
   return hits;
 }
 
+EventSystem* EventSystem::Current() {
+  for (EventSystem* system : FindObjectsOfType<EventSystem>()) {
+    if (system->Enabled()) {
+      return system;
+    }
+  }
+  return nullptr;
+}
+
 bool EventSystem::IsPointerOverGameObject() {
   return detail::Interface().routing.over;
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Vector2.h"
 
 namespace engine {
@@ -28,8 +29,14 @@ struct RaycastResult {
 // the frame, after input is sampled and before Update: a press goes to the nearest element up from the
 // topmost hit that handles presses (or clicks); a click follows when the pointer is released over an element
 // whose nearest click handler is that same element. Dragging begins after moving DragThreshold canvas units.
-class EventSystem {
+// The routing runs every frame, with or without event-system objects: an EventSystem component marks a
+// scene's (or the persistent) event system for code that asks whether one exists or removes spare ones.
+class EventSystem final : public Component {
  public:
+  // The first enabled event system on an active object, in creation order; nullptr when there is none.
+  // Valid until the end of this frame.
+  static EventSystem* Current();
+
   // Every raycast target under the canvas-space point, topmost first: later layers before earlier ones,
   // children before parents, later siblings before earlier ones. Inactive objects, disabled graphics,
   // graphics that are no raycast targets, those under a group that does not block raycasts and points

@@ -1,6 +1,7 @@
 // Tests of LoadingSequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "core/StartupDependents.h"
 #include "core/Syncer.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/HttpRouteTable.h"
@@ -77,6 +79,16 @@ std::size_t UserPropertyCalls(std::string_view name) {
 
 // One run of the program's start-up against a scripted remote configuration and a route table; the device
 // benchmark reads a clock that moves 1 ms per read, so it needs no real second.
+// The tags of the event systems that exist, sorted.
+std::vector<std::string> EventSystemTags() {
+  std::vector<std::string> tags;
+  for (engine::EventSystem* system : engine::FindObjectsOfType<engine::EventSystem>()) {
+    tags.push_back(system->gameObject().Tag());
+  }
+  std::sort(tags.begin(), tags.end());
+  return tags;
+}
+
 class LoadingSequenceTest : public ::testing::Test {
  protected:
   LoadingSequenceTest() {
@@ -102,6 +114,33 @@ class LoadingSequenceTest : public ::testing::Test {
   std::shared_ptr<engine::HttpRouteTable> routes_ = std::make_shared<engine::HttpRouteTable>();
 };
 
+TEST(RemoveUnnecessaryEventSystemTest, BesideAnotherOnlyTheTaggedEventSystemStays) {
+  struct Case {
+    std::vector<std::string> tags;
+    std::vector<std::string> left;
+  };
+  const std::string kept = LoadingScene::EventSystemTag;
+  const std::vector<Case> cases{
+      {{""}, {""}},  // a single one stays whatever its tag
+      {{kept}, {kept}},
+      {{"", kept}, {kept}},  // a scene's own beside the persistent one
+      {{kept, "", "Untagged"}, {kept}},
+      {{"", "Untagged"}, {}},  // two without the tag both go
+      {{kept, kept}, {kept, kept}},
+  };
+  for (const Case& c : cases) {
+    engine::Scenario run;
+    for (const std::string& tag : c.tags) {
+      engine::GameObject& object = engine::GameObject::Create("EventSystem");
+      object.SetTag(tag);
+      object.AddComponent<engine::EventSystem>();
+    }
+    LoadingScene::RemoveUnnecessaryEventSystem();
+    run.Step();
+    EXPECT_EQ(EventSystemTags(), c.left) << c.tags.size() << " event systems";
+  }
+}
+
 TEST_F(LoadingSequenceTest, TheColdStartReportsEachProgressAndSwapsTheLoadingSceneForTheMainScene) {
   engine::LogCapture capture;
   Boot();
@@ -118,6 +157,9 @@ TEST_F(LoadingSequenceTest, TheColdStartReportsEachProgressAndSwapsTheLoadingSce
   EXPECT_TRUE(HostManager::Initialized());
   ASSERT_NE(Syncer::Instance(), nullptr);
   EXPECT_TRUE(capture.Contains("KeepConnectionStatusActual: True"));
+  EXPECT_EQ(engine::EventSystem::Current(), host->GetComponentInChildren<engine::EventSystem>())
+      << "the persistent event system is the one left";
+  EXPECT_EQ(EventSystemTags(), std::vector<std::string>{LoadingScene::EventSystemTag});
   // The data steps ran once: language property, benchmark and its stored result.
   EXPECT_EQ(UserPropertyCalls("game_lang"), 1u);
   EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
@@ -222,6 +264,9 @@ TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageS
   engine::SceneManager::LoadScene("LoadingScene");
   ASSERT_TRUE(
       scenario_.RunUntil([] { return LoadedSceneNames() == std::vector<std::string>{"LoadingScene"}; }, 3));
+  ASSERT_TRUE(scenario_.RunUntil([&capture] { return ReportedProgress(capture).size() >= 7; }, 10));
+  EXPECT_EQ(EventSystemTags(), std::vector<std::string>{LoadingScene::EventSystemTag})
+      << "the reloaded scene's own event system goes beside the persistent one";
   ASSERT_TRUE(RunUntilMainScene(60));
 
   EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100, 8, 27, 52, 71, 88, 100}));
