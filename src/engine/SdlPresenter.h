@@ -16,8 +16,9 @@ class SoftwareCanvas;
 
 // Implements: solid, sprite (SVG rasterised at the size it is drawn, slices of a panel at the screen's
 // scale; PNG scaled) and text commands, rotated quads and triangles (radial fills) through geometry,
-// rectangular clips, window resizing, PNG screenshots, capture of the last frame. Missing: anti-aliased
-// edges of untextured rotated quads and of a fill's straight cut, and colour effects beyond multiplication.
+// rectangular clips, window resizing, PNG screenshots, capture of the last frame, smooth edges of untextured
+// turned quads and of a fill's cut (drawn larger and scaled down). Missing: colour effects beyond
+// multiplication.
 class SdlPresenter final : public PresenterBackend {
  public:
   // A resizable window of that size; nullptr, with a log line, when SDL's video cannot start (no display;

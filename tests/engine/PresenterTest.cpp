@@ -122,6 +122,47 @@ TEST(PresenterTest, ShapesAreSmoothAtTheSizeTheyAreDrawn) {
   }
 }
 
+// Edges the rasteriser draws itself, a turned plain square's and a radial fill's cut, blend into the
+// background: each row across them has a pixel between the two colours.
+TEST(PresenterTest, TurnedPlainShapesAndAFillsCutHaveBlendedEdges) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  Image& square = ui.Box("Turned square", {300, 1400}, {400, 400});
+  square.SetColor({1, 1, 1, 1});
+  square.rectTransform().SetRotation(30);
+  Image& dial = ui.Box("Dial", {700, 600}, {500, 500});
+  dial.SetColor({1, 1, 1, 1});
+  dial.SetType(ImageType::Filled);
+  dial.SetFillMethod(FillMethod::Radial360);
+  dial.SetFillOrigin(2);
+  dial.SetFillAmount(0.125F);
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+  ASSERT_TRUE(picture.Saved());
+  auto blended = [&picture](float y, float fromX, float toX) {
+    for (float x = fromX; x < toX; x += 0.5F) {
+      const std::uint32_t red = picture.At({x, y}) >> 16 & 0xFF;
+      if (red > 8 && red < 247) {
+        return true;
+      }
+    }
+    return false;
+  };
+  struct Edge {
+    const char* name;
+    float fromY, toY, fromX, toX;
+  };
+  // The square's lower left edge, and the fill's cut from the dial's centre to its upper right corner.
+  for (const Edge& edge : {Edge{"square", 1240, 1330, 100, 300}, Edge{"cut", 620, 830, 710, 950}}) {
+    int hard = 0;
+    for (float y = edge.fromY; y < edge.toY; y += 4) {
+      hard += blended(y, edge.fromX, edge.toX) ? 0 : 1;
+    }
+    EXPECT_EQ(hard, 0) << edge.name;
+  }
+}
+
 TEST(PresenterTest, LaterLayersAndChildrenAreDrawnOverAndMasksClip) {
   InterfaceFixture ui;
   auto presenter = Offscreen();

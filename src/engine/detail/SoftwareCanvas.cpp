@@ -80,6 +80,9 @@ bool IsUniform(const SDL_Surface& surface, const SDL_Rect& rect, Uint32& color) 
   return true;
 }
 
+// Pixels of the largest shape drawn with smoothed edges (its working target is sixteen times that).
+constexpr int kLargestSmoothArea = 640 * 640;
+
 Uint8 Multiply(Uint32 channel, Uint8 by) {
   return static_cast<Uint8>(((channel & 0xFF) * by + 127) / 255);
 }
@@ -212,6 +215,12 @@ void SoftwareCanvas::DropTextures() {
     Destroy(piece.texture);
   }
   pieces_.clear();
+  for (SDL_Texture*& target : smooth_) {
+    Destroy(target);
+    target = nullptr;
+  }
+  smoothWidth_ = 0;
+  smoothHeight_ = 0;
 }
 
 const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite& sprite, int rasterWidth,
@@ -501,12 +510,104 @@ void SoftwareCanvas::DrawGeometry(const DrawList& list, const engine::detail::Dr
     }
   }
   if (texture != nullptr) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
+  // A turned picture's edges lie inside its raster, smoothed when it was rasterised at this size; other
+  // edges are the triangles' own.
+  if (texture == nullptr || !command.quad) {
+    DrawSmooth(std::move(vertices), texture, sdl);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+bool SoftwareCanvas::SmoothTargets(int width, int height) {
+  if (width <= smoothWidth_ && height <= smoothHeight_ && smooth_[0] != nullptr) {
+    return true;
+  }
+  for (SDL_Texture*& target : smooth_) {
+    Destroy(target);
+    target = nullptr;
+  }
+  smoothWidth_ = std::max(width, smoothWidth_);
+  smoothHeight_ = std::max(height, smoothHeight_);
+  for (int i = 0; i < 3; ++i) {
+    const int factor = 4 >> i;
+    smooth_[static_cast<std::size_t>(i)] =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          smoothWidth_ * factor, smoothHeight_ * factor);
+    if (smooth_[static_cast<std::size_t>(i)] == nullptr) {
+      smoothWidth_ = 0;
+      smoothHeight_ = 0;
+      return false;
+    }
+    SDL_SetTextureScaleMode(smooth_[static_cast<std::size_t>(i)], SDL_ScaleModeLinear);
+  }
+  return true;
+}
+
+void SoftwareCanvas::DrawSmooth(std::vector<SDL_Vertex> vertices, SDL_Texture* texture, SDL_Color color) {
+  float minX = static_cast<float>(surface_->w);
+  float minY = static_cast<float>(surface_->h);
+  float maxX = 0;
+  float maxY = 0;
+  for (const SDL_Vertex& vertex : vertices) {
+    minX = std::min(minX, vertex.position.x);
+    minY = std::min(minY, vertex.position.y);
+    maxX = std::max(maxX, vertex.position.x);
+    maxY = std::max(maxY, vertex.position.y);
+  }
+  SDL_Rect area{static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1, 0, 0};
+  area.w = static_cast<int>(std::ceil(maxX)) + 1 - area.x;
+  area.h = static_cast<int>(std::ceil(maxY)) + 1 - area.y;
+  SDL_Rect visible{0, 0, surface_->w, surface_->h};
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+    SDL_RenderGetClipRect(renderer_, &visible);
+  }
+  if (SDL_IntersectRect(&area, &visible, &area) == SDL_FALSE) {
+    return;
+  }
+  // Beyond this the working targets would cost more memory than the edges are worth.
+  if (area.w * area.h > kLargestSmoothArea || !SmoothTargets(area.w, area.h)) {
+    if (texture != nullptr) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    return;
+  }
+  for (SDL_Vertex& vertex : vertices) {
+    vertex.position = {(vertex.position.x - static_cast<float>(area.x)) * 4,
+                       (vertex.position.y - static_cast<float>(area.y)) * 4};
+  }
+  // The background takes the shape's colour at no opacity, so that averaging does not darken the edges.
+  auto clear = [this, color](SDL_Texture* target, int factor) {
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 0);
+    const SDL_Rect all{0, 0, smoothWidth_ * factor, smoothHeight_ * factor};
+    SDL_RenderFillRect(renderer_, &all);
+  };
+  clear(smooth_[0], 4);
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  for (std::size_t i = 1; i < 3; ++i) {
+    const int factor = 4 >> i;
+    clear(smooth_[i], factor);
+    SDL_SetTextureBlendMode(smooth_[i - 1], SDL_BLENDMODE_NONE);
+    const SDL_Rect from{0, 0, area.w * factor * 2, area.h * factor * 2};
+    const SDL_Rect to{0, 0, area.w * factor, area.h * factor};
+    SDL_RenderCopy(renderer_, smooth_[i - 1], &from, &to);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(smooth_[2], SDL_BLENDMODE_BLEND);
+  const SDL_Rect from{0, 0, area.w, area.h};
+  SDL_RenderCopy(renderer_, smooth_[2], &from, &area);
 }
 
 bool SoftwareCanvas::SavePng(const std::filesystem::path& file) const {

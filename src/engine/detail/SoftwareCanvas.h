@@ -67,6 +67,11 @@ class SoftwareCanvas {
                   const engine::detail::DrawCommand& command, const DrawVertex* v, const SDL_Rect& target);
   void DrawGeometry(const DrawList& list, const engine::detail::DrawCommand& command, SDL_Texture* texture,
                     float scale);
+  // Triangles whose edges the rasteriser leaves hard (an untextured shape, a fill's cut): drawn four times
+  // larger off screen and halved twice, each halving averaging 2 × 2 pixels, so that edges blend.
+  void DrawSmooth(std::vector<SDL_Vertex> vertices, SDL_Texture* texture, SDL_Color color);
+  // The three working targets (four times, twice and once the size) hold at least width × height pixels.
+  bool SmoothTargets(int width, int height);
   void Evict();
 
   SDL_Window* window_ = nullptr;
@@ -75,6 +80,9 @@ class SoftwareCanvas {
   std::map<SpriteKey, CachedTexture> sprites_;
   std::map<std::tuple<std::string, int, bool>, CachedTexture> texts_;  // text, pixel size, bold
   std::map<PieceKey, Piece> pieces_;
+  std::array<SDL_Texture*, 3> smooth_{};  // four times, twice and once the size
+  int smoothWidth_ = 0;
+  int smoothHeight_ = 0;
   std::uint64_t frame_ = 0;
   int clip_ = -1;
 };
