@@ -393,6 +393,10 @@ void MaxSdk::ShowBanner(std::string_view adUnit) {
   }
   state.shownBanner = std::string(adUnit);
   const int generation = ++state.bannerGeneration;
+  // Without a fill there is nothing to show or pay for.
+  if (!IsReady(adUnit)) {
+    return;
+  }
   if (!state.testMode) {
     SimNetOverlay::ShowBanner(IsTablet() ? 90.0F : 50.0F);
   }

@@ -80,7 +80,7 @@ TEST_F(BannersTest, TheHeightIs90OnATabletAnd50Else) {
   EXPECT_EQ(Started().BannerHeight(), 90) << "also while no banner shows";
 }
 
-TEST_F(BannersTest, AShownBannerPaysEveryThirtySeconds) {
+TEST_F(BannersTest, AShownBannerPaysEveryThirtySecondsOnceItFilled) {
   Remote();
   AdsManager& manager = Started();
   manager.ShowBanner();
@@ -89,6 +89,13 @@ TEST_F(BannersTest, AShownBannerPaysEveryThirtySeconds) {
   manager.HideBanner();
   Run().RunFor(61);
   EXPECT_EQ(Sent("c_ad_revenue"), 2U);
+
+  NewRun();
+  Remote();
+  services::MaxSdk::ScriptLoads("ban-a", {{false, 204, 1, 0}});
+  Started().ShowBanner();
+  Run().RunFor(61);
+  EXPECT_EQ(Sent("c_ad_revenue"), 0U) << "a banner that never filled earns nothing";
 }
 
 }  // namespace
