@@ -17,6 +17,7 @@
 #include "core/CoreAnalytics.h"
 #include "core/QV/DataManager.h"
 #include "core/RCManagerDependents.h"
+#include "core/Socials/SocialManagerSources.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
 #include "game/EndGameNeighbours.h"
@@ -133,6 +134,13 @@ class ProgramAnalyticsSources final : public ShellAnalyticsSources {
   }
 };
 
+// The store sign-in's reads and writes of the player data.
+class PlayerScoreDates final : public Socials::SocialManagerSources {
+ public:
+  bool HasTodayScore() override { return DataManager::HasTodayScore(); }
+  void SaveScorePublishDate() override { DataManager::SaveScorePublishDate(); }
+};
+
 }  // namespace
 
 void StartupSteps::InitAudioMixer() {
@@ -193,6 +201,7 @@ void FillSeams() {
   StartupDependents::Use(std::make_shared<StartupSteps>());
   RCManagerDependents::Use(std::make_shared<RemoteConfigurationCalls>());
   CoreAnalytics::Use(std::make_shared<CoreAnalyticsSink>());
+  Socials::SocialManagerSources::Use(std::make_shared<PlayerScoreDates>());
   AnalyticsSources::Use(std::make_shared<ProgramAnalyticsSources>());
   MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
   MainMenuFeatures::Use(std::make_shared<MenuFeatures>());

@@ -34,6 +34,7 @@
 #include "lang/NumberText.h"
 #include "services/AndroidBridge.h"
 #include "services/FirebaseRemoteConfig.h"
+#include "services/PlayGames.h"
 #include "services/ServiceCallLog.h"
 #include "services/local/LocalEndpoints.h"
 #include "services/local/LocalServiceHost.h"
@@ -273,6 +274,8 @@ int main(int argc, char** argv) {
 
   // Remote values come from the user folder's optional remote_config.json; without it the defaults stand.
   services::FirebaseRemoteConfig::UseLocal();
+  // The store's game service signs in locally and keeps its daily times in the user folder.
+  services::PlayGames::UseLocal();
   // Without a configured custom settings address, the game's HTTP services are those of the local host.
   services::LocalServiceHost localHost;
   if (QVSettings::InstanceOrDefaults().CustomSettingsServerAddress.empty() && localHost.Start()) {

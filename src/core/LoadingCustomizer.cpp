@@ -1,5 +1,6 @@
 // The edition's loading customizer.
 #include "core/LoadingCustomizer.h"
+#include "core/Socials/SocialManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ engine::Routine LoadingCustomizer::OnAfterSDKsInitializedCoroutine(bool coldStar
   }
   if (coldStart) {
     LoadingStep::Try("Popup database", [&steps] { steps.ReadPopupDatabase(); });
-    LoadingStep::Try("SocialManager.InitSocial", [&steps] { steps.InitSocial(); });
+    LoadingStep::Try("SocialManager.InitSocial", [] { Socials::SocialManager::InitSocial(); });
     co_await engine::NextFrame();
   }
   LoadingStep::Try("PlayedLevelsDataManager.Init", [&steps] { steps.InitPlayedLevels(); });

@@ -51,10 +51,6 @@ void StartupDependents::ReadPopupDatabase() {
   Skipped("popup database");
 }
 
-void StartupDependents::InitSocial() {
-  Skipped("SocialManager.InitSocial");
-}
-
 void StartupDependents::InitPlayedLevels() {
   Skipped("PlayedLevelsDataManager.Init");
 }

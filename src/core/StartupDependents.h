@@ -38,8 +38,6 @@ class StartupDependents : public engine::Seam<StartupDependents> {
   virtual void InitBattlePasses();
   // Prepares the popup database of the view and popup manager.
   virtual void ReadPopupDatabase();
-  // Starts the store sign-in.
-  virtual void InitSocial();
   // Initialises the played-level statistics.
   virtual void InitPlayedLevels();
   // Stores today's local date as the calendar screen's selected day.

@@ -77,6 +77,11 @@ std::size_t UserPropertyCalls(std::string_view name) {
   return count;
 }
 
+// Silent sign-ins asked of the store's game service.
+std::size_t SilentSignIns() {
+  return services::ServiceCallLog::Instance().CallsOf("play_games", "SignInSilently").size();
+}
+
 // One run of the program's start-up against a scripted remote configuration and a route table; the device
 // benchmark reads a clock that moves 1 ms per read, so it needs no real second.
 // The tags of the event systems that exist, sorted.
@@ -164,7 +169,7 @@ TEST_F(LoadingSequenceTest, TheColdStartReportsEachProgressAndSwapsTheLoadingSce
   EXPECT_EQ(UserPropertyCalls("game_lang"), 1u);
   EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
   EXPECT_TRUE(PerformanceManager::IsPerformanceCalculated());
-  EXPECT_EQ(CountLines(capture, "SocialManager.InitSocial: not built yet"), 1);
+  EXPECT_EQ(SilentSignIns(), 1) << "the store sign-in is tried once, silently";
   EXPECT_FALSE(capture.Contains("loading_time"));
   EXPECT_TRUE(WordsDataManager::Instance().ContainsWordsForAmount(5));
   EXPECT_FALSE(PacksDataManager::Instance().Packs().empty());
@@ -272,7 +277,7 @@ TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageS
   EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100, 8, 27, 52, 71, 88, 100}));
   EXPECT_EQ(UserPropertyCalls("game_lang"), 2u);
   EXPECT_EQ(CountLines(capture, "PlantsConfigManager.InitAsync"), 2);
-  EXPECT_EQ(CountLines(capture, "SocialManager.InitSocial"), 1);
+  EXPECT_EQ(SilentSignIns(), 1) << "a warm pass signs in no more";
   EXPECT_EQ(CountLines(capture, "Popup database"), 1);
   EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
   EXPECT_EQ(engine::FindObjectsOfType<HostManager>().size(), 1u);
