@@ -246,9 +246,9 @@ TEST_F(ServicePartsTest, PullsGiveTextNoneOrAFailedTask) {
     const char* failure;              // of a task that fails
   };
   const std::vector<Case> cases = {
-      {"signed out", false, "/words/a", {}, std::nullopt, nullptr},
-      {"a value", true, "/words/a", {}, "apple", nullptr},
-      {"no value", true, "/words/none", {}, "", nullptr},
+      {"signed out", false, "/words/a", After(ScriptedOutcome::Succeeded, 0), std::nullopt, nullptr},
+      {"a value", true, "/words/a", After(ScriptedOutcome::Succeeded, 0), "apple", nullptr},
+      {"no value", true, "/words/none", After(ScriptedOutcome::Succeeded, 0), "", nullptr},
       {"faulted", true, "/words/a", After(ScriptedOutcome::Faulted, 0), std::nullopt,
        "One or more errors occurred."},
       {"too slow", true, "/words/a", After(ScriptedOutcome::Succeeded, 2.5), std::nullopt,
