@@ -2,16 +2,13 @@
 #include "core/ChangesChecker.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "core/Logger.h"
 #include "engine/Application.h"
 #include "lang/NumberText.h"
 
 void ChangesChecker::Start() {
   const std::string_view version = engine::Application::Version();
-  Logger::D("Engine version: " + std::string(version));
   const std::size_t first = version.find('.');
   const std::string_view major = version.substr(0, first);
   const std::string_view rest =
@@ -19,8 +16,7 @@ void ChangesChecker::Start() {
   const std::string_view minor = rest.substr(0, rest.find('.'));
   for (std::string_view part : {major, minor}) {
     if (!lang::NumberText::TryParseInt32(part)) {
-      Logger::E("ChangesChecker: \"" + std::string(part) + "\" of the version " + std::string(version) +
-                " is no integer");
+      // The design passes the failure to the silent Logger, so no line is built.
       return;
     }
   }

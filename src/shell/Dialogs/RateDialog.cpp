@@ -1,7 +1,6 @@
 // The star popup, its template and its choices.
 #include "shell/Dialogs/RateDialog.h"
 
-#include "core/Logger.h"
 #include "core/RateHelper.h"
 #include "engine/Localization.h"
 #include "engine/PopupDatabase.h"
@@ -19,10 +18,6 @@ constexpr float kStarStep = 150;
 struct RateDialogStatics {
   engine::Handle<RateDialog> instance;
 };
-
-const char* TrueOrFalse(bool value) {
-  return value ? "True" : "False";
-}
 
 }  // namespace
 
@@ -55,8 +50,7 @@ void RateDialog::Register() {
 }
 
 void RateDialog::ShowIfNeed() {
-  Logger::D(std::string("DataManager.NeedShowRateDialog: ") + TrueOrFalse(DataManager::NeedShowRateDialog()));
-  Logger::D(std::string("DataManager.UserRatedApp: ") + TrueOrFalse(DataManager::UserRatedApp()));
+  // The design's debug lines of both flags go to the silent Logger, so none is built.
   if (DataManager::NeedShowRateDialog() && !DataManager::UserRatedApp()) {
     DataManager::SetNeedShowRateDialog(false);
     Show();
