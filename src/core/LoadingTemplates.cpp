@@ -55,7 +55,7 @@ void BuildLoadingScreen(engine::GameObject& root) {
   // The caption's text is the current language's, set when the screen starts.
   engine::Text& caption = engine::Widgets::CreateText(
       root, "Loading", "", {.fontSize = 48, .color = pal::kTextLight, .bold = false});
-  caption.rectTransform().Place({0.5F, 0.5F}, {0, -110}, {760, 70});
+  caption.rectTransform().Place({0.5F, 0.5F}, {0, -60}, {760, 70});
   customizer._loadingText = &caption.gameObject();
   engine::Text& number = engine::Widgets::CreateText(hole.gameObject(), "Progress number", "0 %",
                                                      {.fontSize = 44, .color = pal::kTextLight});

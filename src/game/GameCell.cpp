@@ -1,6 +1,9 @@
 // The tile look of board cells and its template.
 #include "game/GameCell.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Palette.h"
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
@@ -12,6 +15,9 @@ namespace {
 // The gap between tiles that a connector bar bridges, with a little overlap into both tiles.
 constexpr float kBarLength = 22;
 constexpr float kBarThickness = 64;
+// The letter on a tile of the largest size (106 units high), and its share of smaller tiles.
+constexpr float kLetterSize = 92;
+constexpr float kLetterShareOfTile = kLetterSize / 106;
 
 engine::Image& AddBar(engine::GameObject& cell, const char* name, engine::Vector2 anchor,
                       engine::Vector2 pivot, engine::Vector2 size) {
@@ -38,7 +44,7 @@ void GameCell::RegisterTemplate() {
     engine::Image& bottom =
         AddBar(root, "Bottom link", {0.5F, 0.03F}, {0.5F, 0.5F}, {kBarThickness, kBarLength});
     engine::Text& letter = engine::Widgets::CreateText(
-        root, "Letter", "", {.fontSize = 92, .color = engine::palette::kLetter, .wrap = false});
+        root, "Letter", "", {.fontSize = kLetterSize, .color = engine::palette::kLetter, .wrap = false});
     letter.rectTransform().Stretch(0, 6, 0, 0);
     engine::Image& hint = engine::Widgets::CreatePanel(root, "Hint", engine::palette::kOrange, "circle");
     hint.SetRaycastTarget(false);
@@ -53,6 +59,19 @@ void GameCell::RegisterTemplate() {
                 .hintLetter = engine::palette::kLetter,
                 .colouredLetter = engine::palette::kLetterOnColor});
   });
+}
+
+void GameCell::LateUpdate() {
+  if (!letter_) {
+    letter_ = GetComponentInChildren<engine::Text>();
+  }
+  if (engine::Text* letter = letter_.Get()) {
+    const float fitted =
+        std::min(kLetterSize, engine::RectTransform::Of(gameObject()).Size().y * kLetterShareOfTile);
+    if (std::abs(letter->FontSize() - fitted) > 0.5F) {
+      letter->SetFontSize(fitted);
+    }
+  }
 }
 
 void GameCell::SetConnections(engine::Image* bottom, engine::Image* right) {

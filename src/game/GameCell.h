@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "game/GameCellBase.h"
 
 class GameCell : public GameCellBase {
@@ -28,9 +29,12 @@ class GameCell : public GameCellBase {
   void SetConnections(engine::Image* bottom, engine::Image* right);
 
  protected:
+  // The letter keeps inside its tile: the smaller tiles of a large board get a smaller letter.
+  void LateUpdate() override;
   void Trigger(std::string_view name) override;
 
  private:
+  engine::Handle<engine::Text> letter_;
   engine::Handle<engine::Image> bottomConnection_;
   engine::Handle<engine::Image> rightConnection_;
 };

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Localization.h"
+#include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -46,6 +47,10 @@ TEST_F(LoadingScreenTest, TheCaptionIsTheLoadingTermOfTheInterfaceLanguage) {
     const std::string caption = Child(screen, "Loading").GetComponent<engine::Text>()->GetText();
     EXPECT_EQ(caption, engine::Localization::Translate("Loading circle"));
     EXPECT_FALSE(caption.empty());
+    // The caption's line sits wholly above the progress ring.
+    const auto line = engine::RectTransform::Of(Child(screen, "Loading")).GetWorldCorners();
+    const auto ring = engine::RectTransform::Of(Child(screen, "Progress")).GetWorldCorners();
+    EXPECT_GT(line[0].y, ring[1].y);
     engine::Destroy(screen);
     scenario_.Step(1);
   }

@@ -148,6 +148,10 @@ TEST_F(GameScreenLayoutTest, TheTracedWordLiesBetweenTheBoardAndTheHintButtonsOn
           EXPECT_LE(cell.right, board.right + 0.5F);
           EXPECT_GE(cell.bottom, board.bottom - 0.5F);
           EXPECT_LE(cell.top, board.top + 0.5F);
+          const auto* letter = grid.CellAt(x, y)->gameObject().GetComponentInChildren<engine::Text>();
+          ASSERT_NE(letter, nullptr);
+          EXPECT_LE(letter->FontSize(), cell.top - cell.bottom) << "the letter's em square fits its tile";
+          EXPECT_LE(letter->PreferredWidth(), cell.right - cell.left);
         }
       }
     }
