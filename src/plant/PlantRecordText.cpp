@@ -2,6 +2,7 @@
 #include "plant/PlantRecordText.h"
 
 #include "lang/NumberText.h"
+#include "lang/TextCase.h"
 
 namespace plant {
 namespace {
@@ -14,19 +15,6 @@ std::string_view Trim(std::string_view text) {
     return {};
   }
   return text.substr(start, text.find_last_not_of(" \t\r\n\v\f") - start + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -66,8 +54,16 @@ std::int64_t PlantRecordText::ReadLong(std::string_view piece) {
   return lang::NumberText::TryParseInt64(piece).value_or(0);
 }
 
+std::optional<bool> PlantRecordText::TryReadBool(std::string_view piece) {
+  std::string lower = lang::TextCase::ToLower(Trim(piece));
+  if (lower == "true" || lower == "false") {
+    return lower == "true";
+  }
+  return std::nullopt;
+}
+
 bool PlantRecordText::ReadBool(std::string_view piece) {
-  return EqualsIgnoringCase(Trim(piece), "true");
+  return TryReadBool(piece).value_or(false);
 }
 
 lang::DateTime PlantRecordText::ReadDateTime(std::string_view piece) {

@@ -23,7 +23,9 @@ class PlantRecordText {
 
   static std::int32_t ReadInt(std::string_view piece);
   static std::int64_t ReadLong(std::string_view piece);
-  // True or False in any letter case; false otherwise.
+  // True or False in any letter case, white space around allowed; none otherwise.
+  static std::optional<bool> TryReadBool(std::string_view piece);
+  // TryReadBool, false when the piece is neither.
   static bool ReadBool(std::string_view piece);
   // "MM/dd/yyyy HH:mm:ss"; 0001-01-01 00:00:00 otherwise.
   static lang::DateTime ReadDateTime(std::string_view piece);

@@ -3,6 +3,7 @@
 
 #include "engine/ColorUtility.h"
 #include "lang/Convert.h"
+#include "plant/PlantRecordText.h"
 #include "plant/PointReal.h"
 
 namespace plant {
@@ -25,28 +26,6 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_v
     pieces.push_back(std::move(piece));
   }
   return pieces;
-}
-
-std::string Trimmed(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
-  if (start == std::string_view::npos) {
-    return {};
-  }
-  std::size_t end = text.find_last_not_of(" \t\r\n\v\f");
-  return std::string(text.substr(start, end - start + 1));
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -127,13 +106,11 @@ bool PlantTableCell::Bool() const {
     return *real != 0.0F;
   }
   if (const auto* text = std::get_if<std::string>(&value)) {
-    std::string trimmed = Trimmed(*text);
-    if (EqualsIgnoringCase(trimmed, "true")) {
-      return true;
-    }
-    if (!EqualsIgnoringCase(trimmed, "false")) {
+    auto read = PlantRecordText::TryReadBool(*text);
+    if (!read) {
       Fail("\"" + *text + "\" is no boolean");
     }
+    return *read;
   }
   return false;
 }
