@@ -1,5 +1,5 @@
 // One parameter value of an analytics event. Integers, reals, texts, booleans, enumeration values and lists
-// stay apart, because Firebase and AppMetrica each convert them their own way.
+// and maps stay apart, because Firebase and AppMetrica each convert them their own way.
 #pragma once
 
 #include <concepts>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,8 @@ class AnalyticValue {
     bool operator==(const Enum&) const = default;
   };
   using List = std::vector<AnalyticValue>;
+  // Named values in their order, sent as lists are: a nested JSON object, or its compact text.
+  using Map = std::vector<std::pair<std::string, AnalyticValue>>;
 
   // The absent value ("null").
   AnalyticValue() = default;
@@ -48,12 +51,13 @@ class AnalyticValue {
   }
   AnalyticValue(E value) : value_(Enum{std::string(EnumName(value)), static_cast<int64_t>(value)}) {}
   AnalyticValue(List value) : value_(std::move(value)) {}
+  AnalyticValue(Map value) : value_(std::move(value)) {}
 
   bool IsAbsent() const { return std::holds_alternative<std::monostate>(value_); }
 
   // The kept value; std::get on it throws std::bad_variant_access for another kind.
   using Storage =
-      std::variant<std::monostate, int64_t, uint64_t, float, double, std::string, bool, Enum, List>;
+      std::variant<std::monostate, int64_t, uint64_t, float, double, std::string, bool, Enum, List, Map>;
   const Storage& Value() const { return value_; }
 
   bool operator==(const AnalyticValue&) const = default;

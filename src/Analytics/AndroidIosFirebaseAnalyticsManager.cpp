@@ -60,6 +60,12 @@ nlohmann::ordered_json ToJsonValue(const AnalyticValue& value) {
             items.push_back(ToJsonValue(item));
           }
           return items;
+        } else if constexpr (std::is_same_v<T, AnalyticValue::Map>) {
+          nlohmann::ordered_json members = nlohmann::ordered_json::object();
+          for (const auto& [name, item] : v) {
+            members[name] = ToJsonValue(item);
+          }
+          return members;
         } else {
           return v;
         }
@@ -100,7 +106,8 @@ services::FirebaseParameter ToFirebaseParameter(const std::string& name, const A
           return {name, std::string(v ? "True" : "False")};
         } else if constexpr (std::is_same_v<T, AnalyticValue::Enum>) {
           return {name, v.name};
-        } else if constexpr (std::is_same_v<T, AnalyticValue::List>) {
+        } else if constexpr (std::is_same_v<T, AnalyticValue::List> ||
+                             std::is_same_v<T, AnalyticValue::Map>) {
           return {name, Dump(ToJsonValue(AnalyticValue(v)))};
         } else if constexpr (std::is_same_v<T, std::string>) {
           return {name, v};

@@ -14,6 +14,7 @@
 
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/AppsFlyerEvents.h"
+#include "Analytics/CaseBlindJson.h"
 #include "Analytics/RevenueLevelEventsConfig.h"
 #include "core/Console.h"
 #include "core/RCManager.h"
@@ -92,12 +93,7 @@ std::string LocaleOrUnknown(std::string_view locale) {
 // --- reading JSON the general reader's way: member names without regard to case, wrong kinds fail ---
 
 const Json* Member(const Json& object, std::string_view name) {
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    if (InvariantText::EqualsIgnoreCase(it.key(), name)) {
-      return &*it;
-    }
-  }
-  return nullptr;
+  return FindMemberIgnoreCase(object, name);
 }
 
 [[noreturn]] void Fail(std::string_view what) {

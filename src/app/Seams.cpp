@@ -24,6 +24,7 @@
 #include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
+#include "services/AppsFlyer.h"
 #include "services/MaxSdk.h"
 #include "shell/AdBanner.h"
 #include "shell/DataManager.h"
@@ -108,6 +109,8 @@ class MenuFeatures final : public InertMainMenuFeatures {
 class GameNeighbours final : public InertGameScreenNeighbours {
  public:
   void ShowMainMenu() override { MainDialog::Show(false); }
+  // A level milestone is the attribution client's in-app event, with no values.
+  void SendAttributionEvent(std::string_view name) override { services::AppsFlyer::SendEvent(name); }
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
     AdsCalls::ShowBannerIfLoadedAndNotRemoved(placement, delay);
   }

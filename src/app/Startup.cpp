@@ -13,6 +13,10 @@
 #include "Analytics/FpsAnalytic.h"
 #include "app/MainScene.h"
 #include "app/Seams.h"
+#include "attribution/AppMetricaInitializer.h"
+#include "attribution/AppsFlyerIndependentScript.h"
+#include "attribution/ConversionDataProviderManager.h"
+#include "attribution/QuexvaneConversionDataHost.h"
 #include "core/Console.h"
 #include "core/DynamicLinksManager.h"
 #include "core/FCMManager.h"
@@ -49,6 +53,7 @@ void RegisterNotBuilt(engine::StartupGroup group, std::string name) {
 }
 
 void RegisterScenes() {
+  QV::AppMetricaInitializer::RegisterTemplate();
   LoadingTemplates::Register([](engine::GameObject& host) { host.AddComponent<FpsAnalytic>(); });
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
     engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();
@@ -81,8 +86,10 @@ void RegisterStartup() {
   RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "PreloadSystem.InitializeDebugPanel");
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "PreloadSystem.LoadSignInManagers",
                          [] { PreloadSystem::LoadSignInManagers(); });
-  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "ConversionDataHostInstaller.Register");
-  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "ConversionDataProviderManager.Initialize");
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "ConversionDataHostInstaller.Register",
+                         [] { ConversionDataHostInstaller::Register(); });
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "ConversionDataProviderManager.Initialize",
+                         [] { ConversionDataProviderManager::Initialize(); });
 
   RegisterScenes();
 
@@ -90,8 +97,10 @@ void RegisterStartup() {
                          [] { MainThreadDispatcher::Initialize(); });
   StartupHooks::Register(StartupGroup::AfterSceneLoad, "AudioStreamCache.InstantiateAudioSteamCache",
                          [] { AudioStreamCache::InstantiateAudioSteamCache(); });
-  RegisterNotBuilt(StartupGroup::AfterSceneLoad, "QV.AppMetricaInitializer.Initialize");
-  RegisterNotBuilt(StartupGroup::AfterSceneLoad, "AppsFlyerIndependentScript.Initialize");
+  StartupHooks::Register(StartupGroup::AfterSceneLoad, "QV.AppMetricaInitializer.Initialize",
+                         [] { QV::AppMetricaInitializer::Initialize(); });
+  StartupHooks::Register(StartupGroup::AfterSceneLoad, "AppsFlyerIndependentScript.Initialize",
+                         [] { AppsFlyerIndependentScript::Initialize(); });
   StartupHooks::Register(StartupGroup::AfterSceneLoad, "AdsManager.InitAds", [] {
     services::MaxSdk::ReadScript(engine::Paths::UserDir().string());
     AdsManager::InitAds();

@@ -33,7 +33,9 @@
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "services/AndroidBridge.h"
+#include "services/AppsFlyer.h"
 #include "services/FirebaseRemoteConfig.h"
+#include "services/InstallReferrer.h"
 #include "services/PlayGames.h"
 #include "services/ServiceCallLog.h"
 #include "services/local/LocalEndpoints.h"
@@ -276,6 +278,10 @@ int main(int argc, char** argv) {
   services::FirebaseRemoteConfig::UseLocal();
   // The store's game service signs in locally and keeps its daily times in the user folder.
   services::PlayGames::UseLocal();
+  // Install attribution answers from the user folder's optional conversion_data.json and
+  // install_referrer.txt; without them the service stays silent and the store has no referrer.
+  services::AppsFlyer::UseLocal();
+  services::InstallReferrerClient::UseLocal();
   // Without a configured custom settings address, the game's HTTP services are those of the local host.
   services::LocalServiceHost localHost;
   if (QVSettings::InstanceOrDefaults().CustomSettingsServerAddress.empty() && localHost.Start()) {

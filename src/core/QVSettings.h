@@ -112,6 +112,16 @@ class QVSettings {
   std::string IOSMaxSDKjsonConfig() const { return adConfigIOS.dump(); }
   std::string WebGLADjsonConfig() const { return adConfigWebGL.dump(); }
 
+  // The attribution and analytics start-up values.
+  const std::string& AppMetricaApiKey() const { return apiKeyAppMetrica; }
+  bool UseAppsFlyerSDK() const { return _useAppsFlyerSDK; }
+  const std::string& AppsFlyerDevKeyAndroid() const { return appsFlyerDevKeyAndroid; }
+  const std::string& AppsFlyerDevKeyiOS() const { return appsFlyerDevKeyiOS; }
+  const std::string& AppsFlyerAppID() const { return appID; }
+  bool AppsFlyerDebugMode() const { return _appsFlyerDebugMode; }
+  bool UseConversionDataProvider() const { return _useConversionDataProvider; }
+  bool ConversionDataEnableLogs() const { return _conversionDataEnableLogs; }
+
   float HeightPercent() const { return _heightPercent / 100.0f; }
   std::string BiRemoteConfigKey() const;
   // The web build's links: the empty text while a link is not set.

@@ -33,6 +33,9 @@ void AppMetrica::Activate(const Config& config) {
                                     {{"apiKey", config.ApiKey},
                                      {"crashReporting", config.CrashReporting},
                                      {"sessionTimeout", int64_t{config.SessionTimeout}},
+                                     {"locationTracking", config.LocationTracking},
+                                     {"logs", config.Logs},
+                                     {"firstActivationAsUpdate", config.FirstActivationAsUpdate},
                                      {"dataSendingEnabled", config.DataSendingEnabled}});
 }
 
@@ -65,6 +68,11 @@ void AppMetrica::ReportAdRevenue(const AdRevenue& revenue) {
                                      {"adUnitId", revenue.AdUnitId},
                                      {"adPlacementName", revenue.AdPlacementName},
                                      {"adType", std::string(AdTypeName(revenue.Type))}});
+}
+
+void AppMetrica::ReportExternalAttribution(std::string_view source, std::string_view data) {
+  ServiceCallLog::Instance().Record(kService, "ReportExternalAttribution", {{"source", std::string(source)}},
+                                    std::string(data));
 }
 
 }  // namespace services

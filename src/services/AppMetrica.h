@@ -1,5 +1,5 @@
 // Stand-in for the AppMetrica client: activation, profile id, events with their JSON text, user profile
-// attributes and ad revenue, each recorded in the service-call log.
+// attributes, ad revenue and external attribution, each recorded in the service-call log.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ class AppMetrica {
     std::string ApiKey;
     bool CrashReporting = false;
     int SessionTimeout = 10;  // seconds
+    bool LocationTracking = false;
+    bool Logs = false;  // the library's own log lines
+    bool FirstActivationAsUpdate = false;
     bool DataSendingEnabled = true;
   };
 
@@ -29,7 +32,8 @@ class AppMetrica {
     AdType Type = AdType::Other;
   };
 
-  // "Activate" {apiKey, crashReporting, sessionTimeout, dataSendingEnabled}.
+  // "Activate" {apiKey, crashReporting, sessionTimeout, locationTracking, logs, firstActivationAsUpdate,
+  // dataSendingEnabled}.
   static void Activate(const Config& config);
   // "SetUserProfileID" {id}.
   static void SetUserProfileID(std::string_view id);
@@ -41,6 +45,9 @@ class AppMetrica {
   static void ReportUserProfile(const std::vector<std::pair<std::string, std::string>>& textAttributes);
   // "ReportAdRevenue" {amount, currency, adNetwork, adUnitId, adPlacementName, adType}.
   static void ReportAdRevenue(const AdRevenue& revenue);
+  // "ReportExternalAttribution" {source} with the attribution service's data as the payload; the attribution
+  // form of the service "appsflyer".
+  static void ReportExternalAttribution(std::string_view source, std::string_view data);
 };
 
 // The client's name of the ad type ("Interstitial", ...).
