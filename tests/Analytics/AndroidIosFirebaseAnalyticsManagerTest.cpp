@@ -59,6 +59,16 @@ TEST_F(SinkTest, ValuesReachFirebaseTypedAndAppMetricaAsOneJsonObjectInInsertion
       R"("absent":null,"list":[1,"a"]})");
 }
 
+TEST_F(SinkTest, AMapIsANestedObjectForAppMetricaAndItsCompactTextForFirebase) {
+  Sink::SendEvent("info",
+                  {{"owner", AnalyticValue::Map{{"referrer", "pid=net"}, {"n", 2}, {"none", nullptr}}},
+                   {"media_source", "net"}});
+  EXPECT_EQ(*FirebaseEvents()[0].Argument("owner"),
+            services::CallValue(std::string(R"({"referrer":"pid=net","n":2,"none":null})")));
+  EXPECT_EQ(AppMetricaEvents()[0].payload,
+            R"({"owner":{"referrer":"pid=net","n":2,"none":null},"media_source":"net"})");
+}
+
 TEST_F(SinkTest, AnEventWithoutParametersIsAPlainEventForBoth) {
   Sink::SendEvent("plain");
   auto firebase = FirebaseEvents();

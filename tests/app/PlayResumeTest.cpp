@@ -30,6 +30,7 @@
 #include "game/SmallWordsList.h"
 #include "lang/Utf.h"
 #include "services/FirebaseRemoteConfig.h"
+#include "services/ServiceCallLog.h"
 #include "shell/DataManager.h"
 #include "shell/MainDialog.h"
 #include "shell/pack/PacksDataManager.h"
@@ -167,6 +168,22 @@ TEST_F(PlayResumeTest, ASecondRunFindsTheLevelAsTheFirstLeftIt) {
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->gameId, before.gameId);
   EXPECT_EQ(record->acceptedWordsCount, static_cast<int>(words.size()));
+}
+
+TEST_F(PlayResumeTest, SolvingTheFirstLevelSendsItsMilestoneToTheAttributionClient) {
+  GameDialog& dialog = StartRun();
+  ASSERT_NE(dialog.GetGameGrid(), nullptr);
+  for (const LevelWord& word : std::vector<LevelWord>(dialog.GetLevelData().Words())) {
+    PlayWord(dialog, word);
+  }
+  scenario_->RunFor(2);
+  std::vector<std::string> sent;
+  for (const services::ServiceCall& call :
+       services::ServiceCallLog::Instance().CallsOf("appsflyer", "sendEvent")) {
+    sent.push_back(std::get<std::string>(*call.Argument("event")));
+    EXPECT_EQ(call.arguments.size(), 1u) << "a milestone carries no values";
+  }
+  EXPECT_EQ(sent, std::vector<std::string>{"level_complete_1"});
 }
 
 TEST_F(PlayResumeTest, SolvingAPacksLastLevelGoesOnInTheNextPackWhichPlayFindsAgain) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "attribution/AppsFlyerIndependentScript.h"
 #include "core/FirebaseManagersParent.h"
 #include "core/FirebasePart.h"
 #include "core/MainThreadDispatcher.h"
+#include "core/QV/SDKInitializer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
@@ -65,6 +67,28 @@ TEST_F(StartupTest, ThePersistentObjectsSurviveASceneLoad) {
   MainThreadDispatcher::Enqueue([&ran] { ran = true; });
   scenario_.Step();
   EXPECT_TRUE(ran);
+}
+
+TEST_F(StartupTest, AttributionStartsBeforeTheFirstSceneAndBothClientsAfterIt) {
+  Boot();
+  scenario_.Step(3);
+  std::vector<std::string> calls;
+  for (const services::ServiceCall& call : services::ServiceCallLog::Instance().Calls()) {
+    if (call.service == "appmetrica" || call.service == "appsflyer" ||
+        call.service == "android_install_referrer") {
+      calls.push_back(call.service + "." + call.operation);
+    }
+  }
+  // The attribution manager, started before the first scene, asks for the referrer at the first drain of the
+  // main-thread queue, once both clients have started.
+  ASSERT_GE(calls.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 8),
+            (std::vector<std::string>{"appmetrica.Activate", "appsflyer.setIsDebug", "appsflyer.initSDK",
+                                      "appsflyer.enableTCFDataCollection", "appsflyer.setConsentData",
+                                      "appsflyer.setCustomerUserId", "appsflyer.startSDK",
+                                      "android_install_referrer.newBuilder"}));
+  EXPECT_NE(engine::GameObject::Find(std::string(AppsFlyerIndependentScript::GO_NAME)), nullptr);
+  EXPECT_TRUE(QV::SDKInitializer::Initialized());
 }
 
 }  // namespace
