@@ -17,10 +17,13 @@ class ConversionDataProviderManager {
  public:
   static constexpr std::string_view LogPrefix = "[ConversionData]";
   static constexpr std::string_view DefaultOrganicName = "Organic";
-  static constexpr std::string_view MediaSourcePropertyKey = "media_source";
-  static constexpr std::string_view CampaignPropertyKey = "campaign";
-  static constexpr std::string_view AgencyPropertyKey = "agency";
-  static constexpr std::string_view InstallTimePropertyKey = "install_time";
+  static constexpr std::string_view MediaSourcePropertyKey =
+      Orvalle::ConversionDataProvider::Runtime::kMediaSourceName;
+  static constexpr std::string_view CampaignPropertyKey =
+      Orvalle::ConversionDataProvider::Runtime::kCampaignName;
+  static constexpr std::string_view AgencyPropertyKey = Orvalle::ConversionDataProvider::Runtime::kAgencyName;
+  static constexpr std::string_view InstallTimePropertyKey =
+      Orvalle::ConversionDataProvider::Runtime::kInstallTimeName;
   static constexpr std::string_view InstallReferrerPrefsKey =
       Orvalle::AndroidInstallReferrer::PlayInstallReferrerAndroid::SavedReferrerKey;
   static constexpr double InstallReferrerWaitTimeoutSeconds = 15.0;

@@ -133,10 +133,10 @@ void ConversionDataSetter::ReportInstallReferrerInfo() {
   for (const auto& [owner, proposal] : _cachedMediaSourceParams) {
     AnalyticValue::Map entry;
     entry.emplace_back("referrer", OrAbsent(proposal.Referrer()));
-    entry.emplace_back("media_source", OrAbsent(proposal.PropertyValue()));
+    entry.emplace_back(std::string(kMediaSourceName), OrAbsent(proposal.PropertyValue()));
     info.Set(owner, std::move(entry));
   }
-  info.Set("media_source", storage_->AppliedMediaSource());
+  info.Set(kMediaSourceName, storage_->AppliedMediaSource());
   if (eventSender_) {
     eventSender_("install_referrer_info", info);
   }

@@ -124,21 +124,21 @@ void ConversionHandlerAppsflyer::HandleNewData(const std::string& conversionData
     return;
   }
   const std::string owner(OwnerId);
-  if (values->contains("campaign")) {
-    setter_->SetCampaign(CampaignSetParameters(owner, MemberText(*values, "campaign"), true));
+  if (values->contains(std::string(kCampaignName))) {
+    setter_->SetCampaign(CampaignSetParameters(owner, MemberText(*values, kCampaignName), true));
   }
-  if (values->contains("agency")) {
-    setter_->SetAgency(AgencySetParameters(owner, MemberText(*values, "agency"), true));
+  if (values->contains(std::string(kAgencyName))) {
+    setter_->SetAgency(AgencySetParameters(owner, MemberText(*values, kAgencyName), true));
   }
   const std::optional<std::string> status = MemberText(*values, "af_status");
   if (status && InvariantText::EqualsIgnoreCase(*status, "Organic")) {
     ProposeMediaSource("Organic");
   } else {
-    const std::optional<std::string> mediaSource = MemberText(*values, "media_source");
+    const std::optional<std::string> mediaSource = MemberText(*values, kMediaSourceName);
     ProposeMediaSource(mediaSource && !mediaSource->empty() ? *mediaSource : "unknown");
   }
-  if (values->contains("install_time")) {
-    setter_->SetInstallTime(InstallTimeSetParameters(owner, MemberText(*values, "install_time"), true));
+  if (values->contains(std::string(kInstallTimeName))) {
+    setter_->SetInstallTime(InstallTimeSetParameters(owner, MemberText(*values, kInstallTimeName), true));
   }
 }
 

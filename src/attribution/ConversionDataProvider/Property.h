@@ -9,6 +9,13 @@ namespace Orvalle::ConversionDataProvider::Runtime {
 
 enum class Property { MediaSource = 0, Campaign = 1, Agency = 2, InstallTime = 3 };
 
+// The names the four values go by in the attribution service's data, the analytics user properties and the
+// "install_referrer_info" report.
+inline constexpr std::string_view kMediaSourceName = "media_source";
+inline constexpr std::string_view kCampaignName = "campaign";
+inline constexpr std::string_view kAgencyName = "agency";
+inline constexpr std::string_view kInstallTimeName = "install_time";
+
 // The member name, as the log lines write it.
 std::string_view PropertyName(Property property);
 
