@@ -65,13 +65,13 @@ class AttributionProgramModeTest : public ::testing::Test {
 
 TEST_F(AttributionProgramModeTest, TheSampleConversionDataArrivesASecondAfterTheStartThenA200) {
   user_.Write(AppsFlyer::kLocalConversionDataFile, R"({"media_source":"net"})");
-  EXPECT_EQ(AppsFlyer::getAppsFlyerId(), "") << "no id before the start";
+  EXPECT_EQ(AppsFlyer::GetAppsFlyerId(), "") << "no id before the start";
   StartFor(0.9);
   EXPECT_TRUE(listener_.received.empty());
   scenario_.RunFor(0.2);
   EXPECT_EQ(listener_.received, std::vector<std::string>{R"({"media_source":"net"})"});
   EXPECT_EQ(codes_, std::vector<int>{200});
-  EXPECT_EQ(AppsFlyer::getAppsFlyerId(), "sim-user-1");
+  EXPECT_EQ(AppsFlyer::GetAppsFlyerId(), "sim-user-1");
 }
 
 TEST_F(AttributionProgramModeTest, WithoutAReadableSampleNothingAnswers) {
