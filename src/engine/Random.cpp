@@ -1,6 +1,8 @@
 // Xorshift128 with its four words spread from the seed by a multiplicative step, so nearby seeds start apart.
 #include "engine/Random.h"
 
+#include "engine/ScriptedRandom.h"
+
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -43,6 +45,9 @@ void Random::InitState(int32_t seed) {
 }
 
 int Random::Range(int min, int maxExclusive) {
+  if (ScriptedRandom* script = ScriptedRandom::Active()) {
+    return static_cast<int>(script->Draw(ScriptedRandom::Kind::Integer, min, maxExclusive));
+  }
   uint32_t bits = NextBits();
   if (maxExclusive == min)
     return min;
@@ -55,10 +60,16 @@ int Random::Range(int min, int maxExclusive) {
 }
 
 float Random::Value() {
+  if (ScriptedRandom* script = ScriptedRandom::Active()) {
+    return static_cast<float>(script->Draw(ScriptedRandom::Kind::Real, 0, 1));
+  }
   return static_cast<float>(NextBits() & 0x7FFFFFu) / 8388607.0f;
 }
 
 float Random::Range(float min, float maxInclusive) {
+  if (ScriptedRandom* script = ScriptedRandom::Active()) {
+    return static_cast<float>(script->Draw(ScriptedRandom::Kind::Real, min, maxInclusive));
+  }
   return min + (maxInclusive - min) * Value();
 }
 
