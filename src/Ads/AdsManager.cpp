@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Ads/AdsManagerState.h"
+#include "Ads/CustomAdsManager.h"
 #include "Ads/ECPMMovingAverage.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "core/Console.h"
@@ -44,8 +45,10 @@ AdsManagerState& AdsManagerState::Current() {
 
 void AdsManager::InitAds() {
   if (!engine::Templates::Contains(PrefabName)) {
-    engine::Templates::Register(PrefabName,
-                                [](engine::GameObject& root) { root.AddComponent<AdsManager>(); });
+    engine::Templates::Register(PrefabName, [](engine::GameObject& root) {
+      root.AddComponent<AdsManager>();
+      root.AddComponent<CustomAdsManager>();
+    });
   }
   if (engine::GameObject* manager = engine::Templates::Instantiate(PrefabName)) {
     engine::DontDestroyOnLoad(*manager);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Ads/AdsManager.h"
+#include "Ads/CustomAdsManager.h"
 #include "Analytics/AnalyticsEvents.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/BattlePassAnalyticsReader.h"
@@ -87,7 +88,7 @@ class RemoteConfigurationCalls final : public RCManagerDependents {
   }
   void InitDependentManagers() override {
     AdsManager::InitWhenReady(QV::DataManager::HasGDPRConsent(), QV::DataManager::UserID());
-    Debugging::Console::Log("CustomAdsManager.Init: not built yet, skipped");
+    CustomAdsManager::Init();
   }
 };
 
@@ -129,11 +130,16 @@ class EndGameCalls final : public InertEndGameNeighbours {
   }
 };
 
-// Mediation's configuration comes from the client once it has started.
+// Mediation's configuration comes from the client once it has started; the promotion banners' show counts
+// from their manager.
 class ProgramAnalyticsSources final : public ShellAnalyticsSources {
  public:
   const services::MaxSdkConfiguration* MediationConfiguration() override {
     return services::MaxSdk::GetSdkConfiguration();
+  }
+  int BannerShowedTimes(std::string_view placement, std::string_view banner) override {
+    const CustomAdsManager* manager = CustomAdsManager::Instance();
+    return manager != nullptr ? manager->GetBannerShowedTimes(placement, banner) : 0;
   }
 };
 

@@ -31,6 +31,8 @@ struct RCManagerKeys {
       "promo_show_first_interstitial_delay";
   static constexpr std::string_view REQUEST_GDPR_COMPLIANCE = "request_gdpr_compliance";
   static constexpr std::string_view DISABLED_PLACEMENTS = "disabled_placements";
+  // The cross-promotion banners of a placement ({0}); none of these keys has a default.
+  static constexpr std::string_view PROMO_PLACEMENT_BANNERS_TEMPLATE = "promo_placement_banners_{0}";
   static constexpr std::string_view TAKE_BREAK_AFTER_RV = "take_break_after_rv";
   static constexpr std::string_view RESET_INT_TIMER_AFTER_RV_TO = "reset_int_timer_after_rv_to";
   static constexpr std::string_view PROMO_SHOW_MAX_VIDEOS_SESSION = "promo_show_max_videos_session";
