@@ -13,15 +13,18 @@
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/NavigationGraph.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
+#include "engine/Settings.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
 #include "game/Completed/LevelManager.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
 #include "shell/DialogUtil/BaseDialog.h"
+#include "shell/Dialogs/MessageDialog.h"
 #include "shell/GameMusicHandler.h"
 #include "shell/MainDialog.h"
 #include "shell/MainScreen.h"
@@ -32,13 +35,24 @@
 namespace app {
 namespace {
 
-// Opens on the main menu at the scene's first frame, once every screen has woken and published itself.
+// Opens on the main menu at the scene's first frame, once every screen has woken and published itself, and
+// tells the player when this run's progress cannot be kept: as soon as this scene is the active one, so that
+// the popup belongs to it and outlives the loading scene.
 class MainMenuOpener final : public engine::Component {
  protected:
   void Start() override {
     // The game screen is built visible; the graph shows it when its node is entered.
     engine::View::HideView("Screens", GameDialog::kName, true);
     MainDialog::Show(false);
+  }
+  void Update() override {
+    if (&engine::SceneManager::ActiveScene() != gameObject().GetScene()) {
+      return;
+    }
+    if (!engine::Settings::Current().UnusableFile().empty()) {
+      MessageDialog::Show(engine::Localization::Translate("progress_not_saved_title"),
+                          engine::Localization::Translate("progress_not_saved_message"));
+    }
     engine::Destroy(gameObject());
   }
 };

@@ -43,7 +43,11 @@ Settings::~Settings() = default;
 std::shared_ptr<Settings> Settings::Open(const std::filesystem::path& file) {
   detail::SettingsEntries entries;
   auto database = detail::SettingsDatabase::Open(file, entries);
-  return std::make_shared<Settings>(std::move(database), std::move(entries));
+  auto settings = std::make_shared<Settings>(std::move(database), std::move(entries));
+  if (!settings->database_) {
+    settings->unusableFile_ = file;
+  }
+  return settings;
 }
 
 std::shared_ptr<Settings> Settings::InMemory() {
@@ -174,8 +178,8 @@ Settings::Batch::~Batch() {
 
 void Settings::Checkpoint() {
   std::lock_guard lock(mutex_);
-  if (database_ && !batchOpen_) {
-    database_->CheckpointPassive();
+  if (database_) {
+    database_->RequestCheckpoint();
   }
 }
 

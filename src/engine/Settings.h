@@ -26,6 +26,9 @@ class Settings {
   static std::shared_ptr<Settings> Open(const std::filesystem::path& file);
   // A store without a file (tests).
   static std::shared_ptr<Settings> InMemory();
+  // The file Open was given when it could not keep the values there, so they live in memory for this run (the
+  // player should be told); empty for a store that uses its file or was made in memory.
+  const std::filesystem::path& UnusableFile() const { return unusableFile_; }
 
   // The store the game uses; until Use sets one, an in-memory store made with a warning on first need. The
   // reference is valid until the next Use.
@@ -52,8 +55,8 @@ class Settings {
   void DeleteAll();
   // Makes the stored values safe against a power loss too (a set already survives the process dying).
   void Save();
-  // Copies the write-ahead log into the database file as far as it can without waiting, so that a long
-  // session does not live in the log alone.
+  // Has a background thread copy the write-ahead log into the database file as far as it can without
+  // waiting, so that a long session does not live in the log alone; returns at once, safe beside writes.
   void Checkpoint();
 
   // Every set and delete while a Batch lives is written in one transaction when the outermost Batch ends: a
@@ -88,6 +91,7 @@ class Settings {
   mutable std::mutex mutex_;
   std::unordered_map<std::string, detail::SettingsValue, KeyHash, std::equal_to<>> values_;
   std::unique_ptr<detail::SettingsDatabase> database_;
+  std::filesystem::path unusableFile_;
   int batchDepth_ = 0;
   bool batchOpen_ = false;
 };

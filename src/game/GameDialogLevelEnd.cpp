@@ -69,8 +69,8 @@ void GameDialog::LevelEndRegular() {
     engine::Settings::Batch levelEnd(engine::Settings::Current());
     WriteLevelEndRegular();
   }
-  // The level end is a pause in play, so the write-ahead log is folded into the database here rather than
-  // during a later frame.
+  // Each level end folds the write-ahead log into the database, on the store's own thread so that this frame
+  // does not wait for the disk.
   engine::Settings::Current().Checkpoint();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/HttpRouteTable.h"
 #include "engine/Localization.h"
 #include "engine/Paths.h"
+#include "engine/PathsTestFolder.h"
 #include "engine/PopupManager.h"
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
@@ -30,6 +31,7 @@
 #include "services/FirebaseRemoteConfig.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/GDPRDialog.h"
+#include "shell/Dialogs/MessageDialog.h"
 #include "shell/MainDialog.h"
 #include "shell/ModeButtonsPanel.h"
 #include "shell/StaticBackground.h"
@@ -105,6 +107,7 @@ class MainMenuStartTest : public ::testing::Test {
 
 TEST_F(MainMenuStartTest, PlayOpensTheLastUnlockedPackAndThePausePopupsExitReturnsToTheMenu) {
   BootIntoTheMenu();
+  EXPECT_EQ(MessageDialog::Instance(), nullptr) << "a store that keeps its values says nothing";
   EXPECT_EQ(Visibility("Game"), engine::VisibilityState::NotVisible);
   EXPECT_EQ(engine::GameObject::Find("Canvas/Main/Play/Label")->GetComponent<engine::Text>()->GetText(),
             engine::Localization::Format("Level N", 1));
@@ -226,6 +229,29 @@ TEST_F(MainMenuStartTest, TheRemoteFirstStartSwitchOpensLevelOneWithItsTutorialU
       EXPECT_FALSE(FirstTutorial::WasShown()) << "stored only once it has closed";
     }
   }
+}
+
+TEST_F(MainMenuStartTest, APlayerWhoseProgressCannotBeSavedIsToldSoOverTheMenu) {
+  engine::testing::TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "settings.sqlite";
+  std::filesystem::create_directories(file);
+  store_ = engine::Settings::Open(file);
+  ASSERT_FALSE(store_->UnusableFile().empty());
+  engine::Settings::Use(store_);
+  testing_support::StoreTutorialsSeen(*store_);
+  BootIntoTheMenu();
+  scenario_.RunFor(1);
+  MessageDialog* message = MessageDialog::Instance();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->Title().GetText(), engine::Localization::Translate("progress_not_saved_title"));
+  EXPECT_EQ(message->Message().GetText(), engine::Localization::Translate("progress_not_saved_message"));
+  EXPECT_NE(message->Message().GetText(), "progress_not_saved_message") << "the term is in the table";
+  EXPECT_EQ(engine::PopupManager::LastShownPopup(), message->popup());
+
+  Tap("Ok");
+  EXPECT_EQ(MessageDialog::Instance(), nullptr);
+  EXPECT_EQ(Visibility("Main"), engine::VisibilityState::Visible);
+  EXPECT_TRUE(std::filesystem::is_directory(file)) << "what stands in the file's place is left alone";
 }
 
 TEST_F(MainMenuStartTest, TheMusicLoopPlaysAtTheStoredMusicVolume) {

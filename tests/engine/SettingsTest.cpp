@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -12,11 +13,13 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "PathsTestFolder.h"
 #include "engine/Log.h"
+#include "support/DatabaseFileWriters.h"
 
 namespace engine {
 namespace {
@@ -239,6 +242,41 @@ TEST_F(SettingsFileTest, ABatchIsWrittenWhole) {
   EXPECT_EQ(store->GetInt("piggy"), 25);
 }
 
+TEST_F(SettingsFileTest, ACheckpointRunsOnItsOwnThreadBesideWritesAndTheClosedFileHoldsEveryValue) {
+  testing_support::DatabaseFileWriters writers;
+  auto store = Settings::Open(File());
+  store->SetInt("coins", 0);
+  writers.Clear();
+  for (int i = 1; i <= 300; ++i) {
+    {
+      Settings::Batch batch(*store);
+      store->SetInt("coins", i);
+      store->SetString("level" + std::to_string(i % 7), std::string(static_cast<std::size_t>(i), 'x'));
+    }
+    if (i % 10 == 0) {
+      store->Checkpoint();
+    }
+  }
+  const std::thread::id caller = std::this_thread::get_id();
+  EXPECT_FALSE(writers.WrittenBy(caller)) << "the caller never waits for the database file";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!writers.Written() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(writers.Written()) << "another thread folded the log into the file";
+  EXPECT_FALSE(writers.WrittenBy(caller));
+
+  store.reset();
+  EXPECT_FALSE(fs::exists(File().string() + "-wal")) << "closing folds in whatever the log still held";
+  const fs::path alone = folder_.Path() / "alone.sqlite";
+  fs::copy_file(File(), alone);
+  auto reopened = Settings::Open(alone);
+  EXPECT_EQ(reopened->GetInt("coins"), 300);
+  for (int i = 294; i <= 300; ++i) {
+    EXPECT_EQ(reopened->GetString("level" + std::to_string(i % 7)).size(), static_cast<std::size_t>(i));
+  }
+}
+
 TEST_F(SettingsFileTest, AFileThatMayNotBeOpenedIsLeftInPlaceAndTheRunGoesOnInMemory) {
   fs::create_directories(File());
   folder_.Write("settings.sqlite/progress.txt", "a folder where the database should be");
@@ -247,6 +285,9 @@ TEST_F(SettingsFileTest, AFileThatMayNotBeOpenedIsLeftInPlaceAndTheRunGoesOnInMe
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "progress cannot be saved"));
   EXPECT_FALSE(fs::exists(Aside(1))) << "nothing is moved aside";
   EXPECT_TRUE(fs::exists(File() / "progress.txt"));
+  EXPECT_EQ(store->UnusableFile(), File()) << "so the player can be told";
+  EXPECT_TRUE(Settings::InMemory()->UnusableFile().empty());
+  EXPECT_TRUE(Settings::Open(folder_.Path() / "usable.sqlite")->UnusableFile().empty());
   store->SetInt("coins", 3);
   EXPECT_EQ(store->GetInt("coins"), 3);
 }

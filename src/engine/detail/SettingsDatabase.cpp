@@ -7,13 +7,13 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/detail/SettingsCheckpointer.h"
 
 namespace engine::detail {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Stable type tags of the table; a value is read back only as the type it was written as.
 // Stable type tags of the table, equal to the SettingsValue alternatives; a value is read back only as the
 // type it was written as.
 enum class StoredType : int { Int = 0, Float = 1, Long = 2, Text = 3, Bool = 4 };
@@ -217,6 +217,8 @@ void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
+SettingsDatabase::~SettingsDatabase() = default;
+
 struct SettingsDatabase::Attempt {
   std::unique_ptr<SettingsDatabase> database;
   int code = SQLITE_OK;
@@ -300,6 +302,7 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(const fs::path& file, Settin
   if (code != SQLITE_OK) {
     return failed(code);
   }
+  database->checkpointer_ = std::make_unique<SettingsCheckpointer>(file);
   attempt.database = std::move(database);
   return attempt;
 }
@@ -403,14 +406,13 @@ void SettingsDatabase::Commit() {
   sqlite3_reset(commit_.get());
 }
 
-void SettingsDatabase::CheckpointPassive() {
-  if (WalFrames() < 0) {
-    Log::Warning("Checkpointing the settings database " + file_.string() +
-                 " failed: " + sqlite3_errmsg(db_.get()));
-  }
+void SettingsDatabase::RequestCheckpoint() {
+  checkpointer_->Request();
 }
 
 void SettingsDatabase::Checkpoint() {
+  // The checkpointer's lock is not waited for, so a background checkpoint would make this one fail.
+  checkpointer_->Wait();
   int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (code != SQLITE_OK) {
     Log::Warning("Saving the settings database " + file_.string() + " failed: " + sqlite3_errmsg(db_.get()) +

@@ -27,6 +27,8 @@ struct SqliteFinalize {
 };
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 
+class SettingsCheckpointer;
+
 // One open database file with the settings table. Not thread-safe: Settings serialises the calls.
 class SettingsDatabase {
  public:
@@ -35,6 +37,7 @@ class SettingsDatabase {
   // made; null, with an error line, when even that fails or the file may not be opened (it is left as it
   // is). A write-ahead log SQLite ignored is kept as "-wal.ignored-<n>" with a log line.
   static std::unique_ptr<SettingsDatabase> Open(const std::filesystem::path& file, SettingsEntries& entries);
+  ~SettingsDatabase();
 
   // Each write is its own transaction; a failure is logged and leaves the file as it was.
   void Write(std::string_view key, const SettingsValue& value);
@@ -45,10 +48,11 @@ class SettingsDatabase {
   bool Begin();
   void Commit();
   // Moves the write-ahead log into the database file and syncs it, so the values also survive a power loss.
+  // Waits for a background checkpoint first.
   void Checkpoint();
-  // Copies what the write-ahead log holds into the database file as far as no reader stands in the way,
-  // without waiting, so the log stays short.
-  void CheckpointPassive();
+  // Has the background thread copy what the write-ahead log holds into the database file as far as no reader
+  // stands in the way, so the log stays short; returns at once.
+  void RequestCheckpoint();
 
  private:
   struct Attempt;
@@ -65,6 +69,8 @@ class SettingsDatabase {
   SqliteStatement eraseAll_;
   SqliteStatement begin_;
   SqliteStatement commit_;
+  // Declared after the connection so that its own connection closes first.
+  std::unique_ptr<SettingsCheckpointer> checkpointer_;
 };
 
 }  // namespace engine::detail
