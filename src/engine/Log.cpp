@@ -3,10 +3,12 @@
 
 #include "engine/LogFile.h"
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -16,12 +18,24 @@ struct LogState {
   LogCapture* capture = nullptr;
   LogFile file;
   bool echo = true;
+  std::vector<std::string> secrets;
 };
 
 // Never destroyed: threads and other statics may still log while the program's statics are torn down.
 LogState& State() {
   static LogState* state = new LogState();
   return *state;
+}
+
+constexpr std::string_view kHidden = "<secret>";
+
+void Hide(const LogState& state, std::string& text) {
+  for (const std::string& secret : state.secrets) {
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + kHidden.size())) {
+      text.replace(at, secret.size(), kHidden);
+    }
+  }
 }
 
 }  // namespace
@@ -60,14 +74,16 @@ void Log::Exception(const std::exception& e) {
   Write(LogLevel::Exception, text);
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view shown) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
+  std::string text(shown);
+  Hide(state, text);
   if (state.file.IsOpen()) {
-    state.file.WriteLine("[" + std::string(LogLevelName(level)) + "] " + std::string(text));
+    state.file.WriteLine("[" + std::string(LogLevelName(level)) + "] " + text);
   }
   if (state.capture != nullptr) {
-    state.capture->lines_.push_back({level, std::string(text)});
+    state.capture->lines_.push_back({level, text});
     return;
   }
   if (state.echo) {
@@ -87,6 +103,27 @@ void Log::SetEchoToStderr(bool echo) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   state.echo = echo;
+}
+
+void Log::HideSecret(std::string_view secret) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (secret.empty() ||
+      std::find(state.secrets.begin(), state.secrets.end(), secret) != state.secrets.end()) {
+    return;
+  }
+  // Each run's host has a new token; the newest few are enough, and keep each line's search short.
+  constexpr std::size_t kKept = 16;
+  if (state.secrets.size() == kKept) {
+    state.secrets.erase(state.secrets.begin());
+  }
+  state.secrets.emplace_back(secret);
+}
+
+void Log::HideSecretsIn(std::string& text) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  Hide(state, text);
 }
 
 LogCapture::LogCapture() {

@@ -33,6 +33,12 @@ class Log {
   static void SetFile(const std::filesystem::path& path);
   // Lines go to standard error unless captured; the program's --quiet runs switch it off.
   static void SetEchoToStderr(bool echo);
+
+  // From now on every line shows `secret` as "<secret>" wherever it occurs: a token that guards a local
+  // service must not be readable in a log that other users of the machine may read. An empty one is ignored.
+  static void HideSecret(std::string_view secret);
+  // Replaces every hidden secret in `text`, for the other logs the program writes.
+  static void HideSecretsIn(std::string& text);
 };
 
 // While alive, lines are collected here instead of being echoed, so a test asserts on an expected error

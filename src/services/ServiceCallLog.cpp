@@ -31,6 +31,13 @@ void ServiceCallLog::Record(std::string_view service, std::string_view operation
   call.operation = operation;
   call.arguments = std::move(arguments);
   call.payload = std::move(payload);
+  // A record is read by tests and people alike, so a secret in any text is hidden before it is kept.
+  engine::Log::HideSecretsIn(call.payload);
+  for (CallArgument& argument : call.arguments) {
+    if (auto* text = std::get_if<std::string>(&argument.value)) {
+      engine::Log::HideSecretsIn(*text);
+    }
+  }
   if (file_.IsOpen()) {
     file_.WriteLine(ToJsonLine(call));
     // Trimmed in halves, so a call is moved at most once on average.

@@ -246,6 +246,7 @@ TEST_F(LoopbackCustomSettingsTest, TheHostsCustomSettingsFileOverridesDefaults) 
 TEST_F(LoopbackCustomSettingsTest, AStoppedHostCountsAsAFailedRequest) {
   ASSERT_TRUE(host_.Start());
   const std::string base = host_.BaseUrl();
+  const int port = host_.Port();
   host_.Stop();
   ConfigRun run({Step(Outcome::Success)});
   engine::LogCapture capture;
@@ -256,7 +257,10 @@ TEST_F(LoopbackCustomSettingsTest, AStoppedHostCountsAsAFailedRequest) {
 
   EXPECT_FALSE(RCManager::IsCustomServerFetchedCorrectly());
   EXPECT_EQ(RCManager::GetInt("pig_show_interval", 0), 10);
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, base + "/custom_settings Code: 0 Error: "));
+  const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, origin + "/<secret>/custom_settings Code: 0 Error: "))
+      << "the failed address is named, its host's token hidden";
+  EXPECT_FALSE(capture.Contains(base));
 }
 
 }  // namespace

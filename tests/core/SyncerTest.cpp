@@ -332,7 +332,10 @@ TEST_F(SyncerTest, OverLoopbackTheLocalServiceHostSyncsTheClockAndAnswersTheChec
   Syncer::Instance()->Initialize();
   ASSERT_TRUE(
       engine::testing::StepUntilReal(scenario, [&capture] { return capture.Contains("Successful Ping: "); }));
-  EXPECT_TRUE(capture.Contains("Successful Ping: " + host.BaseUrl() + "/connectivity/1"));
+  const std::string origin = "http://127.0.0.1:" + std::to_string(host.Port());
+  EXPECT_TRUE(capture.Contains("Successful Ping: " + origin + "/<secret>/connectivity/1"))
+      << "the check is named, its host's token hidden";
+  EXPECT_FALSE(capture.Contains(host.BaseUrl()));
   EXPECT_TRUE(Syncer::Connected());
 }
 

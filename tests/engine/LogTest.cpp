@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "PathsTestFolder.h"
+
 namespace engine {
 namespace {
 
@@ -31,6 +37,28 @@ TEST(LogCaptureTest, InnermostCaptureReceivesLinesAndOuterResumesAfterIt) {
   Log::Info("outer line");
   EXPECT_FALSE(outer.Contains("inner line"));
   EXPECT_TRUE(outer.Contains("outer line"));
+}
+
+TEST(LogSecretsTest, AHiddenSecretReachesNeitherTheFileNorACaptureWhileOtherTextStays) {
+  testing::TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "engine.log";
+  Log::SetFile(file);
+  Log::HideSecret("");
+  Log::HideSecret("c0ffee0123");
+  LogCapture capture;
+  Log::Error("GET /c0ffee0123/getTime and /c0ffee0123/x failed; c0ffee012 is another text");
+  std::string record = "{\"url\":\"/c0ffee0123c0ffee0123\"}";
+  Log::HideSecretsIn(record);
+  Log::SetFile({});
+
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].text,
+            "GET /<secret>/getTime and /<secret>/x failed; c0ffee012 is another text");
+  std::ifstream in(file);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written.find("c0ffee0123"), std::string::npos) << written;
+  EXPECT_NE(written.find("/<secret>/getTime"), std::string::npos) << written;
+  EXPECT_EQ(record, "{\"url\":\"/<secret><secret>\"}");
 }
 
 }  // namespace

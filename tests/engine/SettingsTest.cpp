@@ -259,11 +259,23 @@ TEST_F(SettingsFileTest, ACheckpointRunsOnItsOwnThreadBesideWritesAndTheClosedFi
   }
   const std::thread::id caller = std::this_thread::get_id();
   EXPECT_FALSE(writers.WrittenBy(caller)) << "the caller never waits for the database file";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!writers.Written() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::yield();
+  // The worker is given real time, bounded so that a lost request fails instead of hanging.
+  const auto written = [&writers] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!writers.Written() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+    return writers.Written();
+  };
+  EXPECT_TRUE(written()) << "another thread folded the log into the file";
+  EXPECT_FALSE(writers.WrittenBy(caller));
+
+  // Past SQLite's bound for an automatic checkpoint, which would run on the writing thread.
+  writers.Clear();
+  for (int i = 0; i < 1200; ++i) {
+    store->SetInt("many" + std::to_string(i), i);
   }
-  EXPECT_TRUE(writers.Written()) << "another thread folded the log into the file";
+  EXPECT_TRUE(written()) << "a long log is folded in without being asked";
   EXPECT_FALSE(writers.WrittenBy(caller));
 
   store.reset();
@@ -272,6 +284,7 @@ TEST_F(SettingsFileTest, ACheckpointRunsOnItsOwnThreadBesideWritesAndTheClosedFi
   fs::copy_file(File(), alone);
   auto reopened = Settings::Open(alone);
   EXPECT_EQ(reopened->GetInt("coins"), 300);
+  EXPECT_EQ(reopened->GetInt("many1199"), 1199);
   for (int i = 294; i <= 300; ++i) {
     EXPECT_EQ(reopened->GetString("level" + std::to_string(i % 7)).size(), static_cast<std::size_t>(i));
   }

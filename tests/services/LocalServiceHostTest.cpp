@@ -68,6 +68,23 @@ TEST_F(LocalServiceHostTest, ARequestWithoutThisRunsTokenIsRefused) {
   EXPECT_EQ(Post(CustomSettingsUrl(), kRequest).responseCode, 200);
 }
 
+TEST_F(LocalServiceHostTest, ItsTokenShowsInNoLogLineAndNoServiceCallRecordWhoeverWritesIt) {
+  const std::string token = host_.BaseUrl().substr(host_.BaseUrl().rfind('/') + 1);
+  ASSERT_EQ(token.size(), 32u);
+  const std::string hidden = "http://127.0.0.1:" + std::to_string(host_.Port()) + "/<secret>/getTime";
+  engine::LogCapture capture;
+  engine::Log::Warning("Asked " + host_.BaseUrl() + "/getTime twice: " + host_.BaseUrl() + "/getTime");
+  ServiceCallLog::Instance().Record("test", "Call",
+                                    {{"url", host_.BaseUrl() + "/getTime"}, {"n", int64_t{1}}},
+                                    R"({"address":")" + host_.BaseUrl() + R"("})");
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].text, "Asked " + hidden + " twice: " + hidden);
+  const ServiceCall call = ServiceCallLog::Instance().CallsOf("test", "Call").back();
+  EXPECT_EQ(std::get<std::string>(*call.Argument("url")), hidden);
+  EXPECT_EQ(call.payload.find(token), std::string::npos);
+  EXPECT_EQ(ServiceCallLog::ToJsonLine(call).find(token), std::string::npos);
+}
+
 TEST_F(LocalServiceHostTest, TheCustomSettingsAnswerCarriesTheFileAsItsConfig) {
   folder_.Write("custom_settings.json", R"({"level_manager_id":"lm2","pig_show_interval":5})");
   const engine::HttpResponse response = Post(CustomSettingsUrl(), kRequest);

@@ -30,6 +30,9 @@ bool IsBrokenFile(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// SQLite's own bound for its automatic checkpoint, in pages.
+constexpr int kCheckpointFrames = 1000;
+
 // A write-ahead log this long holds at least its header and one frame.
 constexpr std::uintmax_t kWalHeaderBytes = 32;
 
@@ -303,6 +306,17 @@ SettingsDatabase::Attempt SettingsDatabase::TryOpen(const fs::path& file, Settin
     return failed(code);
   }
   database->checkpointer_ = std::make_unique<SettingsCheckpointer>(file);
+  // In place of SQLite's own checkpoint after a commit that grows the log past its bound, which would run on
+  // the writing thread in the middle of a frame.
+  sqlite3_wal_hook(
+      db,
+      [](void* checkpointer, sqlite3*, const char*, int frames) {
+        if (frames >= kCheckpointFrames) {
+          static_cast<SettingsCheckpointer*>(checkpointer)->Request();
+        }
+        return SQLITE_OK;
+      },
+      database->checkpointer_.get());
   attempt.database = std::move(database);
   return attempt;
 }

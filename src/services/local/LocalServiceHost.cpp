@@ -171,9 +171,9 @@ bool LocalServiceHost::Start() {
     return false;
   }
   server_ = std::move(server);
-  // The token stays out of the log, which other local users may be able to read.
-  engine::Log::Info("The local service host serves http://" + std::string(kLoopback) + ":" +
-                    std::to_string(server_->port));
+  // Other local users may be able to read the logs, so no line or record shows the token, whoever writes it.
+  engine::Log::HideSecret(server_->token);
+  engine::Log::Info("The local service host serves " + BaseUrl());
   return true;
 }
 
