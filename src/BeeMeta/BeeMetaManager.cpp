@@ -2,20 +2,17 @@
 #include "BeeMeta/BeeMetaManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <map>
-#include <system_error>
 
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
-#include "Analytics/PlayedLevelsDataManager.h"
+#include "BeeMeta/LevelTimeMedian.h"
 #include "BeeMeta/NicknameLists.h"
+#include "BeeMeta/RecordJson.h"
+#include "BeeMeta/WidthCompensation.h"
 #include "core/Console.h"
 #include "core/RCManager.h"
 #include "core/RCManagerKeys.h"
 #include "core/Syncer.h"
-#include "core/UnreadableText.h"
-#include "engine/Json.h"
 #include "engine/Localization.h"
 #include "engine/Process.h"
 #include "engine/Random.h"
@@ -68,21 +65,8 @@ std::string Key(std::string_view base) {
   return std::string(base) + engine::Localization::CurrentLanguageCode();
 }
 
-// The stored text as a JSON object, or none; a text that is no object is kept aside with one error line.
 std::optional<nlohmann::json> ReadStored(std::string_view base, std::string_view what) {
-  const std::string key = Key(base);
-  if (!Store().HasKey(key)) {
-    return std::nullopt;
-  }
-  const std::string text = Store().GetString(key);
-  std::string error;
-  std::optional<nlohmann::json> json = engine::ParseJson(text, &error);
-  if (json && json->is_object()) {
-    return json;
-  }
-  UnreadableText::Keep(key, text, what, json ? "not a JSON object" : error);
-  Store().DeleteKey(key);
-  return std::nullopt;
+  return RecordJson::ReadStoredObject(Key(base), what);
 }
 
 void LoadRecords() {
@@ -165,56 +149,6 @@ bool FinishRule() {
       std::count_if(state.metaData->FakePlayers.begin(), state.metaData->FakePlayers.end(),
                     [&](const FakePlayerData& p) { return p.LevelsFinished >= state.levelToReach; });
   return atGoal > 2;
-}
-
-struct WidthTable {
-  std::map<int, float> factors;
-  bool parsed = true;
-};
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& value) {
-  text = Trim(text);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-// "size:factor" pairs joined by commas; any fault is logged and leaves the table unparsed.
-WidthTable ParseWidthTable(std::string_view text) {
-  WidthTable table;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    const std::string_view pair =
-        Trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    const std::size_t colon = pair.find(':');
-    int key = 0;
-    float value = 0;
-    std::string fault;
-    if (colon == std::string_view::npos || pair.find(':', colon + 1) != std::string_view::npos) {
-      fault = "no size:factor pair in '" + std::string(pair) + "'";
-    } else if (!ParseNumber(pair.substr(0, colon), key) || !ParseNumber(pair.substr(colon + 1), value)) {
-      fault = "bad number in '" + std::string(pair) + "'";
-    } else if (!table.factors.emplace(key, value).second) {
-      fault = "size " + std::to_string(key) + " given twice";
-    }
-    if (!fault.empty()) {
-      Debugging::Console::LogError("Error while parsing! " + fault);
-      return {{}, false};
-    }
-    if (comma == std::string_view::npos) {
-      return table;
-    }
-    start = comma + 1;
-  }
 }
 
 }  // namespace
@@ -446,18 +380,9 @@ float BeeMetaManager::TimerTime() {
 }
 
 float BeeMetaManager::TimeMedian() {
-  const std::vector<const PlayedLevelData*> records = PlayedLevelsDataManager::GetPreviousPlayedLevelDatas(
-      PacksDataManager::LastAvailableGlobalLevelNumber(), 7);
-  if (records.size() < 3) {
-    return MinTimeMedian;
-  }
-  std::vector<float> times;
-  for (const PlayedLevelData* record : records) {
-    times.push_back(static_cast<float>(record->levelTime) *
-                    GetBoardDimenCompensation(record->levelDescriptor.boardDimen));
-  }
-  std::sort(times.begin(), times.end(), std::greater<>());
-  return std::max(MinTimeMedian, times[times.size() / 2]);
+  const std::optional<float> median =
+      LevelTimeMedian(RCManager::GetString(RCManager::BEE_RACE_WIDTH_COMPENSATION));
+  return median ? std::max(MinTimeMedian, *median) : MinTimeMedian;
 }
 
 int BeeMetaManager::IntermediateScreenSeconds() {
@@ -465,9 +390,7 @@ int BeeMetaManager::IntermediateScreenSeconds() {
 }
 
 float BeeMetaManager::GetBoardDimenCompensation(int boardDimen) {
-  const WidthTable table = ParseWidthTable(RCManager::GetString(RCManager::BEE_RACE_WIDTH_COMPENSATION));
-  const auto factor = table.factors.find(boardDimen);
-  return factor == table.factors.end() ? 1.0f : factor->second;
+  return WidthCompensation::Factor(RCManager::GetString(RCManager::BEE_RACE_WIDTH_COMPENSATION), boardDimen);
 }
 
 int BeeMetaManager::LastOfferShowedGlobalLevel() {

@@ -5,20 +5,6 @@
 #include "BeeMeta/RecordJson.h"
 #include "engine/JsonFields.h"
 
-namespace {
-
-::PlayerInfo ReadPlayerInfo(const nlohmann::json* json) {
-  ::PlayerInfo info;
-  if (json != nullptr) {
-    info.Name = RecordJson::Text(*json, "Name");
-    info.Symbol = RecordJson::Int(*json, "Symbol");
-    info.Background = RecordJson::Int(*json, "Background");
-  }
-  return info;
-}
-
-}  // namespace
-
 BeePlayerData::BeePlayerData(const FakePlayerData& opponent)
     : ID(opponent.ID),
       PlayerInfo(opponent.PlayerInfo),
@@ -40,7 +26,7 @@ nlohmann::ordered_json BeePlayerData::ToJson() const {
 
 void BeePlayerData::ReadMembers(const nlohmann::json& json) {
   ID = RecordJson::Int(json, "ID");
-  PlayerInfo = ReadPlayerInfo(RecordJson::Find(json, "PlayerInfo"));
+  PlayerInfo = RecordJson::ReadPlayerInfo(RecordJson::Find(json, "PlayerInfo"));
   LevelsFinished = RecordJson::Int(json, "LevelsFinished");
   TimeElapsed = RecordJson::Float(json, "TimeElapsed");
   IsPlayer = RecordJson::Bool(json, "IsPlayer");

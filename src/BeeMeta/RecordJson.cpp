@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/UnreadableText.h"
+#include "engine/Json.h"
+#include "engine/Settings.h"
+
 namespace RecordJson {
 namespace {
 
@@ -76,6 +80,32 @@ lang::DateTime Date(const nlohmann::json& object, std::string_view name, lang::D
 
 std::string DateText(lang::DateTime value) {
   return value.ToString("o");
+}
+
+::PlayerInfo ReadPlayerInfo(const nlohmann::json* json) {
+  ::PlayerInfo info;
+  if (json != nullptr) {
+    info.Name = Text(*json, "Name");
+    info.Symbol = Int(*json, "Symbol");
+    info.Background = Int(*json, "Background");
+  }
+  return info;
+}
+
+std::optional<nlohmann::json> ReadStoredObject(const std::string& key, std::string_view what) {
+  engine::Settings& store = engine::Settings::Current();
+  if (!store.HasKey(key)) {
+    return std::nullopt;
+  }
+  const std::string text = store.GetString(key);
+  std::string error;
+  std::optional<nlohmann::json> json = engine::ParseJson(text, &error);
+  if (json && json->is_object()) {
+    return json;
+  }
+  UnreadableText::Keep(key, text, what, json ? "not a JSON object" : error);
+  store.DeleteKey(key);
+  return std::nullopt;
 }
 
 }  // namespace RecordJson

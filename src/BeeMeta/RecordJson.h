@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lang/DateTime.h"
+#include "shell/PlayerInfo.h"
 
 namespace RecordJson {
 
@@ -23,5 +24,12 @@ std::string Text(const nlohmann::json& object, std::string_view name, std::strin
 lang::DateTime Date(const nlohmann::json& object, std::string_view name, lang::DateTime fallback = {});
 
 std::string DateText(lang::DateTime value);
+
+// The nested profile record; an empty profile when `json` is null.
+::PlayerInfo ReadPlayerInfo(const nlohmann::json* json);
+
+// The JSON object stored as text under `key`, or none. A stored text that is no object is kept under key +
+// "_unreadable" with one error line naming `what`, and the key is deleted, so the record reads as none.
+std::optional<nlohmann::json> ReadStoredObject(const std::string& key, std::string_view what);
 
 }  // namespace RecordJson

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Ads/RewardView.h"
+#include "BeeMeta/BeeMetaManager.h"
 #include "core/Loader.h"
 #include "core/QVSettings.h"
 #include "core/ScreenshotManager.h"
@@ -86,6 +87,9 @@ void MainScene::Register() {
 }
 
 void MainScene::Build() {
+  // The timed events count levels from the first one played, whichever screen comes first; the remote values
+  // they read once have been waited for by now.
+  BeeMetaManager::Initialize();
   GameScreen::RegisterTemplates();
   TouchBlocker::Create();
 

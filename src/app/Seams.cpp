@@ -12,6 +12,7 @@
 #include "Analytics/BattlePassAnalyticsReader.h"
 #include "Analytics/PlantAnalyticsReader.h"
 #include "Analytics/PlayedLevelsDataManager.h"
+#include "BeeMeta/BeeMetaManager.h"
 #include "FileParser/WordsParser.h"
 #include "app/AdsWiring.h"
 #include "core/Console.h"
@@ -100,11 +101,18 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
   void HideBanner() override { AdsCalls::HideBanner(); }
 };
 
-// The first-start tutorial lives with the game screen; the rest of the menu's features keep their stand-ins.
+// The first-start tutorial lives with the game screen and the bee race answers from its engine; the event
+// screens and the rest of the menu's features keep their stand-ins, which log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
   bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
+
+  bool CheckRacePossibility() override { return BeeMetaManager::CheckRacePossibility(); }
+  bool IsRaceFinished() override { return BeeMetaManager::IsFinished(); }
+  bool IsFinishDialogShowed() override { return BeeMetaManager::IsFinishDialogShowed(); }
+  int LastOfferShowedGlobalLevel() override { return BeeMetaManager::LastOfferShowedGlobalLevel(); }
+  bool IsRaceStarted() override { return BeeMetaManager::MetaStarted(); }
 };
 
 class GameNeighbours final : public InertGameScreenNeighbours {

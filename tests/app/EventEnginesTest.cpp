@@ -1,0 +1,84 @@
+// The program's start-up with the timed events live: the menu and the game screen ask the engines, and the
+// engines count the levels and words played from the first scene on.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "BeeMeta/BeeMetaManager.h"
+#include "app/Startup.h"
+#include "core/PerformanceManager.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/HttpRouteTable.h"
+#include "engine/Log.h"
+#include "engine/PathsTestFolder.h"
+#include "engine/Scenario.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "game/GameDialog.h"
+#include "services/FirebaseRemoteConfig.h"
+#include "shell/DataManager.h"
+#include "shell/MainMenuFeatures.h"
+#include "support/TutorialsSeen.h"
+
+namespace {
+
+class EventEnginesTest : public ::testing::Test {
+ protected:
+  EventEnginesTest() {
+    engine::Settings::Use(engine::Settings::Open(folder_.Path() / engine::Settings::kFileName));
+    testing_support::StoreTutorialsSeen(engine::Settings::Current());
+    engine::Http::UseTransport(std::make_shared<engine::HttpRouteTable>());
+    std::int64_t ticks = 0;
+    PerformanceManager::SetUtcTicksSource([ticks]() mutable { return ticks += 10000; });
+    services::FirebaseRemoteConfig::Script({{services::FirebaseRemoteConfig::FetchOutcome::Success, {}}});
+    app::RegisterStartup();
+    scenario_.Boot(app::kFirstScene);
+    EXPECT_TRUE(scenario_.RunUntil(
+        [] {
+          const engine::Scene* main = engine::SceneManager::GetSceneByName("MainScene");
+          return main != nullptr && main->IsLoaded() && GameDialog::Instance() != nullptr;
+        },
+        600));
+    scenario_.Step(5);
+  }
+  ~EventEnginesTest() override {
+    scenario_.Quit();
+    engine::Settings::Use(nullptr);
+  }
+
+  // Runs a routine of an engine to its end on a component of the scene.
+  void RunToEnd(engine::Routine routine) {
+    struct Runner : engine::Component {};
+    Runner& runner = engine::GameObject::Create("EngineRoutine").AddComponent<Runner>();
+    engine::Coroutine running = runner.StartCoroutine(std::move(routine));
+    ASSERT_TRUE(scenario_.RunUntil([&] { return !running.IsRunning(); }, 10));
+  }
+
+  engine::testing::TestFolder folder_;
+  engine::Scenario scenario_;
+  engine::LogCapture quiet_;
+};
+
+TEST_F(EventEnginesTest, TheMenuAsksTheBeeRaceAndItsLevelListenerIsLiveFromStartUp) {
+  DataManager::SetBeeRaceStartLevel(1);
+  MainMenuFeatures& features = MainMenuFeatures::Current();
+  EXPECT_TRUE(features.CheckRacePossibility());
+  EXPECT_FALSE(features.IsRaceStarted());
+  EXPECT_EQ(features.LastOfferShowedGlobalLevel(), 15);
+
+  RunToEnd(BeeMetaManager::PrepareMetaData());
+  EXPECT_TRUE(features.IsRaceStarted());
+  EXPECT_FALSE(features.IsRaceFinished());
+
+  GameDialog::OnLevelSolvedEvent().Invoke();
+  ASSERT_TRUE(BeeMetaManager::PlayerData().has_value());
+  EXPECT_EQ(BeeMetaManager::PlayerData()->LevelsFinished, 1);
+
+  BeeMetaManager::SetLastOfferShowedGlobalLevel(7);
+  EXPECT_EQ(features.LastOfferShowedGlobalLevel(), 7);
+}
+
+}  // namespace
