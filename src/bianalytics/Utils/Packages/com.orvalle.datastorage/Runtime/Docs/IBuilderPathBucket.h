@@ -1,0 +1,14 @@
+// Where the bucket of an id keeps its file.
+#pragma once
+
+#include <string>
+
+namespace Orvalle::DataStorage {
+
+class IBuilderPathBucket {
+ public:
+  virtual ~IBuilderPathBucket() = default;
+  virtual std::string BuildPath(int id) = 0;
+};
+
+}  // namespace Orvalle::DataStorage
