@@ -22,6 +22,8 @@
 #include "engine/View.h"
 #include "engine/Widgets.h"
 #include "game/Completed/LevelManager.h"
+#include "game/DailyGameManager.h"
+#include "game/DailyGameView.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
 #include "shell/DialogUtil/BaseDialog.h"
@@ -96,6 +98,10 @@ void MainScene::Build() {
   engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
   StaticBackground::Build(canvas.gameObject());
   MainDialog& menu = MainScreen::Build(canvas.gameObject());
+  DailyGameView& daily = DailyGameView::Build(menu.gameObject());
+  engine::RectTransform::Of(daily.gameObject())
+      .Place({0.5F, 0}, {0, MainScreen::kDailyCardBottom},
+             {1000, MainScreen::kDailyCardTop - MainScreen::kDailyCardBottom - 10});
   RewardView::Build(GameScreen::Build(canvas.gameObject()).gameObject());
   AddNavigation();
   ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
@@ -108,6 +114,7 @@ void MainScene::Build() {
   engine::GameObject::Create("MainMenuOpener").AddComponent<MainMenuOpener>();
   engine::GameObject::Create("ScreenshotManager").AddComponent<ScreenshotManager>();
   engine::GameObject::Create("LevelManager").AddComponent<Completed::LevelManager>();
+  engine::GameObject::Create("DailyGameManager").AddComponent<DailyGameManager>();
   ScreenshotView::Build();
   AddMusic();
 }

@@ -20,8 +20,10 @@
 #include "core/QV/DataManager.h"
 #include "core/RCManagerDependents.h"
 #include "core/Socials/SocialManagerSources.h"
+#include "engine/GameObject.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
+#include "game/DailyGameView.h"
 #include "game/EndGameNeighbours.h"
 #include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
@@ -101,12 +103,17 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
   void HideBanner() override { AdsCalls::HideBanner(); }
 };
 
-// The first-start tutorial lives with the game screen and the bee race answers from its engine; the event
-// screens and the rest of the menu's features keep their stand-ins, which log each show.
+// The first-start tutorial and the daily card live with the game screen and the bee race answers from its
+// engine; the event screens and the rest of the menu's features keep their stand-ins, which log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
   bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
+  void RequestDailyGameViewUpdate() override {
+    if (auto* card = engine::FindObjectOfType<DailyGameView>(true)) {
+      card->RequestUpdate();
+    }
+  }
 
   bool CheckRacePossibility() override { return BeeMetaManager::CheckRacePossibility(); }
   bool IsRaceFinished() override { return BeeMetaManager::IsFinished(); }

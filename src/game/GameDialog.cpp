@@ -182,16 +182,18 @@ void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClear
   GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
   switch (_gameState) {
     case GameState::Daily:
-      neighbours.ShowAndStartDailyGameTimer();
+      if (dailyGameTimer) {
+        dailyGameTimer->ShowAndStart();
+      }
       neighbours.ShowBannerIfLoadedAndNotRemoved("daily_game_banner", 0.5F);
       break;
     case GameState::Calendar:
-      neighbours.HideDailyGameTimer();
+      HideDailyGameTimer();
       ArmRewardOffer();
       StartCoroutine(AddCalendarFlower());
       break;
     case GameState::Regular: {
-      neighbours.HideDailyGameTimer();
+      HideDailyGameTimer();
       ShowTutorials();
       const PackData* pack = PacksDataManager::GetPack(packId);
       if (PacksDataManager::GetPackIndex(packId) != 0 || (pack != nullptr && pack->CurrentLevel() >= 2)) {
@@ -264,6 +266,16 @@ engine::Routine GameDialog::AddCalendarFlower() {
   item->Init(*this, true);
   ClearLevelLabels();
   item->CustomGenerateItem();
+}
+
+void GameDialog::HideDailyGameTimer() {
+  if (dailyGameTimer) {
+    dailyGameTimer->Hide();
+  }
+}
+
+float GameDialog::DailySpentTime() const {
+  return dailyGameTimer ? dailyGameTimer->SpentTime() : 0;
 }
 
 void GameDialog::ClearLevelLabels() {
@@ -557,7 +569,7 @@ void GameDialog::OnMenuClicked() {
       engine::Localization::Translate(IsDailyGame() ? "Pause dialog daily message" : "Pause dialog message"),
       IsCalendarGame());
   if (IsDailyGame()) {
-    AndroidIosFirebaseAnalyticsManager::LogPauseDailyGame(GameScreenNeighbours::Current().DailySpentTime());
+    AndroidIosFirebaseAnalyticsManager::LogPauseDailyGame(DailySpentTime());
   }
 }
 

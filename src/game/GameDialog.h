@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Vector2.h"
 #include "game/BonusesController.h"
+#include "game/DailyGameTimer.h"
 #include "game/GameGrid.h"
 #include "game/GameState.h"
 #include "game/SmallWordsList.h"
@@ -61,6 +62,7 @@ class GameDialog : public DialogUtil::BaseDialog {
   void SetLevelLabels(engine::Text* number, engine::Text* numberShort);
   // The tutorial overlays the screen starts; a screen without them shows none.
   void SetTutorials(const TutorialOverlays& overlays);
+  void SetDailyGameTimer(DailyGameTimer* timer) { dailyGameTimer = timer; }
 
   std::string Name() const override { return std::string(kName); }
   using BaseDialog::ShowInternal;
@@ -132,6 +134,9 @@ class GameDialog : public DialogUtil::BaseDialog {
   void ArmRewardOffer();
   engine::Routine AddCalendarFlower();
   void ClearLevelLabels();
+  void HideDailyGameTimer();
+  // The daily clock's time; 0 without a clock.
+  float DailySpentTime() const;
   // The level's collector, or a fresh one for a level saved without it by an earlier version.
   LevelData WithCollector(LevelData level) const;
   // Stores the play record once the level-end popup has finished showing.
@@ -151,6 +156,7 @@ class GameDialog : public DialogUtil::BaseDialog {
   engine::Handle<BonusesController> bonusesController;
   engine::Handle<engine::CanvasGroup> alphaAnimationCanvasGroup;
   engine::Coroutine _opaqueCoroutine;
+  engine::Handle<DailyGameTimer> dailyGameTimer;
   engine::Handle<engine::Text> levelNumber;
   engine::Handle<engine::Text> levelNumberShort;
   engine::Handle<FirstTutorial> tutorial;

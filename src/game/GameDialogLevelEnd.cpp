@@ -8,6 +8,8 @@
 #include "core/RCManager.h"
 #include "engine/Settings.h"
 #include "engine/Waits.h"
+#include "game/CompleteDailyGameDialog.h"
+#include "game/DailyGameManager.h"
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
@@ -54,12 +56,15 @@ void GameDialog::LevelEndCalendar() {
 }
 
 void GameDialog::LevelEndDaily() {
-  GameScreenNeighbours& neighbours = GameScreenNeighbours::Current();
-  const float spent = neighbours.DailySpentTime();
-  neighbours.StopDailyGameTimer();
-  neighbours.ShowCompleteDailyGameDialog(spent, SaveRecordWhenShown());
-  neighbours.OnDailyGameOver(TimeUtils::ToMillis(neighbours.DailySpentTime()));
-  AndroidIosFirebaseAnalyticsManager::LogCompleteDailyGame(neighbours.DailySpentTime());
+  if (dailyGameTimer) {
+    dailyGameTimer->Stop();
+  }
+  const float spent = DailySpentTime();
+  CompleteDailyGameDialog::Show(spent, SaveRecordWhenShown());
+  if (DailyGameManager* manager = DailyGameManager::Instance()) {
+    manager->OnDailyGameOver(TimeUtils::ToMillis(spent));
+  }
+  AndroidIosFirebaseAnalyticsManager::LogCompleteDailyGame(spent);
 }
 
 void GameDialog::LevelEndRegular() {

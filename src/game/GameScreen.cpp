@@ -12,6 +12,7 @@
 #include "game/BonusCooldown.h"
 #include "game/BonusesController.h"
 #include "game/CurrentWordGridMessage.h"
+#include "game/DailyGameTimer.h"
 #include "game/GameCell.h"
 #include "game/GameDialog.h"
 #include "game/GameGrid.h"
@@ -39,6 +40,29 @@ void AddHeader(engine::GameObject& screen, GameDialog& dialog) {
 
   engine::Image& pill = Coins::CreatePill(screen);
   pill.rectTransform().Place({1, 1}, {-40, -80}, {300, 100});
+}
+
+// The daily level's clock in the header's middle, where the level number of a regular level sits: four digits
+// around a colon, hidden until a daily level shows.
+void AddDailyClock(engine::GameObject& screen, GameDialog& dialog) {
+  engine::Image& chip = engine::Widgets::CreatePanel(screen, "Daily clock", pal::kHeaderChip, "pill");
+  chip.rectTransform().Place({0.5F, 1}, {0, -80}, {300, 100});
+  chip.SetRaycastTarget(false);
+  const auto digit = [&chip](const std::string& name, const std::string& text, float x) {
+    engine::Text& label =
+        engine::Widgets::CreateText(chip.gameObject(), name, text, {.fontSize = 60, .wrap = false});
+    label.rectTransform().Place({0.5F, 0.5F}, {x, 0}, {50, 90});
+    return &label;
+  };
+  engine::Text* number1 = digit("Number 1", "0", -96);
+  engine::Text* number2 = digit("Number 2", "0", -46);
+  digit("Colon", ":", 0);
+  engine::Text* number3 = digit("Number 3", "0", 46);
+  engine::Text* number4 = digit("Number 4", "0", 96);
+  auto& timer = chip.gameObject().AddComponent<DailyGameTimer>();
+  timer.Setup({number1, number2, number3, number4});
+  dialog.SetDailyGameTimer(&timer);
+  chip.gameObject().SetActive(false);
 }
 
 // The bands from the bottom edge of the screen (each placed by its bottom), as the mock-up lays them out: the
@@ -163,6 +187,7 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
                                                           {.fontSize = 56, .wrap = false});
   numberShort.rectTransform().Place({0.5F, 1}, {0, -70}, {300, 120});
   dialog.SetLevelLabels(&number, &numberShort);
+  AddDailyClock(screen.gameObject(), dialog);
   dialog.SetAlphaAnimationCanvasGroup(&screen.gameObject().AddComponent<engine::CanvasGroup>());
   // Last, so the overlays lie over everything else of the screen.
   dialog.SetTutorials(TutorialOverlays::Build(screen.gameObject(), &grid));

@@ -16,12 +16,6 @@ void Note(const std::string& text) {
   Debugging::Console::Log("game screen: " + text + " (not built yet)");
 }
 
-void Finish(const GameScreenNeighbours::ShowingFinished& onShown) {
-  if (onShown) {
-    onShown();
-  }
-}
-
 class FlowerStandIn final : public ExtraWordsItemController {
  public:
   void Init(GameDialog&, bool itemIsRegenerating) override {
@@ -45,15 +39,6 @@ std::unique_ptr<ExtraWordsItemController> InertGameScreenNeighbours::CreateFlowe
 void InertGameScreenNeighbours::ShowCalendarDialog() {
   Note("calendar screen");
 }
-void InertGameScreenNeighbours::ShowAndStartDailyGameTimer() {
-  Note("daily game clock shown and started");
-}
-void InertGameScreenNeighbours::HideDailyGameTimer() {
-  Note("daily game clock hidden");
-}
-void InertGameScreenNeighbours::StopDailyGameTimer() {
-  Note("daily game clock stopped");
-}
 void InertGameScreenNeighbours::AdvanceBattlePass() {
   Note("battle pass");
 }
@@ -74,13 +59,6 @@ void InertGameScreenNeighbours::ShowPlantOxygenPopup(std::string_view packId,
   Note("oxygen popup for " + std::string(packId) + "; the end-of-level popup opens instead");
   // The popup's road ends at the end-of-level popup, which stores the play record once shown.
   EndGameDialog::Show(packId, analyst.LevelWordsCount(), [closed = analyst]() mutable { closed.Save(); });
-}
-void InertGameScreenNeighbours::ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) {
-  Note("daily completion popup after " + lang::NumberText::ToString(spentSeconds) + " s");
-  Finish(onShown);
-}
-void InertGameScreenNeighbours::OnDailyGameOver(int64_t millis) {
-  Note("daily leaderboard time " + std::to_string(millis) + " ms");
 }
 void InertGameScreenNeighbours::SendAttributionEvent(std::string_view name) {
   Note("attribution event " + std::string(name));

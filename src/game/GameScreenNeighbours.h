@@ -1,9 +1,8 @@
-// The features the game screen hands over to that live elsewhere (popups, calendar, daily clock,
-// live events, ads and attribution), behind one seam so the screen's flow and call order hold whatever of
+// The features the game screen hands over to that live elsewhere (popups, calendar, live events,
+// ads and attribution), behind one seam so the screen's flow and call order hold whatever of
 // them is present.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,9 +19,6 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
  public:
   static constexpr std::string_view kSeamName = "GameScreenNeighbours";
 
-  // Called once a popup's show transition has finished.
-  using ShowingFinished = std::function<void()>;
-
   virtual ~GameScreenNeighbours() = default;
 
   // The pack id of the calendar day selected for play.
@@ -32,12 +28,6 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
   // The calendar's item on the board of a calendar level.
   virtual std::unique_ptr<ExtraWordsItemController> CreateFlowerController() = 0;
   virtual void ShowCalendarDialog() = 0;
-
-  // The daily game's clock and its elapsed time in seconds.
-  virtual void ShowAndStartDailyGameTimer() = 0;
-  virtual void HideDailyGameTimer() = 0;
-  virtual void StopDailyGameTimer() = 0;
-  virtual float DailySpentTime() = 0;
 
   // A live-event tournament is running (the level label takes its short form).
   virtual bool TournamentRunning() = 0;
@@ -51,33 +41,24 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
 
   // The oxygen popup of the plant range; its road ends in the end-of-level popup.
   virtual void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) = 0;
-  virtual void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) = 0;
-  virtual void OnDailyGameOver(int64_t millis) = 0;
   virtual void SendAttributionEvent(std::string_view name) = 0;
   virtual void ShowMainMenu() = 0;
 };
 
-// Stand-ins that log each call. They show no tournament, no time
-// spent, the calendar day "calendar", free when the stored selected day is today; a popup counts as shown at
-// once, so its showing-finished call runs at once.
+// Stand-ins that log each call. They show no tournament, the calendar day "calendar", free when the stored
+// selected day is today.
 class InertGameScreenNeighbours : public GameScreenNeighbours {
  public:
   std::string CalendarSelectedDatePackId() override { return "calendar"; }
   bool CalendarIsFreeGame() override;
   std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override;
   void ShowCalendarDialog() override;
-  void ShowAndStartDailyGameTimer() override;
-  void HideDailyGameTimer() override;
-  void StopDailyGameTimer() override;
-  float DailySpentTime() override { return 0; }
   bool TournamentRunning() override { return false; }
   void AdvanceBattlePass() override;
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override;
   void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) override;
   void ResetAndHideRewardOffer() override;
   void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) override;
-  void ShowCompleteDailyGameDialog(float spentSeconds, ShowingFinished onShown) override;
-  void OnDailyGameOver(int64_t millis) override;
   void SendAttributionEvent(std::string_view name) override;
   // Until the menu exists: a new game screen on the last unlocked pack.
   void ShowMainMenu() override;

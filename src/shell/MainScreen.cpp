@@ -134,12 +134,13 @@ MainDialog& MainScreen::Build(engine::GameObject& root) {
   engine::Text& wordsCollected = AddWordsCollected(screen.gameObject());
   AddModeButtons(screen.gameObject());
 
-  // The pack list and the plant view share the space between the mode buttons and the play button.
+  // The pack list and the plant view share the space between the mode buttons and the daily card, which the
+  // program places above the play button.
   engine::RectTransform& regular = engine::Widgets::CreateElement(screen.gameObject(), "Regular view");
-  regular.Stretch(0, 360, 0, 590);
+  regular.Stretch(0, MainScreen::kDailyCardTop, 0, 590);
   PackTilesList& packs = PackTilesList::Build(regular.gameObject());
   engine::RectTransform& plant = engine::Widgets::CreateElement(screen.gameObject(), "Plant view");
-  plant.Stretch(0, 360, 0, 590);
+  plant.Stretch(0, MainScreen::kDailyCardTop, 0, 590);
   plant.gameObject().SetActive(false);
 
   engine::Button& play = AddPlayButton(screen.gameObject(), dialog);

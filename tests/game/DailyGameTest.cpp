@@ -12,13 +12,16 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
+#include "game/CompleteDailyGameDialog.h"
 #include "game/DailyGameManager.h"
 #include "game/DailyGameTimer.h"
 #include "game/DailyGameView.h"
+#include "game/EndGameNeighbours.h"
 #include "lang/DateTime.h"
 #include "services/PlayGames.h"
 #include "services/ServiceCallLog.h"
 #include "shell/Dialogs/MessageDialog.h"
+#include "shell/TimeUtils.h"
 
 namespace gametest {
 namespace {
@@ -208,26 +211,59 @@ TEST_F(DailyGameTest, TheCardShowsThePlaceholderUntilARankIsLoadedAndFollowsTheP
   EXPECT_EQ(message.GetText(), "Ваше место сегодня: 1") << "a request is answered at once with the last rank";
 }
 
+class InterstitialRecorder final : public InertEndGameNeighbours {
+ public:
+  void ShowInterstitialAdIfNeeded(std::string_view placement) override { asked.emplace_back(placement); }
+  std::vector<std::string> asked;
+};
+
+TEST_F(DailyGameTest, ASolvedDailyLevelShowsItsClockTimeReportsItAndLeadsHome) {
+  auto interstitials = std::make_shared<InterstitialRecorder>();
+  EndGameNeighbours::Use(interstitials);
+  SignIn();
+  AddManager();
+  const int progress = PacksDataManager::GetPackProgress(SecondPack());
+  ShowLevel(GameState::Daily, SecondPack());
+  EXPECT_TRUE(dailyTimer->gameObject().ActiveSelf());
+  scenario.RunFor(83);
+  SolveAll();
+  scenario.RunFor(1.1);
+
+  CompleteDailyGameDialog* popup = CompleteDailyGameDialog::Instance();
+  ASSERT_NE(popup, nullptr);
+  const float spent = dailyTimer->SpentTime();
+  ASSERT_GT(spent, 83.5F);
+  ASSERT_LT(spent, 84.5F);
+  std::string message;
+  for (const engine::Text* text : popup->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    if (text->gameObject().Name() == "Message") {
+      message = text->GetText();
+    }
+  }
+  EXPECT_EQ(message, "Уровень дня пройден за 01:24!");
+  const auto reports = services::ServiceCallLog::Instance().CallsOf("play_games", "ReportScore");
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(std::get<int64_t>(*reports[0].Argument("score")), TimeUtils::ToMillis(spent));
+  EXPECT_FALSE(Saved(SecondPack())) << "a daily level is never kept";
+  EXPECT_EQ(PacksDataManager::GetPackProgress(SecondPack()), progress);
+
+  popup->OnBackPressed();
+  EXPECT_EQ(interstitials->asked, std::vector<std::string>{"daily_game"});
+  EndGameNeighbours::Use(nullptr);
+}
+
 class DailyGameTimerTest : public GameScreenFixture {
  protected:
-  DailyGameTimerTest() {
-    engine::GameObject& object = engine::GameObject::Create("Daily clock", &dialog->gameObject());
-    timer = &object.AddComponent<DailyGameTimer>();
-    timer->Setup(
-        {&engine::Widgets::CreateText(object, "1", "9"), &engine::Widgets::CreateText(object, "2", "9"),
-         &engine::Widgets::CreateText(object, "3", "9"), &engine::Widgets::CreateText(object, "4", "9")});
-    digits = {object.GetComponentsInChildren<engine::Text>(true)};
-  }
+  DailyGameTimerTest() : timer(dailyTimer) { timer->gameObject().SetActive(true); }
   std::string Shown() const {
     std::string shown;
-    for (const engine::Text* text : digits) {
+    for (const engine::Text* text : timer->gameObject().GetComponentsInChildren<engine::Text>(true)) {
       shown += text->GetText();
     }
     return shown;
   }
 
   DailyGameTimer* timer = nullptr;
-  std::vector<engine::Text*> digits;
 };
 
 TEST_F(DailyGameTimerTest, TheClockStartsASecondAfterItShowsAndCountsRealTimeThroughAPause) {

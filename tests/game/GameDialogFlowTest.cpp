@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/CompleteDailyGameDialog.h"
 #include "services/ServiceCallLog.h"
 #include "shell/Coins.h"
 #include "shell/ResourceAnimatedObject.h"
@@ -41,27 +42,22 @@ TEST_F(GameDialogFlowTest, EachShowStartsTheExtrasOfItsState) {
   };
   const std::string offer = "offer 20 45 120 60";
   const std::vector<Case> cases{
-      {"first level, tutorial due", GameState::Regular, 0, false, {"timer hidden"}, "first"},
-      {"first level, tutorial seen", GameState::Regular, 0, true, {"timer hidden"}, "bonus"},
-      {"second level: the offer, no banner yet",
-       GameState::Regular,
-       1,
-       true,
-       {"timer hidden", offer},
-       "bonus"},
+      {"first level, tutorial due", GameState::Regular, 0, false, {}, "first"},
+      {"first level, tutorial seen", GameState::Regular, 0, true, {}, "bonus"},
+      {"second level: the offer, no banner yet", GameState::Regular, 1, true, {offer}, "bonus"},
       {"third level: banner and offer",
        GameState::Regular,
        2,
        true,
-       {"timer hidden", "banner game_banner 0.5", offer},
+       {"banner game_banner 0.5", offer},
        "bonus"},
-      {"daily", GameState::Daily, 2, true, {"timer started", "banner daily_game_banner 0.5"}, ""},
-      {"calendar before any finished level", GameState::Calendar, 0, true, {"timer hidden"}, ""},
+      {"daily", GameState::Daily, 2, true, {"banner daily_game_banner 0.5"}, ""},
+      {"calendar before any finished level", GameState::Calendar, 0, true, {}, ""},
       {"calendar again: the last flower goes first",
        GameState::Calendar,
        2,
        true,
-       {"flower reset", "timer hidden", offer},
+       {"flower reset", offer},
        ""},
   };
   for (const Case& c : cases) {
@@ -72,6 +68,7 @@ TEST_F(GameDialogFlowTest, EachShowStartsTheExtrasOfItsState) {
     extras.clear();
     dialog->ShowInternal(c.state, FirstPack(), true);
     EXPECT_EQ(extras, c.extras);
+    EXPECT_EQ(dailyTimer->gameObject().ActiveSelf(), c.state == GameState::Daily) << "the daily clock";
     const std::string started = c.tutorial;
     EXPECT_EQ(tutorials.tutorial->tutorialContainer->ActiveSelf(), started == "first");
     EXPECT_EQ(BonusTutorial::WasShown(), started == "bonus");
@@ -193,25 +190,24 @@ TEST_F(GameDialogFlowTest, ThePlayRecordIsStoredWhenTheEndPopupHasShown) {
   for (const Case& c : {Case{GameState::Regular, PlayedLevelData::GetLocalLevelId(SecondPack(), 0)},
                         Case{GameState::Daily, PlayedLevelData::GetLocalLevelId("daily_2026", 0)}}) {
     SCOPED_TRACE(c.recordId);
-    neighbours->showingFinished = nullptr;
     ShowLevel(c.state, c.state == GameState::Daily ? "daily_2026" : SecondPack());
     scenario.RunFor(2);
     DragCells({{0, 0}, {1, 0}, {2, 0}});  // a mistake
     SolveAll();
     scenario.RunFor(1.1);
     if (c.state == GameState::Daily) {
-      ASSERT_TRUE(neighbours->showingFinished);
-      EXPECT_EQ(PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId), nullptr)
-          << "not before the popup";
-      neighbours->showingFinished();
+      ASSERT_NE(CompleteDailyGameDialog::Instance(), nullptr);
     } else {
       ASSERT_TRUE(EndGameDialog::IsVisible());
-      EXPECT_EQ(PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId), nullptr)
-          << "not before the popup";
-      scenario.RunFor(1);
-      EndGameDialog::Hide();
-      scenario.RunFor(1);
     }
+    EXPECT_EQ(PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId), nullptr) << "not before the popup";
+    scenario.RunFor(1);
+    if (c.state == GameState::Daily) {
+      CompleteDailyGameDialog::Instance()->OnOkClick();
+    } else {
+      EndGameDialog::Hide();
+    }
+    scenario.RunFor(1);
     const PlayedLevelData* record = PlayedLevelsDataManager::GetPlayedLevelDataById(c.recordId);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->mistakesAmount, 1);

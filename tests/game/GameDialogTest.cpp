@@ -295,20 +295,6 @@ TEST_F(GameDialogTest, AnAlreadySolvedSavedLevelEndsAtOnce) {
                                              "level_complete_1"}));
 }
 
-TEST_F(GameDialogTest, ADailySolveReportsItsTimeAndTouchesNoProgress) {
-  neighbours->spentTime = 83.6F;
-  const int progress = PacksDataManager::GetPackProgress(SecondPack());
-  const int piggy = DataManager::PiggyBankDeposit();
-  ShowLevel(GameState::Daily, SecondPack());
-  calls.clear();
-  SolveAll();
-  scenario.RunFor(1.1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"timer stopped", "daily popup 83.599998", "daily over 83600"}));
-  EXPECT_FALSE(Saved(SecondPack()));
-  EXPECT_EQ(PacksDataManager::GetPackProgress(SecondPack()), progress);
-  EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy);
-}
-
 TEST_F(GameDialogTest, ACalendarSolveKeepsTheDaysStateAndOpensTheCalendar) {
   const int progress = PacksDataManager::GetPackProgress(SecondPack());
   ShowLevel(GameState::Calendar, SecondPack());

@@ -13,6 +13,7 @@
 #include "engine/Localization.h"
 #include "engine/Settings.h"
 #include "game/BonusesController.h"
+#include "game/DailyGameTimer.h"
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
@@ -66,8 +67,7 @@ class RecordingFlower : public ExtraWordsItemController {
   std::vector<std::string>& extras_;
 };
 
-// Records the level-end calls in `calls` and the show's extras (clock, ads, tutorials, flower) in `extras`;
-// the popups it stands for keep their showing-finished calls for the test to run.
+// Records the level-end calls in `calls` and the show's extras (ads, tutorials, flower) in `extras`.
 class RecordingNeighbours : public GameScreenNeighbours {
  public:
   RecordingNeighbours(std::vector<std::string>& calls, std::vector<std::string>& extras)
@@ -78,10 +78,6 @@ class RecordingNeighbours : public GameScreenNeighbours {
     return std::make_unique<RecordingFlower>(extras_);
   }
   void ShowCalendarDialog() override { calls_.push_back("calendar"); }
-  void ShowAndStartDailyGameTimer() override { extras_.push_back("timer started"); }
-  void HideDailyGameTimer() override { extras_.push_back("timer hidden"); }
-  void StopDailyGameTimer() override { calls_.push_back("timer stopped"); }
-  float DailySpentTime() override { return spentTime; }
   bool TournamentRunning() override { return false; }
   void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
@@ -96,18 +92,11 @@ class RecordingNeighbours : public GameScreenNeighbours {
   void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst&) override {
     calls_.push_back("oxygen popup " + std::string(packId));
   }
-  void ShowCompleteDailyGameDialog(float spent, ShowingFinished onShown) override {
-    calls_.push_back("daily popup " + std::to_string(spent));
-    showingFinished = std::move(onShown);
-  }
-  void OnDailyGameOver(int64_t millis) override { calls_.push_back("daily over " + std::to_string(millis)); }
   void SendAttributionEvent(std::string_view name) override { calls_.push_back(std::string(name)); }
   void ShowMainMenu() override { calls_.push_back("main menu"); }
 
   bool calendarFree = true;
   std::string calendarPackId = "day_2026_12_26";
-  float spentTime = 0;
-  ShowingFinished showingFinished;
 
  private:
   std::vector<std::string>& calls_;
@@ -136,6 +125,13 @@ class GameScreenFixture : public BoardFixture {
     levelNumber = &engine::Widgets::CreateText(screen, "Level number", "");
     levelNumberShort = &engine::Widgets::CreateText(screen, "Level number short", "");
     dialog->SetLevelLabels(levelNumber, levelNumberShort);
+    engine::GameObject& clock = engine::GameObject::Create("Daily clock", &screen);
+    dailyTimer = &clock.AddComponent<DailyGameTimer>();
+    dailyTimer->Setup(
+        {&engine::Widgets::CreateText(clock, "1", "9"), &engine::Widgets::CreateText(clock, "2", "9"),
+         &engine::Widgets::CreateText(clock, "3", "9"), &engine::Widgets::CreateText(clock, "4", "9")});
+    dialog->SetDailyGameTimer(dailyTimer);
+    clock.SetActive(false);
     fade = &screen.AddComponent<engine::CanvasGroup>();
     dialog->SetAlphaAnimationCanvasGroup(fade);
     tutorials = TutorialOverlays::Build(screen, grid);
@@ -200,6 +196,7 @@ class GameScreenFixture : public BoardFixture {
   engine::CanvasGroup* fade = nullptr;
   engine::Text* levelNumber = nullptr;
   engine::Text* levelNumberShort = nullptr;
+  DailyGameTimer* dailyTimer = nullptr;
   engine::Subscription solved;
   engine::Subscription endPopup;
 };
