@@ -20,21 +20,21 @@ DailyGameView& DailyGameView::Build(engine::GameObject& parent) {
   card.SetRaycastTarget(false);
   auto& view = card.gameObject().AddComponent<DailyGameView>();
   engine::Image& icon = engine::Widgets::CreateImage(card.gameObject(), "Icon", "mode_calendar");
-  icon.rectTransform().Place({0, 0.5F}, {40, 0}, {110, 110});
+  icon.rectTransform().Place({0, 0.5F}, {30, 0}, {96, 96});
   icon.SetRaycastTarget(false);
   engine::Text& title = engine::Widgets::CreateText(
       card.gameObject(), "Title", engine::Localization::Translate("solve N game to play daily game title"),
-      {.fontSize = 46, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-  title.rectTransform().Stretch(180, 96, 390, 16);
+      {.fontSize = 40, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
+  title.rectTransform().Stretch(150, 96, 380, 16);
   engine::Text& message = engine::Widgets::CreateText(
       card.gameObject(), "Message", "",
       {.fontSize = 34, .color = pal::kLetter, .bold = false, .alignment = engine::TextAnchor::MiddleLeft});
-  message.rectTransform().Stretch(180, 16, 390, 90);
+  message.rectTransform().Stretch(150, 16, 380, 90);
   view.SetMessage(&message);
 
   engine::Button& leaderboard =
       engine::Widgets::CreateButton(card.gameObject(), "Leaderboard", "", {.color = pal::kBlue});
-  engine::RectTransform::Of(leaderboard.gameObject()).Place({1, 0.5F}, {-250, 0}, {120, 120});
+  engine::RectTransform::Of(leaderboard.gameObject()).Place({1, 0.5F}, {-244, 0}, {110, 110});
   engine::Image& trophy = engine::Widgets::CreateImage(leaderboard.gameObject(), "Trophy", "mode_trophy");
   trophy.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {84, 84});
   trophy.SetRaycastTarget(false);
@@ -42,7 +42,7 @@ DailyGameView& DailyGameView::Build(engine::GameObject& parent) {
   engine::Button& play =
       engine::Widgets::CreateButton(card.gameObject(), "Play", engine::Localization::Translate("play"),
                                     {.color = pal::kGreen, .label = {.fontSize = 44}});
-  engine::RectTransform::Of(play.gameObject()).Place({1, 0.5F}, {-30, 0}, {200, 120});
+  engine::RectTransform::Of(play.gameObject()).Place({1, 0.5F}, {-30, 0}, {190, 110});
   play.OnClick().Subscribe(view, [&view] { view.OnPlayDailyGameClick(); });
   return view;
 }
