@@ -26,8 +26,8 @@ constexpr float kSpawnOffset = 2.5F;
 
 RewardView& RewardView::Build(engine::GameObject& parent) {
   engine::RectTransform& root = engine::Widgets::CreateElement(parent, "RewardView");
-  // Between the words row and the board, at the right edge.
-  root.Place({1, 1}, {-30, -315}, {460, 220});
+  // Under the words row with a gap, at the right edge.
+  root.Place({1, 1}, {-30, -345}, {460, 220});
   auto& view = root.gameObject().AddComponent<RewardView>();
   engine::Image& panel = engine::Widgets::CreatePanel(root.gameObject(), "Content", engine::palette::kWhite);
   panel.rectTransform().Stretch();

@@ -6,7 +6,11 @@
 #include "Ads/AdsManager.h"
 #include "Ads/RewardView.h"
 #include "Ads/RewardedVideoButton.h"
+#include "core/QVSettings.h"
+#include "engine/DeviceScreen.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "game/GameDialog.h"
 
 namespace app {
@@ -50,6 +54,20 @@ AdBanner::BannerState ManagerAdBanner::State() {
     state.height = manager->BannerHeight();
   }
   return state;
+}
+
+void BannerRoom::Update() {
+  const AdBanner::BannerState banner = AdBanner::Current().State();
+  const float room = banner.initialized && banner.shown
+                         ? banner.height * engine::DeviceScreen::Dpi() / 160 / engine::Screen::ScaleFactor()
+                         : 0;
+  if (room == room_) {
+    return;
+  }
+  room_ = room;
+  // The positions come in rows of three: top, centre, bottom; a centred banner leaves both edges alone.
+  const int row = static_cast<int>(QVSettings::InstanceOrDefaults().bannerPosition) / 3;
+  engine::RectTransform::Of(gameObject()).Stretch(0, row == 2 ? room : 0, 0, row == 0 ? room : 0);
 }
 
 void AdsCalls::HideBanner() {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/Component.h"
 #include "shell/AdBanner.h"
 #include "shell/RewardedVideo.h"
 
@@ -19,6 +20,17 @@ class ButtonRewardedVideo final : public RewardedVideo {
 class ManagerAdBanner final : public AdBanner {
  public:
   BannerState State() override;
+};
+
+// Keeps a screen stretched over its canvas but clear of the banner strip while one is shown, at the edge
+// the settings asset puts it: the banner is drawn over the game, so without this room it covers the
+// screen's bottom row of controls.
+class BannerRoom final : public engine::Component {
+ protected:
+  void Update() override;
+
+ private:
+  float room_ = -1;
 };
 
 // The ads manager's calls, ignored while it does not exist.

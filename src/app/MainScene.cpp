@@ -6,6 +6,7 @@
 
 #include "Ads/RewardView.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "app/AdsWiring.h"
 #include "core/Loader.h"
 #include "core/QVSettings.h"
 #include "core/ScreenshotManager.h"
@@ -26,6 +27,7 @@
 #include "game/DailyGameView.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
+#include "shell/CanvasScalerSafeArea.h"
 #include "shell/DialogUtil/BaseDialog.h"
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/GameMusicHandler.h"
@@ -96,13 +98,18 @@ void MainScene::Build() {
   TouchBlocker::Create();
 
   engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
+  auto& safeArea = canvas.gameObject().AddComponent<CanvasScalerSafeArea>();
+  safeArea.SetConsiderAdBannerCalculatingSafeArea(true);
+  safeArea.SetConsiderAdBannerOnlyWhenVisible(true);
   StaticBackground::Build(canvas.gameObject());
   MainDialog& menu = MainScreen::Build(canvas.gameObject());
   DailyGameView& daily = DailyGameView::Build(menu.gameObject());
   engine::RectTransform::Of(daily.gameObject())
       .Place({0.5F, 0}, {0, MainScreen::kDailyCardBottom},
              {1000, MainScreen::kDailyCardTop - MainScreen::kDailyCardBottom - 10});
-  RewardView::Build(GameScreen::Build(canvas.gameObject()).gameObject());
+  engine::GameObject& game = GameScreen::Build(canvas.gameObject()).gameObject();
+  game.AddComponent<BannerRoom>();
+  RewardView::Build(game);
   AddNavigation();
   ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
 

@@ -57,6 +57,7 @@ struct SdkState {
   bool showPending = false;
   std::optional<std::string> shownBanner;
   int bannerGeneration = 0;
+  int displayedBannerGeneration = -1;
   DelayedAnswers<std::function<void()>> answers{[](std::function<void()>& answer) { answer(); }};
 };
 
@@ -102,6 +103,8 @@ MaxAdInfo InfoFor(std::string_view adUnit, const UnitState& unit, double revenue
   return info;
 }
 
+void DisplayShownBanner(const std::string& adUnit);
+
 void Load(std::string_view adUnit, std::string_view format, MaxAdEvents& events) {
   SdkState& state = State();
   UnitState& unit = Unit(adUnit, format);
@@ -118,6 +121,7 @@ void Load(std::string_view adUnit, std::string_view format, MaxAdEvents& events)
                  {{"format", answered.format}, {"adUnit", unitId}, {"network", std::string(kNetwork)}});
           MaxAdInfo info = *answered.info;
           Deliver([&] { events.OnAdLoadedEvent.Invoke(unitId, info); });
+          DisplayShownBanner(unitId);
         } else {
           MaxErrorInfo error{outcome.code, outcome.code == 204 ? "No fill" : "Simulated failure"};
           Record("OnAdLoadFailedEvent",
@@ -247,6 +251,23 @@ void PayBanner(const std::string& adUnit, int generation) {
       unit.info.value_or(InfoFor(adUnit, unit, state.script.NextLoad(adUnit, 0).revenue, ""));
   Record("OnAdRevenuePaidEvent", {{"format", info.AdFormat}, {"adUnit", adUnit}, {"revenue", info.Revenue}});
   Deliver([&] { state.banner.OnAdRevenuePaidEvent.Invoke(adUnit, info); });
+  state.answers.AddAfterSeconds([adUnit, generation] { PayBanner(adUnit, generation); },
+                                state.script.Timings().bannerPayEvery);
+}
+
+// A banner asked for before its fill appears once the fill comes, as the network's own view would; each show
+// is displayed and paid once.
+void DisplayShownBanner(const std::string& adUnit) {
+  SdkState& state = State();
+  if (state.shownBanner != adUnit || !IsReady(adUnit) ||
+      state.displayedBannerGeneration == state.bannerGeneration) {
+    return;
+  }
+  const int generation = state.bannerGeneration;
+  state.displayedBannerGeneration = generation;
+  if (!state.testMode) {
+    SimNetOverlay::ShowBanner(MaxSdk::IsTablet() ? 90.0F : 50.0F);
+  }
   state.answers.AddAfterSeconds([adUnit, generation] { PayBanner(adUnit, generation); },
                                 state.script.Timings().bannerPayEvery);
 }
@@ -392,16 +413,9 @@ void MaxSdk::ShowBanner(std::string_view adUnit) {
     return;
   }
   state.shownBanner = std::string(adUnit);
-  const int generation = ++state.bannerGeneration;
-  // Without a fill there is nothing to show or pay for.
-  if (!IsReady(adUnit)) {
-    return;
-  }
-  if (!state.testMode) {
-    SimNetOverlay::ShowBanner(IsTablet() ? 90.0F : 50.0F);
-  }
-  state.answers.AddAfterSeconds([unit = std::string(adUnit), generation] { PayBanner(unit, generation); },
-                                state.script.Timings().bannerPayEvery);
+  ++state.bannerGeneration;
+  // Without a fill there is nothing to show or pay for yet.
+  DisplayShownBanner(*state.shownBanner);
 }
 
 void MaxSdk::HideBanner(std::string_view adUnit) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Process.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -42,11 +43,42 @@ void DestroyIfAlive(engine::Handle<engine::GameObject>& handle) {
   handle = {};
 }
 
+// With no scaler of its own: the game's canvas scaler keeps its rule while an overlay is up.
 engine::Canvas& PersistentCanvas(const char* name, int order) {
-  engine::Canvas& canvas = engine::Widgets::CreateCanvas(name, order);
-  engine::DontDestroyOnLoad(canvas.gameObject());
+  engine::GameObject& object = engine::GameObject::Create(name);
+  engine::RectTransform::Of(object);
+  engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
+  canvas.SetSortingOrder(order);
+  engine::DontDestroyOnLoad(object);
   return canvas;
 }
+
+// The banner's height is in device pixels, so the strip is resized whenever the canvas scale changes.
+class BannerStrip final : public engine::Component {
+ public:
+  void Setup(float pixels, engine::Text& label) {
+    pixels_ = pixels;
+    label_ = label;
+    Update();
+  }
+
+ protected:
+  void Update() override {
+    const float units = pixels_ / engine::Screen::ScaleFactor();
+    engine::RectTransform& strip = engine::RectTransform::Of(gameObject());
+    if (strip.SizeDelta().y == units) {
+      return;
+    }
+    strip.SetSizeDelta({0, units});
+    if (engine::Text* label = label_.Get()) {
+      label->SetFontSize(std::min(44.0F, units * 0.5F));
+    }
+  }
+
+ private:
+  float pixels_ = 0;
+  engine::Handle<engine::Text> label_;
+};
 
 // A full-window curtain that catches every touch meant for the screens below.
 engine::GameObject& Curtain(engine::Canvas& canvas) {
@@ -117,8 +149,6 @@ void SimNetOverlay::ShowBanner(float heightPoints) {
   OverlayState& state = State();
   DestroyIfAlive(state.banner);
   engine::Canvas& canvas = PersistentCanvas("SimNetBanner", kBannerOrder);
-  const float pixels = heightPoints * engine::DeviceScreen::Dpi() / 160;
-  const float units = pixels * 1080.0F / static_cast<float>(std::max(1, engine::Screen::Width()));
   engine::Image& strip = engine::Widgets::CreatePanel(canvas.gameObject(), "Strip", state.bannerColor, "");
   strip.SetRaycastTarget(true);
   const int row = state.bannerPosition / 3;  // TopLeft..TopRight, Centered.., Bottom..
@@ -126,10 +156,10 @@ void SimNetOverlay::ShowBanner(float heightPoints) {
   strip.rectTransform().SetAnchors({0, y}, {1, y});
   strip.rectTransform().SetPivot({0.5F, y});
   strip.rectTransform().SetAnchoredPosition({0, 0});
-  strip.rectTransform().SetSizeDelta({0, units});
-  engine::Text& label = engine::Widgets::CreateText(strip.gameObject(), "Label", "SimNet banner - test ad",
-                                                    {.fontSize = std::min(44.0F, units * 0.5F)});
+  engine::Text& label = engine::Widgets::CreateText(strip.gameObject(), "Label", "SimNet banner - test ad");
   label.rectTransform().Stretch();
+  strip.gameObject().AddComponent<BannerStrip>().Setup(heightPoints * engine::DeviceScreen::Dpi() / 160,
+                                                       label);
   state.banner = canvas.gameObject();
 }
 

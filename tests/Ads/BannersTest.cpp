@@ -96,6 +96,13 @@ TEST_F(BannersTest, AShownBannerPaysEveryThirtySecondsOnceItFilled) {
   Started().ShowBanner();
   Run().RunFor(61);
   EXPECT_EQ(Sent("c_ad_revenue"), 0U) << "a banner that never filled earns nothing";
+
+  NewRun();
+  Remote();
+  services::MaxSdk::ScriptLoads("ban-a", {{true, 0, 3, 0.01}});
+  Started().ShowBanner();
+  Run().RunFor(32.5);
+  EXPECT_EQ(Sent("c_ad_revenue"), 1U) << "shown before its fill, it appears and pays from the fill on";
 }
 
 }  // namespace
