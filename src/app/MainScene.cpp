@@ -6,6 +6,7 @@
 
 #include "Ads/RewardView.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
 #include "core/Loader.h"
 #include "core/QVSettings.h"
@@ -94,6 +95,7 @@ void MainScene::Build() {
   // The timed events count levels from the first one played, whichever screen comes first; the remote values
   // they read once have been waited for by now.
   BeeMetaManager::Initialize();
+  TournamentMetaManager::Initialize();
   GameScreen::RegisterTemplates();
   TouchBlocker::Create();
 

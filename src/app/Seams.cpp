@@ -14,6 +14,7 @@
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BeeMeta/BeeMetaManager.h"
 #include "FileParser/WordsParser.h"
+#include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
 #include "core/Console.h"
 #include "core/CoreAnalytics.h"
@@ -103,8 +104,9 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
   void HideBanner() override { AdsCalls::HideBanner(); }
 };
 
-// The first-start tutorial and the daily card live with the game screen and the bee race answers from its
-// engine; the event screens and the rest of the menu's features keep their stand-ins, which log each show.
+// The first-start tutorial and the daily card live with the game screen, the bee race and the tournament
+// answer from their engines; the event screens and the rest of the menu's features keep their stand-ins,
+// which log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
@@ -120,11 +122,23 @@ class MenuFeatures final : public InertMainMenuFeatures {
   bool IsFinishDialogShowed() override { return BeeMetaManager::IsFinishDialogShowed(); }
   int LastOfferShowedGlobalLevel() override { return BeeMetaManager::LastOfferShowedGlobalLevel(); }
   bool IsRaceStarted() override { return BeeMetaManager::MetaStarted(); }
+
+  bool IsTournamentLocked() override { return TournamentMetaManager::IsTournamentLocked(); }
+  bool HasTournamentResultToReward() override { return TournamentMetaManager::HasTournamentResultToReward(); }
+  bool CheckTournamentPossibility() override { return TournamentMetaManager::CheckTournamentPossibility(); }
+  bool IsCurrentTournamentInfoShowed() override {
+    return TournamentMetaManager::IsCurrentTournamentInfoShowed();
+  }
+  void SetCurrentTournamentInfoShowed(bool showed) override {
+    TournamentMetaManager::SetIsCurrentTournamentInfoShowed(showed);
+  }
+  bool IsTournamentStarted() override { return TournamentMetaManager::MetaStarted(); }
 };
 
 class GameNeighbours final : public InertGameScreenNeighbours {
  public:
   void ShowMainMenu() override { MainDialog::Show(false); }
+  bool TournamentRunning() override { return TournamentMetaManager::CheckTournamentPossibility(); }
   // A level milestone is the attribution client's in-app event, with no values.
   void SendAttributionEvent(std::string_view name) override { services::AppsFlyer::SendEvent(name); }
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BeeMeta/BeeMetaManager.h"
+#include "TournamentMeta/TournamentMetaManager.h"
 #include "app/Startup.h"
 #include "core/PerformanceManager.h"
 #include "engine/Component.h"
@@ -18,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "game/GameDialog.h"
+#include "game/GameScreenNeighbours.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "shell/DataManager.h"
 #include "shell/MainMenuFeatures.h"
@@ -79,6 +81,23 @@ TEST_F(EventEnginesTest, TheMenuAsksTheBeeRaceAndItsLevelListenerIsLiveFromStart
 
   BeeMetaManager::SetLastOfferShowedGlobalLevel(7);
   EXPECT_EQ(features.LastOfferShowedGlobalLevel(), 7);
+}
+
+TEST_F(EventEnginesTest, FoundWordsEarnLevelStarsWhileTheTournamentRunsAndTheScreensAskIt) {
+  services::FirebaseRemoteConfig::SetDefaultsAsync({{"trnm_week_days", "sun,mon,tue,wen,thu,fri,sat"}});
+  DataManager::SetTournamentStartLevel(1);
+  MainMenuFeatures& features = MainMenuFeatures::Current();
+  EXPECT_FALSE(features.IsTournamentLocked());
+  EXPECT_TRUE(features.CheckTournamentPossibility());
+  EXPECT_TRUE(GameScreenNeighbours::Current().TournamentRunning());
+  EXPECT_FALSE(features.IsTournamentStarted());
+
+  GameDialog::OnLevelWordSubmitted().Invoke(engine::Vector2{0, 0});
+  EXPECT_EQ(DataManager::LevelStars(), 1);
+  EXPECT_TRUE(features.IsTournamentStarted());
+  EXPECT_FALSE(features.HasTournamentResultToReward());
+  features.SetCurrentTournamentInfoShowed(true);
+  EXPECT_TRUE(TournamentMetaManager::IsCurrentTournamentInfoShowed());
 }
 
 }  // namespace
