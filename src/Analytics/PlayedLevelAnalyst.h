@@ -50,6 +50,9 @@ class PlayedLevelAnalyst {
   void Save();
 
   int LevelWordsCount() const { return static_cast<int>(levelWords.size()); }
+  // The built flag, which the circle game's saved level keeps beside the saved members.
+  bool IsDataBuilt() const { return _isDataBuilt; }
+  void RestoreDataBuilt(bool built) { _isDataBuilt = built; }
   // Valid as long as the collector.
   const PlayedLevelData& GetGameData() const { return gameData; }
 

@@ -15,7 +15,8 @@
 class ArrayExtensions {
  public:
   // The platform's default hash code of a value: a 32-bit integer is itself, a 16-bit character its unit in
-  // both halves, a text its text hash, any other type its own GetHashCode().
+  // both halves, a text its text hash, a pointer its target's GetHashCode() (repeats then count by identity),
+  // any other type its own GetHashCode().
   template <class T>
   static int32_t DefaultHashCode(const T& value) {
     if constexpr (std::is_same_v<T, int32_t>) {
@@ -26,6 +27,8 @@ class ArrayExtensions {
       return lang::StringHash::Of(std::string_view(value));
     } else if constexpr (std::is_convertible_v<const T&, std::u16string_view>) {
       return lang::StringHash::Of(std::u16string_view(value));
+    } else if constexpr (requires { value->GetHashCode(); }) {
+      return value->GetHashCode();
     } else {
       return value.GetHashCode();
     }

@@ -1,0 +1,96 @@
+// A player of the circle-crossword game: a data folder with the five languages' terms and word files
+// written as the test needs them, an in-memory settings store, and a run with the words loaded as the main
+// scene's object loads them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Analytics/PlayedLevelsDataManager.h"
+#include "Crossword/WordsLogic.h"
+#include "FileParser/WordsUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
+#include "engine/Paths.h"
+#include "engine/PathsTestFolder.h"
+#include "engine/Resources.h"
+#include "engine/Scenario.h"
+#include "engine/Settings.h"
+
+namespace crosswordtest {
+
+class CrosswordFixture : public ::testing::Test {
+ protected:
+  CrosswordFixture() {
+    folder_.Write("resources/Localization/terms.csv", "Term,ru,en,de,id,pt-BR\nHello,a,b,c,d,e\n");
+    engine::Paths::SetDataDir(folder_.Path());
+    engine::Resources::ClearCache();
+    engine::Settings::Use(store_);
+    scenario_ = std::make_unique<engine::Scenario>();
+    UseLanguage("en");
+    PlayedLevelsDataManager::Init();
+  }
+  ~CrosswordFixture() override {
+    scenario_.reset();
+    engine::Resources::ClearCache();
+    engine::Paths::SetDataDir({});
+    engine::Settings::Use(nullptr);
+  }
+
+  void UseLanguage(const std::string& code) {
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(code));
+  }
+
+  // Writes a word file of a language's folder, scrambled as shipped.
+  void WriteWords(const std::string& language, const std::string& file, std::string_view text) {
+    const std::vector<std::uint8_t> bytes = Words::Utils::Zip(text);
+    folder_.Write("files/" + language + "/" + file, std::string(bytes.begin(), bytes.end()));
+  }
+  void WriteLanguage(const std::string& language, std::string_view levels, std::string_view parts,
+                     std::string_view calendar) {
+    WriteWords(language, "levels_v3.txt", levels);
+    WriteWords(language, "parts.txt", parts);
+    WriteWords(language, "calendar.txt", calendar);
+  }
+
+  // Starts a load on the words object (made on first use); the routine runs in the coming frames.
+  engine::Coroutine StartLoad(bool force = false) {
+    if (words_ == nullptr) {
+      words_ = &engine::GameObject::Create("WordsLogic").AddComponent<WordsLogic>();
+    }
+    return words_->StartCoroutine(WordsLogic::LoadCurrentLangDataCoroutine(false, force, false));
+  }
+  // Loads and waits for the end; false when the load did not end.
+  bool Load(bool force = false) {
+    engine::Coroutine loading = StartLoad(force);
+    return scenario_->RunUntil([&] { return !loading.IsRunning(); }, 30);
+  }
+
+  // A new run of the program against the same store and data.
+  void NewRun() {
+    words_ = nullptr;
+    scenario_.reset();
+    scenario_ = std::make_unique<engine::Scenario>();
+    PlayedLevelsDataManager::Init();
+  }
+
+  static std::string Shipped(const std::string& relative) {
+    std::ifstream file(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / relative, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  engine::testing::TestFolder folder_;
+  std::shared_ptr<engine::Settings> store_ = engine::Settings::InMemory();
+  std::unique_ptr<engine::Scenario> scenario_;
+  WordsLogic* words_ = nullptr;
+};
+
+}  // namespace crosswordtest
