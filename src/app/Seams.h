@@ -21,6 +21,9 @@ class StartupSteps : public StartupDependents {
   void SetUserProperty(std::string_view name, std::string_view value) override;
   engine::Routine LoadCurrentLangData() override;
   void InitPacks() override;
+  engine::Task<> InitPlantsConfig() override;
+  void InitPlantManagers() override;
+  void InstantiatePlantConfig() override;
   void ReadPopupDatabase() override;
   void InitPlayedLevels() override;
   void SetSelectedCalendarDateToday() override;

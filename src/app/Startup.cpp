@@ -35,6 +35,8 @@
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/StartupHooks.h"
+#include "plant/BattlePassRewardIcons.h"
+#include "plant/PlantsConfigManager.h"
 #include "services/MaxSdk.h"
 #include "shell/AudioStreamCache.h"
 
@@ -54,6 +56,8 @@ void RegisterNotBuilt(engine::StartupGroup group, std::string name) {
 
 void RegisterScenes() {
   QV::AppMetricaInitializer::RegisterTemplate();
+  plant::PlantsConfigManager::RegisterTemplate();
+  plant::BattlePassRewardIcons::Register();
   LoadingTemplates::Register([](engine::GameObject& host) { host.AddComponent<FpsAnalytic>(); });
   engine::SceneManager::Register(kFirstScene, [](engine::Scene&) {
     engine::GameObject::Create("LoadingScene").AddComponent<LoadingScene>();

@@ -261,6 +261,18 @@ TEST_F(LoadingSequenceTest, AStoredAnswerOrAClosedQuestionLetsLoadingGoOn) {
 
 TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageSteps) {
   engine::LogCapture capture;
+  // A repeated plant table load fails at its first row and says so on standard output.
+  constexpr std::string_view kRepeatedPlantLoad =
+      "An item with the same key has already been added to Plants/";
+  auto repeatedPlantLoads = [kRepeatedPlantLoad](const std::string& out) {
+    int count = 0;
+    for (std::size_t at = out.find(kRepeatedPlantLoad); at != std::string::npos;
+         at = out.find(kRepeatedPlantLoad, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  testing::internal::CaptureStdout();
   Boot();
   ASSERT_TRUE(RunUntilMainScene(60));
   const std::string first = engine::Localization::CurrentLanguageCode();
@@ -277,7 +289,8 @@ TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageS
 
   EXPECT_EQ(ReportedProgress(capture), (std::vector<int>{8, 27, 52, 71, 88, 100, 8, 27, 52, 71, 88, 100}));
   EXPECT_EQ(UserPropertyCalls("game_lang"), 2u);
-  EXPECT_EQ(CountLines(capture, "PlantsConfigManager.InitAsync"), 2);
+  EXPECT_EQ(repeatedPlantLoads(testing::internal::GetCapturedStdout()), 1) << "the plant tables load twice";
+  testing::internal::CaptureStdout();
   EXPECT_EQ(SilentSignIns(), 1) << "a warm pass signs in no more";
   EXPECT_EQ(CountLines(capture, "Popup database"), 1);
   EXPECT_EQ(UserPropertyCalls("performance_index"), 1u);
@@ -288,7 +301,7 @@ TEST_F(LoadingSequenceTest, AWarmPassAfterALanguageChangeRepeatsOnlyTheLanguageS
   scenario_.Step(2);
   ASSERT_TRUE(RunUntilMainScene(60));
   EXPECT_EQ(UserPropertyCalls("game_lang"), 2u);
-  EXPECT_EQ(CountLines(capture, "PlantsConfigManager.InitAsync"), 2);
+  EXPECT_EQ(repeatedPlantLoads(testing::internal::GetCapturedStdout()), 0);
 }
 
 TEST_F(LoadingSequenceTest, EachActivationInitialisesTheAdsButTheMediationClientStartsOnce) {

@@ -1,0 +1,45 @@
+// The loading sequence's plant steps: the configuration component, its tables, and the plant managers.
+#include <exception>
+#include <stdexcept>
+
+#include "app/Seams.h"
+#include "core/Console.h"
+#include "engine/Templates.h"
+#include "plant/PlantsConfigManager.h"
+
+namespace app {
+namespace {
+
+plant::PlantsConfigManager* EnsurePlantConfig() {
+  if (plant::PlantsConfigManager* manager = plant::PlantsConfigManager::Instance()) {
+    return manager;
+  }
+  engine::Templates::Instantiate(plant::PlantsConfigManager::kTemplateName);
+  return plant::PlantsConfigManager::Instance();
+}
+
+}  // namespace
+
+engine::Task<> StartupSteps::InitPlantsConfig() {
+  // Made before its first data step, so the tables load on the first start too.
+  plant::PlantsConfigManager* manager = EnsurePlantConfig();
+  if (manager == nullptr) {
+    return engine::Task<>::FromException(
+        std::make_exception_ptr(std::logic_error("The plant configuration object could not be made")));
+  }
+  return manager->InitAsync();
+}
+
+void StartupSteps::InitPlantManagers() {
+  const plant::PlantsConfigManager* manager = plant::PlantsConfigManager::Instance();
+  if (manager == nullptr || !manager->IsInitialized()) {
+    // Managers working on half-loaded tables would store state against rows that may not exist.
+    Debugging::Console::LogError("The plant tables did not load; the plant collection stays closed this run");
+  }
+}
+
+void StartupSteps::InstantiatePlantConfig() {
+  EnsurePlantConfig();
+}
+
+}  // namespace app

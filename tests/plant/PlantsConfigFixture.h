@@ -1,0 +1,143 @@
+// A data folder holding a small set of the fifteen plant and battle-pass tables, its sprites and render
+// textures, and a live configuration component loading them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Paths.h"
+#include "engine/PathsTestFolder.h"
+#include "engine/Resources.h"
+#include "engine/Scenario.h"
+#include "engine/Templates.h"
+#include "plant/PlantsConfigManager.h"
+#include "services/FirebaseRemoteConfig.h"
+
+namespace planttest {
+
+// Two plants of each of two bags, the tutorial bag's one plant, a chain of boosters, two passes whose ids
+// nest (bp1 inside bp12).
+inline std::map<std::string, std::string> FixtureTables() {
+  std::string levels = "id,exp,oxygen,kvx,kvxc\n";
+  std::string videos = "id,type,asset\n";
+  for (const char* plant : {"plant_7", "plant_1", "plant_2"}) {
+    for (int level = 1; level <= 3; ++level) {
+      const std::string row = std::string(plant) + "-" + std::to_string(level);
+      levels += row + "," + std::to_string(level * 10) + "," + std::to_string(level * 5) + ",1,2\n";
+      for (const char* type : {"Idle", "Grow", "Sunbathing", "Music", "IdleToSunbathing", "IdleToMusic",
+                               "SunbathingToIdle", "MusicToIdle"}) {
+        videos += row + "-" + type + "," + type + ",Videos/" + row + "-" + type + "\n";
+      }
+    }
+  }
+  return {
+      {"Plants/PlantsConfig",
+       "id,loc,rarity,locked,card,reward,weight,minutes,price,exp,kvx,kvxc\n"
+       "plant_7,Plants/plant_7,Common,plants/locked,plants/card,plants/reward,10,30,2,5,,Coin\n"
+       "plant_1,Plants/plant_1,Rare,plants/locked,plants/card,plants/missing,20,60,3,6,Rocket,Bogus\n"
+       "plant_2,Plants/plant_2,Common,plants/missing,plants/card,plants/reward,30,90,4,7,Letter,Word\n"},
+      {"Plants/PlantLevelsConfig", levels},
+      {"Plants/PlantVideosConfig", videos},
+      {"Plants/PlantRaritiesConfig",
+       "rarity,loc,main,locked,reward\nCommon,Plants/common,#80C0A0,#000000AA,#FFF\nRare,Plants/rare,#3060FF,"
+       "#000,#FF00FF80\n"},
+      {"Plants/PlantInteractsConfig", "type,loc\nSunbathing,Plants/sun\nMusic,Plants/music\n"},
+      {"Plants/PlantBagsConfig",
+       "id,popup,collection,price,shiny,s1,s2,s3,s4,s5,s6,s7,s8,s9,plants\n"
+       "tutorial_bag,Plants/bag_t,Plants/bag_t_c,\"Oxygen,100\",\"Oxygen,50\",plants/bag,plants/bag,plants/"
+       "bag,"
+       "plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plant_2\n"
+       "bag_a,Plants/bag_a,Plants/bag_a_c,\"Oxygen,300\",\"Coin,150\",plants/bag,plants/bag,plants/bag,"
+       "plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,\"plant_7, plant_1,,plant_2\"\n"
+       "bag_b,Plants/bag_b,Plants/bag_b_c,\"Oxygen,400\",\"Oxygen,200\",plants/bag,plants/bag,plants/bag,"
+       "plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plant_1\n"},
+      {"Plants/PlantBagRaritiesConfig",
+       "id,rarity,weight\ntutorial_bag-Common,Common,100\nbag_a-Common,Common,70\nbag_a-Rare,Rare,30\n"
+       "bag_b-Common,Common,50\nbag_b-Rare,Rare,50\n"},
+      {"Plants/PlantDailyBoostersConfig",
+       "id,s,l,t,m,minutes,bonus,unlocked\nbooster_a,plants/bag,plants/bag,plants/bag,plants/bag,30,5,True\n"
+       "booster_b,plants/bag,plants/bag,plants/bag,plants/bag,60,10,false\n"},
+      {"Plants/PlantLayoutsConfig", "id,min,max\nPlantView-Music-2,\"0.0,0.25\",\"1.0,0.75\"\n"},
+      {"Plants/PlantVideoScalesConfig",
+       "id,position,pivot,scale\nplant_7-1-PlantRewardView,\"0.0,10.5\",\"0.5,0.5\",\"1.0,1.0\"\n"},
+      {"Plants/PlantOffersConfig",
+       "id,plant,loc,popup,help,card\noffer_1,plant_1,Plants/offer_1,plants/bag,plants/bag,plants/bag\n"
+       "offer_2,plant_2,Plants/offer_2,plants/bag,plants/bag,plants/bag\n"},
+      {"BattlePasses/BattlePassesConfig",
+       "id,loc,badges,icon,final,popup,widget,reward,startRc,finishRc,start,finish,rewards\n"
+       "bp1,BattlePasses/bp1,BattlePasses/badges,i,f,p,w,r,bp1_start,bp1_finish,01/03/2024,01/06/"
+       "2024,bp1_rw\n"
+       "bp12,BattlePasses/bp12,BattlePasses/badges,i,f,p,w,r,bp12_start,bp12_finish,01/12/2024,01/03/2025,"
+       "bp12_rw\n"},
+      {"BattlePasses/BattlePassRewardsConfig",
+       "id,levels,kvx,kvxc,reward,okvx,okvxc,offer\nbp1-0,1,Coin,Coin,50,Rocket,Rocket,2\n"
+       "bp1-1,3,Oxygen,Letter,20,Word,Word,1\nbp12-0,1,Coin,Coin,10,Coin,Coin,20\n"},
+      {"BattlePasses/BattlePassColorsConfig",
+       "id,bg,slider,reward,claimed,premium\nbp1,#102030,#405060,#708090,#A0B0C0,#D0E0F0\n"},
+      {"BattlePasses/BattlePassResourcesConfig",
+       "item,prefab\nCoin,RewardIcon_Coin\nOxygen,RewardIcon_Oxygen\n"},
+  };
+}
+
+class PlantsConfigFixture : public ::testing::Test {
+ protected:
+  PlantsConfigFixture() {
+    folder_.Write("assets/sprites/borders.json", "{}");
+    // The shipped edition and service-layer assets, which the edition picks and the remote defaults read.
+    for (const char* asset : {"resources/GameMode/GameModeSettings.json", "resources/QuexvaneKVX.json"}) {
+      std::ifstream shipped(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / asset, std::ios::binary);
+      std::ostringstream text;
+      text << shipped.rdbuf();
+      folder_.Write(asset, text.str());
+    }
+    folder_.Write("assets/sprites/plants/locked.svg", R"(<svg width="10" height="10"></svg>)");
+    folder_.Write("assets/sprites/plants/bag.svg", R"(<svg width="20" height="20"></svg>)");
+    folder_.Write("assets/rendertextures/plants/card.json", R"({"width": 256, "height": 320})");
+    folder_.Write("assets/rendertextures/plants/reward.json", R"({"width": 512, "height": 512})");
+    for (const auto& [name, text] : FixtureTables()) {
+      WriteTable(name, text);
+    }
+    engine::Resources::ClearCache();
+    engine::Paths::SetDataDir(folder_.Path());
+    NewRun();
+  }
+  ~PlantsConfigFixture() override {
+    scenario_.reset();
+    engine::Resources::ClearCache();
+    engine::Paths::SetDataDir({});
+  }
+
+  void NewRun() {
+    scenario_.reset();
+    engine::Resources::ClearCache();
+    scenario_ = std::make_unique<engine::Scenario>();
+    for (const char* icon : {"RewardIcon_Coin", "RewardIcon_Oxygen"}) {
+      engine::Templates::Register(icon, [](engine::GameObject&) {});
+    }
+  }
+  void WriteTable(const std::string& name, const std::string& text) {
+    folder_.Write("resources/" + name + ".csv", text);
+  }
+  void SetRemote(std::map<std::string, services::ConfigDefault, std::less<>> values) {
+    services::FirebaseRemoteConfig::SetDefaultsAsync(values);
+  }
+  // A new component, its tables loaded.
+  plant::PlantsConfigManager& Load() {
+    plant::PlantsConfigManager& manager =
+        engine::GameObject::Create("PlantsConfigManager").AddComponent<plant::PlantsConfigManager>();
+    task_ = manager.InitAsync();
+    return manager;
+  }
+
+  engine::testing::TestFolder folder_;
+  std::unique_ptr<engine::Scenario> scenario_;
+  engine::Task<> task_;
+};
+
+}  // namespace planttest

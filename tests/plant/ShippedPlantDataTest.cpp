@@ -1,0 +1,86 @@
+// The shipped plant and battle-pass tables load with every asset and no error line, and hold the rows the
+// plant logic looks up.
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Resources.h"
+#include "engine/Scenario.h"
+#include "plant/BattlePassRewardIcons.h"
+#include "plant/PlantsConfigManager.h"
+
+namespace {
+
+using namespace plant;
+
+TEST(ShippedPlantDataTest, LoadsWithoutAnErrorAndHoldsEveryRowThePlantLogicNeeds) {
+  engine::Resources::ClearCache();
+  engine::Paths::SetDataDir(TAMBERLYN_SOURCE_DATA_DIR);
+  engine::Scenario scenario;
+  BattlePassRewardIcons::Register();
+  engine::LogCapture capture;
+  PlantsConfigManager& manager =
+      engine::GameObject::Create("PlantsConfigManager").AddComponent<PlantsConfigManager>();
+  const engine::Task<> load = manager.InitAsync();
+  ASSERT_TRUE(load.IsCompletedSuccessfully());
+  for (const engine::LogLine& line : capture.Lines()) {
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  }
+
+  EXPECT_EQ(manager.PlantConfigs().Size(), 12U);
+  EXPECT_EQ(manager.GetDefaultPlantId(), "plant_7");
+  EXPECT_EQ(manager.GetPlantLevelMax(), 7);
+  for (const auto& [id, plant] : manager.PlantConfigs()) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(plant.CardLockedSprite(), nullptr);
+    EXPECT_NE(plant.CardRenderTexture(), nullptr);
+    EXPECT_NE(plant.RewardRenderTexture(), nullptr);
+    for (int level = 1; level <= 7; ++level) {
+      EXPECT_NO_THROW(manager.GetPlantLevelConfig(id, level));
+      EXPECT_NO_THROW(manager.GetPlantVideoConfigsByLevel(id, level));
+      for (const char* view : {"PlantBagPopup", "PlantBagRewardPopup", "PlantCollectionPopup",
+                               "PlantInteractedChangePopup", "PlantChangePopup", "PlantRewardView"}) {
+        EXPECT_NO_THROW(manager.GetPlantVideoScaleConfig(id, level, view)) << view;
+      }
+    }
+  }
+
+  const PlantBagConfig& tutorial = manager.GetPlantBagConfig("tutorial_bag");
+  ASSERT_EQ(tutorial.PlantIds().size(), 1U);
+  EXPECT_NE(tutorial.PlantIds()[0], "plant_7") << "the first bag brings a new plant";
+  EXPECT_LT(tutorial.Price(), 350);
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_NE(manager.GetPlantBagConfigRandom(false).Id(), "tutorial_bag");
+  }
+  for (const char* id : {"tutorial_bag", "garden_bag", "meadow_bag", "jungle_bag"}) {
+    EXPECT_NO_THROW(manager.GetPlantBagRarityConfigsById(id)) << id;
+    EXPECT_GE(manager.GetPlantBagConfig(id).PlantIds().size(),
+              std::string_view(id) == "tutorial_bag" ? 1U : 4U);
+  }
+  for (const auto& [id, offer] : manager.PlantOfferConfigs()) {
+    EXPECT_NE(offer.PlantId(), "plant_7");
+    EXPECT_NE(offer.PlantId(), tutorial.PlantIds()[0]);
+  }
+  EXPECT_EQ(manager.PlantOfferConfigs().Size(), 10U);
+
+  EXPECT_EQ(manager.BattlePassConfigs().Size(), 4U);
+  for (const auto& [id, pass] : manager.BattlePassConfigs()) {
+    SCOPED_TRACE(id);
+    const auto rewards = manager.GetBattlePassRewardConfigsByBattlePassId(id);
+    ASSERT_EQ(rewards.size(), 15U) << "no pass id lies inside another pass's reward ids";
+    EXPECT_EQ(rewards.front()->RequiredLevels, 1);
+    for (std::size_t i = 1; i < rewards.size(); ++i) {
+      EXPECT_GT(rewards[i]->RequiredLevels, rewards[i - 1]->RequiredLevels);
+    }
+    for (const BattlePassRewardConfig* reward : rewards) {
+      EXPECT_NE(manager.GetBattlePassResourcesConfig(reward->RewardType()).RewardResourcePrefab, nullptr);
+      EXPECT_NE(manager.GetBattlePassResourcesConfig(reward->OfferRewardType()).RewardResourcePrefab,
+                nullptr);
+    }
+    EXPECT_NO_THROW(manager.GetBattlePassColorsConfig(id));
+  }
+  engine::Paths::SetDataDir({});
+}
+
+}  // namespace
