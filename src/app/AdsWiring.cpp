@@ -4,14 +4,19 @@
 #include <string>
 
 #include "Ads/AdsManager.h"
+#include "Ads/FirebaseAdBanner.h"
 #include "Ads/RewardView.h"
 #include "Ads/RewardedVideoButton.h"
 #include "core/QVSettings.h"
 #include "engine/DeviceScreen.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Process.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
+#include "shell/DataManager.h"
 
 namespace app {
 namespace {
@@ -21,6 +26,12 @@ RewardView* GameScreenOffer() {
   GameDialog* screen = GameDialog::Instance();
   return screen != nullptr ? screen->gameObject().GetComponentInChildren<RewardView>(true) : nullptr;
 }
+
+constexpr std::string_view kEndGamePromotionPlacement = "end_game";
+
+struct PromotionCoins {
+  engine::Subscription subscription;
+};
 
 }  // namespace
 
@@ -98,6 +109,30 @@ void AdsCalls::ResetAndHideRewardOffer() {
   if (RewardView* offer = GameScreenOffer()) {
     offer->ResetAndHide();
   }
+}
+
+void AdsCalls::SetEndGameCustomBannerActive(bool active) {
+  EndGameDialog* popup = EndGameDialog::Instance();
+  engine::GameObject* banner = popup != nullptr ? popup->CustomBanner() : nullptr;
+  if (!active || banner == nullptr || banner->GetComponentInChildren<FirebaseAdBanner>(true) != nullptr) {
+    return;
+  }
+  // The view draws its own panel; the popup's stand-in look would show around it while it loads.
+  if (auto* look = banner->GetComponent<engine::Image>()) {
+    look->SetEnabled(false);
+  }
+  for (engine::GameObject* child : banner->Children()) {
+    child->SetActive(false);
+  }
+  FirebaseAdBanner::Build(*banner, kEndGamePromotionPlacement);
+}
+
+void AdsCalls::SubscribePromotionCoins() {
+  engine::Process::Current().State<PromotionCoins>().subscription =
+      FirebaseAdBanner::OnRewardedActionPerformed().Subscribe(
+          [](int coins, const std::string& placement, const std::string& banner) {
+            DataManager::OnRewardedActionPerformed(coins, placement, banner);
+          });
 }
 
 }  // namespace app

@@ -42,6 +42,11 @@ class AdsCalls {
   // The game screen's coins offer, when the screen has one.
   static void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins);
   static void ResetAndHideRewardOffer();
+  // The end-of-level popup's promotion banner: its view ("end_game") is made in the popup's banner object the
+  // first time the popup switches it on, and then loads by itself.
+  static void SetEndGameCustomBannerActive(bool active);
+  // Player data takes the promotion banners' first-click coins; a repeated call replaces the subscription.
+  static void SubscribePromotionCoins();
 };
 
 }  // namespace app

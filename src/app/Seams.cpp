@@ -150,13 +150,14 @@ class GameNeighbours final : public InertGameScreenNeighbours {
   void ResetAndHideRewardOffer() override { AdsCalls::ResetAndHideRewardOffer(); }
 };
 
-// The interstitial comes from the ads; cross-promotion, the battle pass and the bee race keep their
+// The interstitial and the promotion banner come from the ads; the battle pass and the bee race keep their
 // stand-ins.
 class EndGameCalls final : public InertEndGameNeighbours {
  public:
   void ShowInterstitialAdIfNeeded(std::string_view placement) override {
     AdsCalls::ShowInterstitialAdIfNeeded(placement);
   }
+  void SetCustomBannerActive(bool active) override { AdsCalls::SetEndGameCustomBannerActive(active); }
 };
 
 // Mediation's configuration comes from the client once it has started; the promotion banners' show counts
@@ -187,6 +188,7 @@ void StartupSteps::InitAudioMixer() {
 
 void StartupSteps::InitPlayerData() {
   DataManager::Init();
+  AdsCalls::SubscribePromotionCoins();
 }
 
 void StartupSteps::SetUserProperty(std::string_view name, std::string_view value) {

@@ -66,6 +66,8 @@ class EndGameDialog : public DialogUtil::BasePopup {
   std::string Compliment() const;
   bool BeeMetaButtonShown() const;
   bool CustomBannerShown() const;
+  // The object the popup switches for its cross-promotion banner; the banner's view lives inside it.
+  engine::GameObject* CustomBanner() const { return customBanner.Get(); }
   bool BattlePassWidgetShown() const;
   FirefliesSphere* Sphere() const { return firefliesSphere.Get(); }
 

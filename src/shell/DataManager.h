@@ -201,7 +201,7 @@ class DataManager {
   static void UpgradeDataFormatToVer150();
   // Grows the day sequence on the next game day, restarts it at 1 after a missed day.
   static void IncreaseDaysPlayedSequenceIfNeed();
-  // The promotion banner's coins, without an analytics report.
+  // The promotion banner's first-click coins, reported like every other economy change.
   static void OnRewardedActionPerformed(int coins, std::string_view placement, std::string_view bannerName);
 
   // The level in progress of a pack, as JSON under "LevelStateFor" + pack id; `calendarLevel` changes

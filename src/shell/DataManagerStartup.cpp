@@ -126,7 +126,7 @@ void DataManager::IncreaseDaysPlayedSequenceIfNeed() {
 }
 
 void DataManager::OnRewardedActionPerformed(int coins, std::string_view, std::string_view) {
-  SetCoins(Coins() + coins);
+  ChangeQuantity(ResourceItem::Coin, coins, "promo_banner_reward", false);
 }
 
 void DataManager::SaveScorePublishDate() {

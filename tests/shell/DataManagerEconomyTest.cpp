@@ -190,10 +190,13 @@ TEST_F(DataManagerEconomyTest, RateRewardIsPaidOnceWhileThePlayerWaitsForIt) {
   EXPECT_FALSE(DataManager::UserWaitForGiftCoins());
 }
 
-TEST_F(DataManagerEconomyTest, PromotionBannerCoinsAreAddedWithoutAReport) {
+TEST_F(DataManagerEconomyTest, PromotionBannerCoinsAreReportedUnderTheirOwnPurpose) {
   DataManager::OnRewardedActionPerformed(25, "main_menu", "banner_a");
   EXPECT_EQ(DataManager::Coins(), 125);
-  EXPECT_TRUE(Reports().empty());
+  const std::vector<nlohmann::json> reports = Reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["change_quantity"], 25);
+  EXPECT_EQ(reports[0]["purpose"], "promo_banner_reward");
 }
 
 }  // namespace
