@@ -6,7 +6,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +14,7 @@
 #include "FileParser/WordsDataManager.h"
 #include "FileParser/WordsParser.h"
 #include "GameLogic/LevelComposer.h"
-#include "core/RCManager.h"
+#include "common/StoredPlayer.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/JsonFields.h"
@@ -24,7 +23,6 @@
 #include "engine/Paths.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
-#include "services/FirebaseRemoteConfig.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -56,52 +54,6 @@ std::optional<ComposeOptions> ParseComposeOptions(int argc, char** argv) {
   return options;
 }
 
-// The player's settings as a copy, so that composing (which moves the stored level memory on) leaves the
-// player as found and two runs see the same store.
-std::shared_ptr<engine::Settings> PlayerSettingsCopy(const std::optional<std::filesystem::path>& userDir,
-                                                     const std::filesystem::path& scratch) {
-  if (!userDir) {
-    return engine::Settings::InMemory();
-  }
-  const std::filesystem::path stored = *userDir / engine::Settings::kFileName;
-  std::error_code error;
-  if (!std::filesystem::exists(stored, error)) {
-    std::cerr << "levelgen: " << stored << " does not exist; composing for a new player\n";
-    return engine::Settings::InMemory();
-  }
-  std::filesystem::create_directories(scratch, error);
-  const std::filesystem::path copy = scratch / engine::Settings::kFileName;
-  std::filesystem::copy_file(stored, copy, std::filesystem::copy_options::overwrite_existing, error);
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::filesystem::path side = stored;
-    side += suffix;
-    std::filesystem::path sideCopy = copy;
-    sideCopy += suffix;
-    std::filesystem::remove(sideCopy, error);
-    if (std::filesystem::exists(side, error)) {
-      std::filesystem::copy_file(side, sideCopy, error);
-    }
-  }
-  return engine::Settings::Open(copy);
-}
-
-// The remote values as the game's first fetch brings them: the user folder's remote_config.json over the
-// defaults table; without a user folder only the defaults. False when the fetch did not end.
-bool FetchRemoteValues(engine::Scenario& run, const std::optional<std::filesystem::path>& userDir) {
-  if (!userDir) {
-    return true;
-  }
-  engine::Paths::SetUserDir(*userDir);
-  services::FirebaseRemoteConfig::UseLocal();
-  engine::Task<> defaults = services::FirebaseRemoteConfig::SetDefaultsAsync(RCManager::Defaults());
-  engine::Task<> fetch = services::FirebaseRemoteConfig::FetchAsync(0);
-  if (!run.RunUntil([&] { return defaults.IsCompleted() && fetch.IsCompleted(); }, 20)) {
-    return false;
-  }
-  engine::Task<bool> activate = services::FirebaseRemoteConfig::ActivateAsync();
-  return run.RunUntil([&] { return activate.IsCompleted(); }, 20);
-}
-
 // The level as the game stores it, without its statistics collector, whose game id and clock reading are new
 // on every composition.
 std::string LevelText(const LevelData& level) {
@@ -131,9 +83,9 @@ int ComposeCommand(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("levelgen-" + std::to_string(::getpid()));
   int status = 1;
   {
-    engine::Settings::Use(PlayerSettingsCopy(options->userDir, scratch));
+    engine::Settings::Use(StoredPlayer::SettingsCopy("levelgen", options->userDir, scratch));
     engine::Scenario run;
-    if (!FetchRemoteValues(run, options->userDir)) {
+    if (!StoredPlayer::FetchRemoteValues(run, options->userDir)) {
       std::cerr << "levelgen: the remote values could not be read\n";
     } else if (options->language && !engine::Localization::SetCurrentLanguageCode(*options->language)) {
       std::cerr << "levelgen: the terms table has no language " << *options->language << "\n";

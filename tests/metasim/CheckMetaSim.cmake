@@ -1,0 +1,52 @@
+# metasim as a person runs it: on a user folder whose remote_config.json opens both events from level 1, a
+# race and a tournament are played through; the same inputs give the same bytes, and the stored player is
+# left as found. Run with -DPROGRAM=<metasim> -DWORK_DIR=<dir>.
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/user")
+file(WRITE "${WORK_DIR}/user/remote_config.json"
+     "{\"bee_race_start_level\": 1, \"trnm_start_level\": 1, \"trnm_week_days\": \"wen\"}")
+
+function(simulate out)
+  execute_process(COMMAND "${PROGRAM}" --user-dir "${WORK_DIR}/user" --seed 3 --now 2026-03-04T10:00:00 ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE lines ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "metasim ${ARGN} failed (${status}): ${errors}")
+  endif()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(race_steps race start solve 2 state advance 0.01 state advance 14 state)
+simulate(race ${race_steps})
+simulate(again ${race_steps})
+if(NOT race STREQUAL again)
+  message(FATAL_ERROR "two race runs differ:\n${race}\n${again}")
+endif()
+# The lines are read by pattern: JSON brackets do not split as CMake lists.
+string(REGEX MATCHALL "\n" ends "${race}")
+list(LENGTH ends count)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "three race states expected: ${race}")
+endif()
+string(REGEX MATCH "^[^\n]*" first "${race}")
+if(NOT first MATCHES "\"started\":true,\"possible\":true,\"finished\":false" OR
+   NOT first MATCHES "\"isPlayer\":true,\"levels\":2")
+  message(FATAL_ERROR "the player's two levels do not count in the started race: ${first}")
+endif()
+string(REGEX MATCH "[^\n]*\n$" last "${race}")
+if(NOT last MATCHES "\"finished\":true" OR NOT last MATCHES "\"timer\":0\\.0")
+  message(FATAL_ERROR "the race is not decided after its 14 hours: ${last}")
+endif()
+
+simulate(tournament tournament start solve 3 advance 1 state advance 48 state)
+string(REGEX MATCH "^[^\n]*" running "${tournament}")
+if(NOT running MATCHES "\"joined\":true,\"prepared\":true" OR NOT running MATCHES "\"isPlayer\":true,\"stars\":7")
+  message(FATAL_ERROR "the joined player's banked stars (1 joining word and 3 levels of 2) are missing: ${running}")
+endif()
+string(REGEX MATCH "[^\n]*\n$" ended "${tournament}")
+if(NOT ended MATCHES "\"joined\":false,\"prepared\":false" OR NOT ended MATCHES "\"results\":\\[\\{\"day\":63,")
+  message(FATAL_ERROR "the tournament did not end with its result: ${ended}")
+endif()
+
+if(EXISTS "${WORK_DIR}/user/settings.sqlite")
+  message(FATAL_ERROR "metasim wrote into the stored player's folder")
+endif()
