@@ -89,10 +89,10 @@ FirebaseAdBanner& FirebaseAdBanner::Build(engine::GameObject& parent, std::strin
   view.Content = panel.gameObject();
   view.BgImage = panel;
   engine::Image& picture = engine::Widgets::CreateImage(panel.gameObject(), "Picture", "coin");
-  picture.rectTransform().SetAnchors({0, 0}, {0, 1});
-  picture.rectTransform().SetPivot({0, 0.5F});
-  picture.rectTransform().SetAnchoredPosition({16, 0});
-  picture.rectTransform().SetSizeDelta({108, -24});
+  picture.rectTransform().SetAnchors({0, 0.5F});
+  picture.rectTransform().SetPivot({0.5F, 0.5F});
+  picture.rectTransform().SetAnchoredPosition({70, 0});
+  picture.rectTransform().SetSizeDelta({108, 108});
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
   view.Image = picture;

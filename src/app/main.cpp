@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DeveloperPopups.h"
+#include "app/PromoBannerScene.h"
 #include "app/Startup.h"
 #include "core/QVSettings.h"
 #include "engine/Application.h"
@@ -53,8 +54,8 @@ constexpr const char* kUsage =
     "\n"
     "  --headless        run without a window or audio device\n"
     "  --frames N        stop after N frames (default: run until quit)\n"
-    "  --scene NAME      open that registered scene instead of the first one (developer sample:\n"
-    "                    interface-sample)\n"
+    "  --scene NAME      open that registered scene instead of the first one (developer samples:\n"
+    "                    interface-sample, promo-banner)\n"
     "  --open-level ID   start as usual, then open the game screen on the level of that pack\n"
     "  --popup NAME      start as usual, then open that popup over the menu (developer look; the\n"
     "                    names are listed when NAME is unknown)\n"
@@ -290,6 +291,7 @@ int main(int argc, char** argv) {
 
   app::RegisterStartup();
   engine::InterfaceSample::Register();
+  app::PromoBannerScene::Register();
   int exitCode = 0;
   engine::Subscription openLevel;
   if (!options->openLevel.empty()) {

@@ -170,5 +170,31 @@ TEST_F(LocalServiceHostTest, TheTimeIsItsClocksUnixMillisecondsAndEachCheckAnswe
   EXPECT_TRUE(LocalEndpoints::ConnectivityCheckUrls().empty());
 }
 
+TEST_F(LocalServiceHostTest, TheSamplePromotionPicturesAreServedByPlainNameOnly) {
+  engine::Paths::SetDataDir(TAMBERLYN_SOURCE_DATA_DIR);
+  LocalEndpoints::SetBaseUrl(host_.BaseUrl());
+  auto get = [this](const std::string& url) {
+    engine::Task<engine::HttpResponse> task = engine::Http::Get(url, 5);
+    EXPECT_TRUE(engine::testing::StepUntilReal(scenario_, [&task] { return task.IsCompleted(); }));
+    return task.IsCompleted() ? task.Result() : engine::HttpResponse{};
+  };
+  for (const char* name : {"quiz.png", "tiles.png"}) {
+    const engine::HttpResponse picture = get(LocalEndpoints::PromoPictureUrl(name));
+    EXPECT_EQ(picture.responseCode, 200) << name;
+    const std::optional<engine::Bytes> file =
+        engine::Paths::ReadBytes(engine::Paths::FilesDir() / "promo", name);
+    ASSERT_TRUE(file.has_value()) << name;
+    EXPECT_EQ(picture.body, std::string(file->begin(), file->end())) << name;
+  }
+  for (const char* name : {"none.png", "Quiz.png", "..%2Fsounds.json", "quiz.svg"}) {
+    EXPECT_EQ(get(LocalEndpoints::PromoPictureUrl(name)).responseCode, 404) << name;
+  }
+  scenario_.Step();
+  EXPECT_EQ(ServiceCallLog::Instance().CallsOf("local_host", "PromoPicture").size(), 3u);
+  LocalEndpoints::SetBaseUrl({});
+  engine::Paths::SetDataDir({});
+  EXPECT_EQ(LocalEndpoints::PromoPictureUrl("quiz.png"), "");
+}
+
 }  // namespace
 }  // namespace services

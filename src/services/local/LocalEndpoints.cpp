@@ -42,4 +42,9 @@ std::vector<std::string> LocalEndpoints::ConnectivityCheckUrls() {
   return urls;
 }
 
+std::string LocalEndpoints::PromoPictureUrl(std::string_view name) {
+  const std::string& base = State().baseUrl;
+  return base.empty() ? std::string() : base + std::string(kPromoPath) + std::string(name);
+}
+
 }  // namespace services

@@ -15,6 +15,8 @@ class LocalEndpoints {
   // The connectivity checks: kConnectivityCheckPath + 1 to kConnectivityCheckCount, each answering 204.
   static constexpr std::string_view kConnectivityCheckPath = "/connectivity/";
   static constexpr int kConnectivityCheckCount = 5;
+  // The sample promotion pictures, kPromoPath + "<name>.png", from the data files' promo/ folder.
+  static constexpr std::string_view kPromoPath = "/promo/";
 
   // "http://127.0.0.1:<port>" of the running host; an empty text forgets it.
   static void SetBaseUrl(std::string url);
@@ -24,6 +26,8 @@ class LocalEndpoints {
   static std::string CustomSettingsUrl();
   // The host's connectivity-check addresses in order, or none when no host runs.
   static std::vector<std::string> ConnectivityCheckUrls();
+  // The host's address of the sample promotion picture `name` (e.g. "quiz.png"), or "" when none runs.
+  static std::string PromoPictureUrl(std::string_view name);
 };
 
 }  // namespace services

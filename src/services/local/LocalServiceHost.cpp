@@ -148,6 +148,19 @@ bool LocalServiceHost::Start() {
                        RecordOnMainThread("ConnectivityCheck", {{"index", static_cast<std::int64_t>(i)}}, {});
                      });
   }
+  // Only plain file names: the path cannot leave the pictures' folder.
+  server->http.Get(prefix + std::string(LocalEndpoints::kPromoPath) + "([a-z0-9_]{1,64}\\.png)",
+                   [](const httplib::Request& request, httplib::Response& response) {
+                     const std::string name = request.matches[1];
+                     const std::optional<engine::Bytes> bytes =
+                         engine::Paths::ReadBytes(engine::Paths::FilesDir() / "promo", name);
+                     if (!bytes) {
+                       response.status = 404;
+                     } else {
+                       response.set_content(std::string(bytes->begin(), bytes->end()), "image/png");
+                     }
+                     RecordOnMainThread("PromoPicture", {{"name", name}, {"found", bytes.has_value()}}, {});
+                   });
   server->port = server->http.bind_to_any_port(kLoopback);
   if (server->port <= 0) {
     engine::Log::Error(

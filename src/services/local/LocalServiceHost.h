@@ -1,7 +1,7 @@
 // The embedded stand-in for the game's HTTP services: a plain-HTTP server on 127.0.0.1 at a free port,
 // serving on its own thread. It answers the custom settings request from the optional custom_settings.json of
-// the user data folder, the time request with its clock's Unix milliseconds, and the connectivity checks with
-// 204.
+// the user data folder, the time request with its clock's Unix milliseconds, the connectivity checks with
+// 204, and the sample promotion pictures of the data files.
 #pragma once
 
 #include <cstdint>
