@@ -6,6 +6,7 @@
 #include "core/Console.h"
 #include "engine/Templates.h"
 #include "plant/PlantsConfigManager.h"
+#include "plant/PlantsDataManager.h"
 
 namespace app {
 namespace {
@@ -35,7 +36,9 @@ void StartupSteps::InitPlantManagers() {
   if (manager == nullptr || !manager->IsInitialized()) {
     // Managers working on half-loaded tables would store state against rows that may not exist.
     Debugging::Console::LogError("The plant tables did not load; the plant collection stays closed this run");
+    return;
   }
+  plant::PlantsDataManager::Instance().Init();
 }
 
 void StartupSteps::InstantiatePlantConfig() {

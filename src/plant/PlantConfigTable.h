@@ -1,4 +1,5 @@
-// One loaded table: its records by key, enumerated in table order; a key added twice stops the load.
+// Records by key, enumerated in the order they were added (table order, or stored order); a key added twice
+// stops a table's load.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,10 @@ class PlantConfigTable {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
+  Record* Find(const Key& key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
   bool Contains(const Key& key) const { return index_.contains(key); }
   // A key the table does not hold fails hard: std::out_of_range.
   const Record& At(const Key& key) const {
@@ -38,10 +43,19 @@ class PlantConfigTable {
     }
     throw std::out_of_range("The key " + KeyText(key) + " was not present in the table");
   }
+  Record& At(const Key& key) {
+    return const_cast<Record&>(static_cast<const PlantConfigTable&>(*this).At(key));
+  }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
   std::size_t Size() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
   typename std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
   typename std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  typename std::vector<Entry>::iterator begin() { return entries_.begin(); }
+  typename std::vector<Entry>::iterator end() { return entries_.end(); }
 
  private:
   static std::string KeyText(const std::string& key) { return key; }

@@ -20,6 +20,7 @@
 #include "lang/NumberText.h"
 #include "lang/Random.h"
 #include "lang/StringHash.h"
+#include "plant/PlantsDataManager.h"
 
 namespace plant {
 namespace {
@@ -142,6 +143,7 @@ void PlantsConfigManager::RegisterTemplate() {
 
 void PlantsConfigManager::Awake() {
   Statics().instance = engine::Handle<PlantsConfigManager>(this);
+  PlantsDataManager::Instance().SetConfigManager(*this);
   engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -151,7 +153,9 @@ void PlantsConfigManager::OnDestroy() {
   }
 }
 
-void PlantsConfigManager::Update() {}
+void PlantsConfigManager::Update() {
+  PlantsDataManager::Instance().Update();
+}
 
 void PlantsConfigManager::SetVideoCurves(engine::AnimationCurve acceleration,
                                          engine::AnimationCurve slowdown) {

@@ -15,7 +15,10 @@
 #include "engine/PathsTestFolder.h"
 #include "engine/Resources.h"
 #include "engine/Scenario.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
+#include "lang/DateTime.h"
+#include "lang/TimeSpan.h"
 #include "plant/PlantsConfigManager.h"
 #include "services/FirebaseRemoteConfig.h"
 
@@ -109,14 +112,20 @@ class PlantsConfigFixture : public ::testing::Test {
   }
   ~PlantsConfigFixture() override {
     scenario_.reset();
+    engine::Settings::Use(nullptr);
     engine::Resources::ClearCache();
     engine::Paths::SetDataDir({});
   }
 
+  // A new run of the program against the same settings file, at the same wall time.
   void NewRun() {
+    const std::int64_t utc = scenario_ != nullptr ? scenario_->Clock().UtcTicks() : Start().Ticks();
     scenario_.reset();
     engine::Resources::ClearCache();
+    store_ = engine::Settings::Open(folder_.Path() / engine::Settings::kFileName);
+    engine::Settings::Use(store_);
     scenario_ = std::make_unique<engine::Scenario>();
+    scenario_->Clock().SetUtcTicks(utc);
     for (const char* icon : {"RewardIcon_Coin", "RewardIcon_Oxygen"}) {
       engine::Templates::Register(icon, [](engine::GameObject&) {});
     }
@@ -135,7 +144,16 @@ class PlantsConfigFixture : public ::testing::Test {
     return manager;
   }
 
+  const plant::PlantsConfigManager& Config() const { return *plant::PlantsConfigManager::Instance(); }
+  // Moves the wall clock (and so the server clock) on.
+  void Advance(lang::TimeSpan span) {
+    scenario_->Clock().SetUtcTicks(scenario_->Clock().UtcTicks() + span.Ticks());
+  }
+
+  static lang::DateTime Start() { return lang::DateTime(2024, 3, 10, 10, 15, 30); }
+
   engine::testing::TestFolder folder_;
+  std::shared_ptr<engine::Settings> store_;
   std::unique_ptr<engine::Scenario> scenario_;
   engine::Task<> task_;
 };

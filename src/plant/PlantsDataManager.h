@@ -1,0 +1,159 @@
+// The player's whole plant state: every plant with its level, experience and interaction timer, the selected
+// plant's slot, the daily boosters, the counters of interactions and skips, kept as text records in the
+// settings store; and the interactions and growth that act on it. One per run, made on first use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Subscription.h"
+#include "plant/Plant.h"
+#include "plant/PlantConfigTable.h"
+#include "plant/PlantDailyBooster.h"
+#include "plant/PlantSelectData.h"
+#include "plant/PlantsConfigManager.h"
+
+namespace plant {
+
+// A plant at a level, as the level-up event names it.
+struct PlantLevelArgs {
+  std::string PlantId;
+  int PlantLevel = 0;
+};
+
+class PlantsDataManager {
+ public:
+  static constexpr std::string_view PLANTS = "PLANTS";
+  static constexpr std::string_view PLANT_SELECT_DATA = "PLANT_SELECT_DATA";
+  static constexpr std::string_view PLANT_DAILY_BOOSTERS = "PLANT_DAILY_BOOSTERS";
+  static constexpr std::string_view PLANT_DAILY_BOOSTER_SELECT_DATA = "PLANT_DAILY_BOOSTER_SELECT_DATA";
+  static constexpr std::string_view CURRENT_PLANT_BAG_ID = "CURRENT_PLANT_BAG_ID";
+  static constexpr std::string_view PLANT_BAG_BUY_GUID = "PLANT_BAG_BUY_GUID";
+  static constexpr std::string_view PLANT_INTERACTS_COUNT = "PLANT_INTERACTS_COUNT";
+  static constexpr std::string_view PLANT_INTERACT_SKIP_REWARDED_VIDEO_RESET_DAY =
+      "PLANT_INTERACT_SKIP_REWARDED_VIDEO_RESET_DAY";
+  static constexpr std::string_view PLANT_INTERACT_SKIP_REWARDED_VIDEO_NUMBER =
+      "PLANT_INTERACT_SKIP_REWARDED_VIDEO_NUMBER";
+  static constexpr std::string_view PLANT_INTERACT_IS_SKIPPED_BY_REWARDED_VIDEO =
+      "PLANT_INTERACT_IS_SKIPPED_BY_REWARDED_VIDEO";
+  static constexpr std::string_view TUTORIAL_PLANT_INTERACT_BOUGHT = "TutorialPlantInteractBought";
+  static constexpr std::string_view TUTORIAL_PLANT_BAG_BOUGHT = "TutorialPlantBagBought";
+  static constexpr std::string_view PLANTS_IS_ENOUGH_FOR_UNLOCK_COLLECTION_POPUP =
+      "PlantsIsEnoughForUnlockCollectionPopup";
+
+  static PlantsDataManager& Instance();
+
+  PlantsConfigManager* ConfigManager() const { return configManager_.Get(); }
+  void SetConfigManager(PlantsConfigManager& manager) {
+    configManager_ = engine::Handle<PlantsConfigManager>(&manager);
+  }
+
+  engine::Event<PlantLevelArgs>& OnPlantLevelChanged() { return onPlantLevelChanged_; }
+  engine::Event<std::string>& OnPlantChanged() { return onPlantChanged_; }
+  engine::Event<std::string>& OnPlantUnlocked() { return onPlantUnlocked_; }
+  engine::Event<std::string>& OnPlantBagChanged() { return onPlantBagChanged_; }
+  engine::Event<std::string>& OnPlantBagOpened() { return onPlantBagOpened_; }
+  engine::Event<>& OnPlantInteractCompleted() { return onPlantInteractCompleted_; }
+  engine::Event<std::string>& OnPlantDailyBoosterChanged() { return onPlantDailyBoosterChanged_; }
+  engine::Event<>& OnPlantDailyBoosterCompleted() { return onPlantDailyBoosterCompleted_; }
+  engine::Event<>& OnPlantDailyBoostersResets() { return onPlantDailyBoostersResets_; }
+  engine::Event<bool>& OnAssetsLoading() { return onAssetsLoading_; }
+  engine::Event<bool>& OnAllAssetsLoaded() { return onAllAssetsLoaded_; }
+
+  bool IsInitialized() const { return isInitialized_; }
+  bool IsPlantVideoAssetsInitialized() const { return isPlantVideoAssetsInitialized_; }
+  bool IsPlantVideoAssetsLoading() const { return false; }
+
+  // Loads (or, on the first run, creates) the whole state from the store; runs again after a language change.
+  void Init();
+  // The per-frame step: completes the selected plant's interaction once its time is over.
+  void Update();
+
+  // Look-ups; an id the state lacks fails hard (std::out_of_range).
+  Plant& GetPlant(const std::string& plantId);
+  std::vector<Plant*> GetPlantsAll();
+  PlantDailyBooster& GetDailyBooster(const std::string& dailyBoosterId);
+  std::vector<PlantDailyBooster*> GetPlantDailyBoostersAll();
+  PlantSelectData& GetPlantSelectData() { return _plantSelectData; }
+  PlantDailyBoosterSelectData& GetPlantDailyBoosterSelectData() { return _plantDailyBoosterSelectData; }
+  std::string GetCurrentPlantBagId() const;
+  // The server ticks of the last bag purchase; the current server ticks before the first.
+  std::string GetPlantBagBuyGuid() const;
+  int GetPlantInteractsCount() const;
+  bool IsTutorialPlantBagBought() const;
+  bool IsTutorialPlantInteractBought() const;
+  bool IsPlantInteractWaitingCollapsed() const { return _isPlantInteractWaitingCollapsed; }
+  void SetPlantInteractWaitingCollapsed(bool collapsed) { _isPlantInteractWaitingCollapsed = collapsed; }
+  bool IsCoinsEnough(int amount) const;
+  bool IsOxygenEnough(int amount) const;
+  static bool PlantsIsEnoughForUnlockCollectionPopup();
+  static void SetPlantsIsEnoughForUnlockCollectionPopup(bool value);
+
+  void SavePlants();
+  void SavePlantSelectData();
+  void SavePlantDailyBoosters();
+  void SavePlantDailyBoosterSelectData();
+
+  // Owns the plant at once (and saves), so a paid-for unlock survives anything that follows; the unlock event
+  // follows once the plant's clips for its level and the next have loaded.
+  void UnlockPlant(const std::string& plantId);
+
+  // Interactions.
+  void CreatePlantSelectData(const std::string& plantId);
+  void StartPlantInteract(const std::string& plantId);
+  std::int64_t GetSecondsAfterPlantStartInteract(const std::string& plantId);
+  std::int64_t GetSecondsLeftBeforePlantCompleteInteract(const std::string& plantId);
+  int GetMinutesLeftNumberBeforePlantCompleteInteract(const std::string& plantId);
+  bool IsPlantInteractTimeLeft(const std::string& plantId);
+  void CompletePlantInteract();
+  int GetPriceForSkipWaitingBeforeCompletePlantInteract(const std::string& plantId);
+  bool TryProcessPaymentForSkipWaitingToPlantInteract(const std::string& plantId);
+  void SetPlantSkipTimeBeforeInteract(const std::string& plantId, std::int64_t seconds);
+  bool IsPlantInteractSkipRewardedVideoCanShow() const;
+  void AddPlantInteractSkipRewardedVideo();
+  void SetPlantInteractIsSkippedByRewardedVideo(bool skipped);
+  void SetSelectedPlantHasReward(bool hasReward);
+  void ProcessPlayerRewardByLevel(const std::string& plantId, int plantLevel);
+  static void ProcessOxygenBoolData();
+  bool IsPlantHasMaxExperience(const std::string& plantId);
+  void ProcessAddingPlantExperience(const std::string& plantId, int experience);
+  bool IsPlantHasMaxLevel(const std::string& plantId);
+  bool TryProcessUpgradingPlant(const std::string& plantId);
+  bool IsPlantInteractViewModify(int plantLevel) const;
+  // The oxygen the running booster period adds to each reward; none until boosters are built.
+  int GetDailyBoosterBonusOxygens() const { return 0; }
+
+ private:
+  const PlantsConfigManager& Config() const;
+  void LoadPlants();
+  void LoadDailyBoosters();
+  void ResetSkipRewardedVideoOnNewDay();
+
+  engine::Handle<PlantsConfigManager> configManager_;
+  engine::Event<PlantLevelArgs> onPlantLevelChanged_;
+  engine::Event<std::string> onPlantChanged_;
+  engine::Event<std::string> onPlantUnlocked_;
+  engine::Event<std::string> onPlantBagChanged_;
+  engine::Event<std::string> onPlantBagOpened_;
+  engine::Event<> onPlantInteractCompleted_;
+  engine::Event<std::string> onPlantDailyBoosterChanged_;
+  engine::Event<> onPlantDailyBoosterCompleted_;
+  engine::Event<> onPlantDailyBoostersResets_;
+  engine::Event<bool> onAssetsLoading_;
+  engine::Event<bool> onAllAssetsLoaded_;
+  bool isInitialized_ = false;
+  bool isPlantVideoAssetsInitialized_ = false;
+  PlantConfigTable<std::string, Plant> _plants;
+  PlantConfigTable<std::string, PlantDailyBooster> _plantDailyBoosters;
+  // Stored records the tables no longer know: carried through saves, never used.
+  std::vector<std::string> unknownPlants_;
+  std::vector<std::string> unknownBoosters_;
+  PlantSelectData _plantSelectData;
+  PlantDailyBoosterSelectData _plantDailyBoosterSelectData;
+  bool _isPlantInteractWaitingCollapsed = false;
+};
+
+}  // namespace plant
