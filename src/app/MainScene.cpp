@@ -23,6 +23,8 @@
 #include "engine/Settings.h"
 #include "engine/View.h"
 #include "engine/Widgets.h"
+#include "game/CalendarDialog.h"
+#include "game/CalendarScreen.h"
 #include "game/Completed/LevelManager.h"
 #include "game/DailyGameManager.h"
 #include "game/DailyGameView.h"
@@ -69,6 +71,7 @@ void AddNavigation() {
           .AddComponent<engine::NavigationGraph>(std::string(DialogUtil::BaseDialog::ControllerName));
   graph.AddNode(std::string(MainDialog::kName), {{"Screens", std::string(MainDialog::kName)}});
   graph.AddNode(std::string(GameDialog::kName), {{"Screens", std::string(GameDialog::kName)}});
+  graph.AddNode(std::string(CalendarDialog::kName), {{"Screens", std::string(CalendarDialog::kName)}});
 }
 
 // The calm loop that plays under the menu and the game for as long as the scene lives, at the stored music
@@ -112,6 +115,7 @@ void MainScene::Build() {
   engine::GameObject& game = GameScreen::Build(canvas.gameObject()).gameObject();
   game.AddComponent<BannerRoom>();
   RewardView::Build(game);
+  CalendarScreen::Build(canvas.gameObject());
   AddNavigation();
   ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
 

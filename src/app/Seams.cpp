@@ -13,6 +13,7 @@
 #include "Analytics/PlantAnalyticsReader.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "DailyMeta/CalendarLevelInfoView.h"
 #include "FileParser/WordsParser.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
@@ -24,6 +25,8 @@
 #include "engine/GameObject.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
+#include "game/CalendarDialog.h"
+#include "game/CalendarNeighbours.h"
 #include "game/DailyGameView.h"
 #include "game/EndGameNeighbours.h"
 #include "game/FirstTutorial.h"
@@ -111,6 +114,7 @@ class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
   bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
+  void ShowCalendar() override { CalendarDialog::Show(); }
   void RequestDailyGameViewUpdate() override {
     if (auto* card = engine::FindObjectOfType<DailyGameView>(true)) {
       card->RequestUpdate();
@@ -148,6 +152,22 @@ class GameNeighbours final : public InertGameScreenNeighbours {
     AdsCalls::ShowRewardOfferDelayed(delay, duration, minIntervalFromClick, coins);
   }
   void ResetAndHideRewardOffer() override { AdsCalls::ResetAndHideRewardOffer(); }
+};
+
+// The day banner comes from the month's meta feature; the month bar and the advertising banner keep their
+// stand-ins.
+class CalendarCalls final : public InertCalendarNeighbours {
+ public:
+  void BuildLevelBanner(engine::GameObject& slot, std::function<void()> startSelectedDateLevel) override {
+    banner_ = CalendarLevelInfoView::Build(slot, std::move(startSelectedDateLevel));
+  }
+  void UpdateLevelBannerView(const DateObjectController& selectedLevelDate,
+                             const MonthParameters& monthParameters) override {
+    banner_.UpdateLevelBannerView(selectedLevelDate, monthParameters);
+  }
+
+ private:
+  CalendarLevelInfoView banner_;
 };
 
 // The interstitial and the promotion banner come from the ads; the battle pass and the bee race keep their
@@ -249,6 +269,7 @@ void FillSeams() {
   AdBanner::Use(std::make_shared<ManagerAdBanner>());
   RewardedVideo::Use(std::make_shared<ButtonRewardedVideo>());
   EndGameNeighbours::Use(std::make_shared<EndGameCalls>());
+  CalendarNeighbours::Use(std::make_shared<CalendarCalls>());
   // The avatar set and the version are the shell's own; the debug panel, the battle pass and the bee race
   // are not built yet, so their stand-ins are what the program has.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());

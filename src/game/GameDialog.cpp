@@ -19,6 +19,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
+#include "game/CalendarDialog.h"
 #include "game/GameCellBase.h"
 #include "game/GameGrid.h"
 #include "game/GameGridExtentions.h"
@@ -310,7 +311,7 @@ engine::Routine GameDialog::Fade(float to) {
 }
 
 std::string GameDialog::StateKey() const {
-  return IsCalendarGame() ? GameScreenNeighbours::Current().CalendarSelectedDatePackId() : packId;
+  return IsCalendarGame() ? CalendarDialog::GetCalendarSelectedDatePackID() : packId;
 }
 
 std::optional<LevelState> GameDialog::LoadLevel() {
@@ -420,8 +421,7 @@ void GameDialog::SendCalendarLevelEvent(std::string_view name) const {
        {"game_mode", "calendar"},
        {"level_index", DataManager::CalendarGamesPlayed()},
        {"level_date", lang::Format("{0}.{1}.{2}", day.Day(), day.Month(), day.Year())},
-       {"level_payment_type",
-        GameScreenNeighbours::Current().CalendarIsFreeGame() ? "free" : "rewarded_video"}},
+       {"level_payment_type", CalendarDialog::IsFreeGame() ? "free" : "rewarded_video"}},
       true);
 }
 

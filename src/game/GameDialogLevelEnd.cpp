@@ -8,6 +8,7 @@
 #include "core/RCManager.h"
 #include "engine/Settings.h"
 #include "engine/Waits.h"
+#include "game/CalendarDialog.h"
 #include "game/CompleteDailyGameDialog.h"
 #include "game/DailyGameManager.h"
 #include "game/EndGameDialog.h"
@@ -52,7 +53,7 @@ std::function<void()> GameDialog::SaveRecordWhenShown() const {
 // The day's saved state stays as its progress on the calendar; no play record is stored.
 void GameDialog::LevelEndCalendar() {
   SendCalendarLevelEvent("finish_level");
-  GameScreenNeighbours::Current().ShowCalendarDialog();
+  CalendarDialog::Show();
 }
 
 void GameDialog::LevelEndDaily() {

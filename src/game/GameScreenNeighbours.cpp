@@ -3,11 +3,9 @@
 
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "core/Console.h"
-#include "engine/Time.h"
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
-#include "shell/DataManager.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -30,14 +28,8 @@ class FlowerStandIn final : public ExtraWordsItemController {
 
 }  // namespace
 
-bool InertGameScreenNeighbours::CalendarIsFreeGame() {
-  return DataManager::SelectedCalendarDate().Date() == engine::Time::Now().Date();
-}
 std::unique_ptr<ExtraWordsItemController> InertGameScreenNeighbours::CreateFlowerController() {
   return std::make_unique<FlowerStandIn>();
-}
-void InertGameScreenNeighbours::ShowCalendarDialog() {
-  Note("calendar screen");
 }
 void InertGameScreenNeighbours::AdvanceBattlePass() {
   Note("battle pass");

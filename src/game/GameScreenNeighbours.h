@@ -21,13 +21,8 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
 
   virtual ~GameScreenNeighbours() = default;
 
-  // The pack id of the calendar day selected for play.
-  virtual std::string CalendarSelectedDatePackId() = 0;
-  // The calendar day played is free (today's) rather than paid for with a video.
-  virtual bool CalendarIsFreeGame() = 0;
   // The calendar's item on the board of a calendar level.
   virtual std::unique_ptr<ExtraWordsItemController> CreateFlowerController() = 0;
-  virtual void ShowCalendarDialog() = 0;
 
   // A live-event tournament is running (the level label takes its short form).
   virtual bool TournamentRunning() = 0;
@@ -45,14 +40,10 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
   virtual void ShowMainMenu() = 0;
 };
 
-// Stand-ins that log each call. They show no tournament, the calendar day "calendar", free when the stored
-// selected day is today.
+// Stand-ins that log each call. They show no tournament.
 class InertGameScreenNeighbours : public GameScreenNeighbours {
  public:
-  std::string CalendarSelectedDatePackId() override { return "calendar"; }
-  bool CalendarIsFreeGame() override;
   std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override;
-  void ShowCalendarDialog() override;
   bool TournamentRunning() override { return false; }
   void AdvanceBattlePass() override;
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override;

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
+#include "game/CalendarDialog.h"
 #include "game/GameScreenNeighbours.h"
 #include "shell/Dialogs/PopupLayout.h"
 
@@ -75,7 +76,7 @@ void PauseDialog::OnCloseAnimationFinished() {
   }
   exitChosen = false;
   if (isCalendarLevel) {
-    GameScreenNeighbours::Current().ShowCalendarDialog();
+    CalendarDialog::Show();
   } else {
     GameScreenNeighbours::Current().ShowMainMenu();
   }

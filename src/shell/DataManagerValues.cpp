@@ -3,6 +3,7 @@
 
 #include "shell/DataManager.h"
 
+#include "core/Console.h"
 #include "core/QV/DateHelper.h"
 #include "core/RCManager.h"
 #include "core/UnreadableText.h"
@@ -376,7 +377,13 @@ int DataManager::GetDailyCandiesCount(lang::DateTime day) {
   if (!Settings().HasKey(key)) {
     Settings().SetInt(key, 0);
   }
-  return Settings().GetInt(key);
+  const int count = Settings().GetInt(key);
+  if (count < 0) {
+    Debugging::Console::LogWarning("The candies of " + key + " read " + std::to_string(count) +
+                                   "; 0 is used");
+    return 0;
+  }
+  return count;
 }
 
 void DataManager::SetDailyCandiesCount(lang::DateTime day, int count) {

@@ -63,7 +63,7 @@ TEST_F(GameDialogFlowTest, EachShowStartsTheExtrasOfItsState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PacksDataManager::SetPackProgress(FirstPack(), c.progress, true);
-    DataManager::ClearLevelState(neighbours->calendarPackId);
+    DataManager::ClearLevelState(CalendarPackId());
     StoreTutorialFlags(c.tutorialShown, false, true);
     extras.clear();
     dialog->ShowInternal(c.state, FirstPack(), true);
@@ -98,7 +98,6 @@ TEST_F(GameDialogFlowTest, ACalendarDayReportsItsStartOnceAndItsFinishWithTheSam
   DataManager::SetGameSessionID("session-1");
   DataManager::SetSelectedCalendarDate(lang::DateTime(2026, 3, 7));
   DataManager::SetCalendarGamesPlayed(4);
-  neighbours->calendarFree = false;
   const std::string expected = R"({"session_uuid":"session-1","game_mode":"calendar","level_index":5,)"
                                R"("level_date":"7.3.2026","level_payment_type":"rewarded_video"})";
   ShowLevel(GameState::Calendar, SecondPack());
@@ -113,7 +112,8 @@ TEST_F(GameDialogFlowTest, ACalendarDayReportsItsStartOnceAndItsFinishWithTheSam
   }
   scenario.RunFor(1.1);
   EXPECT_EQ(Sent("finish_level"), std::vector<std::string>{expected});
-  EXPECT_EQ(calls, std::vector<std::string>{"calendar"});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(CalendarEntered());
 }
 
 TEST_F(GameDialogFlowTest, TheLastWordStopsTheVideoOffer) {

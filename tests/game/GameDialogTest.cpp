@@ -67,18 +67,18 @@ TEST_F(GameDialogTest, EachShowPlaysTheLevelItsStateAndPackCallFor) {
     SCOPED_TRACE(c.what);
     const std::string pack = c.secondPack ? SecondPack() : FirstPack();
     DataManager::ClearLevelState(pack);
-    DataManager::ClearLevelState(neighbours->calendarPackId);
+    DataManager::ClearLevelState(CalendarPackId());
     if (std::string(c.savedUnder) == "pack") {
       DataManager::SaveLevelState(pack, StateWithFound({"cat"}), false);
     } else if (std::string(c.savedUnder) == "day") {
-      DataManager::SaveLevelState(neighbours->calendarPackId, StateWithFound({"cat"}), false);
+      DataManager::SaveLevelState(CalendarPackId(), StateWithFound({"cat"}), false);
     }
     StoreTutorialFlags(c.tutorialShown, true, true);
     calls.clear();
     const int calendarGames = DataManager::CalendarGamesPlayed();
     ShowLevel(c.state, pack);
     const std::string source = c.source;
-    const std::string askedId = c.state == GameState::Calendar ? neighbours->calendarPackId : pack;
+    const std::string askedId = c.state == GameState::Calendar ? CalendarPackId() : pack;
     EXPECT_EQ(calls,
               source.empty() ? std::vector<std::string>{} : std::vector<std::string>{source + " " + askedId});
     EXPECT_EQ(grid->GetFoundWords().size(), c.restoredWords);
@@ -301,9 +301,10 @@ TEST_F(GameDialogTest, ACalendarSolveKeepsTheDaysStateAndOpensTheCalendar) {
   calls.clear();
   SolveAll();
   scenario.RunFor(1.1);
-  EXPECT_EQ(calls, std::vector<std::string>{"calendar"});
-  ASSERT_TRUE(Saved(neighbours->calendarPackId));
-  EXPECT_EQ(Saved(neighbours->calendarPackId)->levelWords.size(), 5U);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(CalendarEntered());
+  ASSERT_TRUE(Saved(CalendarPackId()));
+  EXPECT_EQ(Saved(CalendarPackId())->levelWords.size(), 5U);
   EXPECT_FALSE(Saved(SecondPack()));
   EXPECT_EQ(PacksDataManager::GetPackProgress(SecondPack()), progress);
 }
@@ -328,7 +329,7 @@ TEST_F(GameDialogTest, ThePauseShowsTheTextsOfTheStateAndItsExitLeadsOnByState) 
       {GameState::Regular, true, "Pause dialog message", {"main menu"}},
       {GameState::Regular, false, "Pause dialog message", {}},
       {GameState::Daily, true, "Pause dialog daily message", {"main menu"}},
-      {GameState::Calendar, true, "Pause dialog message", {"calendar"}},
+      {GameState::Calendar, true, "Pause dialog message", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.message) + (c.exit ? " exit" : " continue"));
@@ -347,6 +348,7 @@ TEST_F(GameDialogTest, ThePauseShowsTheTextsOfTheStateAndItsExitLeadsOnByState) 
     }
     scenario.RunFor(1);
     EXPECT_EQ(calls, c.after);
+    EXPECT_EQ(CalendarEntered(), c.state == GameState::Calendar && c.exit);
   }
 }
 

@@ -11,8 +11,10 @@
 #include "BoardFixture.h"
 #include "FetchedAutoHints.h"
 #include "engine/Localization.h"
+#include "engine/NavigationGraph.h"
 #include "engine/Settings.h"
 #include "game/BonusesController.h"
+#include "game/CalendarDialog.h"
 #include "game/DailyGameTimer.h"
 #include "game/EndGameDialog.h"
 #include "game/GameDialog.h"
@@ -72,12 +74,9 @@ class RecordingNeighbours : public GameScreenNeighbours {
  public:
   RecordingNeighbours(std::vector<std::string>& calls, std::vector<std::string>& extras)
       : calls_(calls), extras_(extras) {}
-  std::string CalendarSelectedDatePackId() override { return calendarPackId; }
-  bool CalendarIsFreeGame() override { return calendarFree; }
   std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override {
     return std::make_unique<RecordingFlower>(extras_);
   }
-  void ShowCalendarDialog() override { calls_.push_back("calendar"); }
   bool TournamentRunning() override { return false; }
   void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
@@ -94,9 +93,6 @@ class RecordingNeighbours : public GameScreenNeighbours {
   }
   void SendAttributionEvent(std::string_view name) override { calls_.push_back(std::string(name)); }
   void ShowMainMenu() override { calls_.push_back("main menu"); }
-
-  bool calendarFree = true;
-  std::string calendarPackId = "day_2026_12_26";
 
  private:
   std::vector<std::string>& calls_;
@@ -138,6 +134,10 @@ class GameScreenFixture : public BoardFixture {
     dialog->SetTutorials(tutorials);
     // Every tutorial counts as seen unless a test says otherwise.
     StoreTutorialFlags(true, true, true);
+    graph =
+        &screen.AddComponent<engine::NavigationGraph>(std::string(DialogUtil::BaseDialog::ControllerName));
+    graph->AddNode(std::string(GameDialog::kName), {});
+    graph->AddNode(std::string(CalendarDialog::kName), {});
     neighbours = std::make_shared<RecordingNeighbours>(calls, extras);
     GameScreenNeighbours::Use(neighbours);
     GameDialog::Sources() = {Recorded("regular", FixtureLevel()), Recorded("daily", FixtureLevel()),
@@ -183,6 +183,13 @@ class GameScreenFixture : public BoardFixture {
     engine::LayoutUtility::ForceRebuildLayoutImmediate();
     scenario.Step(30);
   }
+  // The screens went to the calendar since the last ask.
+  bool CalendarEntered() {
+    const bool entered = graph->CurrentNodeName() == CalendarDialog::kName;
+    graph->GoToNodeByName(GameDialog::kName);
+    return entered;
+  }
+  static std::string CalendarPackId() { return CalendarDialog::GetCalendarSelectedDatePackID(); }
   std::optional<LevelState> Saved(const std::string& key) const { return DataManager::LoadLevelState(key); }
 
   std::shared_ptr<engine::Settings> store = engine::Settings::InMemory();
@@ -197,6 +204,7 @@ class GameScreenFixture : public BoardFixture {
   engine::Text* levelNumber = nullptr;
   engine::Text* levelNumberShort = nullptr;
   DailyGameTimer* dailyTimer = nullptr;
+  engine::NavigationGraph* graph = nullptr;
   engine::Subscription solved;
   engine::Subscription endPopup;
 };
