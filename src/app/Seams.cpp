@@ -154,7 +154,7 @@ class GameNeighbours final : public InertGameScreenNeighbours {
   void ResetAndHideRewardOffer() override { AdsCalls::ResetAndHideRewardOffer(); }
 };
 
-// The day banner comes from the month's meta feature; the month bar and the advertising banner keep their
+// The day banner comes from the month's meta feature and the banner from the ads; the month bar keeps its
 // stand-ins.
 class CalendarCalls final : public InertCalendarNeighbours {
  public:
@@ -164,6 +164,12 @@ class CalendarCalls final : public InertCalendarNeighbours {
   void UpdateLevelBannerView(const DateObjectController& selectedLevelDate,
                              const MonthParameters& monthParameters) override {
     banner_.UpdateLevelBannerView(selectedLevelDate, monthParameters);
+  }
+  // The calendar does not read whether the banner was permitted.
+  void ShowBannerIfPermitted(std::string_view placement, float delay) override {
+    if (AdsManager* manager = AdsManager::Instance()) {
+      manager->ShowBannerIfPermitted(placement, delay);
+    }
   }
 
  private:
