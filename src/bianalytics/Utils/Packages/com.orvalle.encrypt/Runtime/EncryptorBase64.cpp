@@ -23,8 +23,7 @@ Bytes Derive(const std::string& password) {
                                           EncryptorBase64::kIterations, 48);
 }
 
-Bytes Cipher(const std::string& password, std::span<const std::uint8_t> input, bool encrypt) {
-  const Bytes derived = Derive(password);
+Bytes Cipher(const Bytes& derived, std::span<const std::uint8_t> input, bool encrypt) {
   return CryptoPrimitives::AesCbc(std::span(derived).first(32), std::span(derived).subspan(32, 16), input,
                                   encrypt);
 }
@@ -43,14 +42,14 @@ std::string DescribeCipherText(const std::string& text) {
 
 EncryptorBase64::EncryptorBase64(std::optional<std::string> password,
                                  std::shared_ptr<DataStorage::IInternalLogger> logger)
-    : _password(std::move(password).value_or("")),
+    : _derived(Derive(std::move(password).value_or(""))),
       _logger(DataStorage::Required(std::move(logger), "logger")) {}
 
 std::optional<std::string> EncryptorBase64::Encrypt(const std::optional<std::string>& plainText) {
   if (!plainText) {
     return std::nullopt;
   }
-  return CryptoPrimitives::ToBase64(Cipher(_password, BytesOf(*plainText), true));
+  return CryptoPrimitives::ToBase64(Cipher(_derived, BytesOf(*plainText), true));
 }
 
 std::optional<std::string> EncryptorBase64::Decrypt(const std::optional<std::string>& encryptedText) {
@@ -58,7 +57,7 @@ std::optional<std::string> EncryptorBase64::Decrypt(const std::optional<std::str
     return std::nullopt;
   }
   try {
-    const Bytes plain = Cipher(_password, CryptoPrimitives::FromBase64(*encryptedText), false);
+    const Bytes plain = Cipher(_derived, CryptoPrimitives::FromBase64(*encryptedText), false);
     // Ill-formed UTF-8 reads as U+FFFD, as the platform's decoder gives it.
     return lang::Utf::ToUtf8(lang::Utf::ToUtf16(std::string(plain.begin(), plain.end())));
   } catch (const std::exception&) {

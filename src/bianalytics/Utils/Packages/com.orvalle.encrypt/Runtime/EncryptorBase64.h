@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/IInternalLogger.h"
 #include "bianalytics/Utils/Packages/com.orvalle.encrypt/Runtime/IEncryptor.h"
@@ -22,7 +23,8 @@ class EncryptorBase64 : public IEncryptor {
   static constexpr std::array<std::uint8_t, 8> kSalt = {0x3a, 0x91, 0x5c, 0x07, 0xe4, 0x2b, 0x68, 0xd3};
   static constexpr int kIterations = 1000;
 
-  // No password counts as the empty one.
+  // No password counts as the empty one. The key and vector are derived here once, since they depend on
+  // nothing else; after that the encryptor may be used from several threads.
   EncryptorBase64(std::optional<std::string> password, std::shared_ptr<DataStorage::IInternalLogger> logger);
 
   std::optional<std::string> Encrypt(const std::optional<std::string>& plainText) override;
@@ -31,7 +33,8 @@ class EncryptorBase64 : public IEncryptor {
   std::optional<std::string> Decrypt(const std::optional<std::string>& encryptedText) override;
 
  private:
-  std::string _password;
+  // The 48 bytes derived from the password: the key, then the initialisation vector.
+  std::vector<std::uint8_t> _derived;
   std::shared_ptr<DataStorage::IInternalLogger> _logger;
 };
 
