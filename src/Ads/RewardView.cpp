@@ -45,12 +45,7 @@ RewardView& RewardView::Build(engine::GameObject& parent) {
   engine::Button& button =
       engine::Widgets::CreateButton(panel.gameObject(), "Watch", "", {.color = engine::palette::kGreen});
   button.rectTransform().Place({0.5F, 0}, {0, 16}, {420, 100});
-  auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
-  RewardedVideoButton::ViewData data;
-  data.placement = std::string(kPlacement);
-  data.button = &button;
-  data.text = button.gameObject().GetComponentInChildren<engine::Text>(true);
-  video.Setup(data);
+  RewardedVideoButton& video = RewardedVideoButton::AddTo(button, kPlacement);
   view._rewardedVideoButton = video;
   button.OnClick().Subscribe(view, [&view] {
     view.OnClick();

@@ -23,6 +23,16 @@ void SetImageShown(const engine::Handle<engine::Image>& image, bool shown) {
 
 }  // namespace
 
+RewardedVideoButton& RewardedVideoButton::AddTo(engine::Button& button, std::string_view placement) {
+  auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
+  ViewData data;
+  data.placement = std::string(placement);
+  data.button = &button;
+  data.text = button.gameObject().GetComponentInChildren<engine::Text>(true);
+  video.Setup(data);
+  return video;
+}
+
 void RewardedVideoButton::Setup(const ViewData& data) {
   _placement = data.placement;
   _button = data.button;

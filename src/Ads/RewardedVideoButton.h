@@ -42,6 +42,8 @@ class RewardedVideoButton final : public engine::Component {
 
   // Takes the view's data and labels the button "not ready"; its owner binds the click to the watch press.
   void Setup(const ViewData& data);
+  // A video button of `placement` on `button`, labelled through the button's text.
+  static RewardedVideoButton& AddTo(engine::Button& button, std::string_view placement);
 
   bool IsReady();
   bool CanShowVideo();

@@ -36,12 +36,7 @@ struct PromotionCoins {
 }  // namespace
 
 void ButtonRewardedVideo::Attach(engine::Button& button, std::string_view placement, Handlers handlers) {
-  auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
-  RewardedVideoButton::ViewData data;
-  data.placement = std::string(placement);
-  data.button = &button;
-  data.text = button.gameObject().GetComponentInChildren<engine::Text>(true);
-  video.Setup(data);
+  RewardedVideoButton& video = RewardedVideoButton::AddTo(button, placement);
   engine::Handle<RewardedVideoButton> handle = video;
   button.OnClick().Subscribe(video, [handle, onReadyPress = handlers.onReadyPress] {
     if (handle->IsReady() && onReadyPress) {

@@ -24,12 +24,7 @@ class VideoButtonsTest : public AdsFixture {
   RewardedVideoButton& Button(const char* placement = "shop") {
     engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
     engine::Button& button = engine::Widgets::CreateButton(canvas.gameObject(), "Watch", "");
-    auto& video = button.gameObject().AddComponent<RewardedVideoButton>();
-    RewardedVideoButton::ViewData data;
-    data.placement = placement;
-    data.button = &button;
-    data.text = button.gameObject().GetComponentInChildren<engine::Text>();
-    video.Setup(data);
+    RewardedVideoButton& video = RewardedVideoButton::AddTo(button, placement);
     video.OnRewardedVideoCompleted().Subscribe(video, [this] { outcomes_.emplace_back("completed"); });
     video.OnRewardedVideoInterrupted().Subscribe(video, [this] { outcomes_.emplace_back("interrupted"); });
     return video;
