@@ -11,6 +11,16 @@
 
 namespace engine {
 
+void Canvas::SetOverrideSorting(bool override) {
+  overrideSorting_ = override;
+  detail::ForgetHitSnapshot();
+}
+
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  detail::ForgetHitSnapshot();
+}
+
 bool Canvas::IsRootCanvas() const {
   const GameObject* parent = gameObject().Parent();
   return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;

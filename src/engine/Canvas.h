@@ -13,9 +13,9 @@ namespace engine {
 class Canvas final : public Component {
  public:
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool override) { overrideSorting_ = override; }
+  void SetOverrideSorting(bool override);
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
 
   // No Canvas above this one.
   bool IsRootCanvas() const;

@@ -12,9 +12,22 @@ void CanvasGroup::SetAlpha(float alpha) {
   alpha_ = std::clamp(alpha, 0.0F, 1.0F);
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  blocksRaycasts_ = blocks;
+  detail::ForgetHitSnapshot();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  ignoreParentGroups_ = ignore;
+  detail::ForgetHitSnapshot();
+}
+
 const CanvasGroup* CanvasGroup::On(const GameObject& object) {
-  // Most objects have none, and the run's few enabled groups are quicker to scan than the object's
-  // components.
+  // Most objects have none, which the object's kept lookup answers at once; for the others the run's few
+  // enabled groups are scanned.
+  if (object.GetComponent<CanvasGroup>() == nullptr) {
+    return nullptr;
+  }
   for (const Handle<CanvasGroup>& handle : detail::Interface().canvasGroups) {
     if (const CanvasGroup* group = handle.Get(); group != nullptr && &group->gameObject() == &object) {
       return group;

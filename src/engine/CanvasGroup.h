@@ -19,10 +19,10 @@ class CanvasGroup final : public Component {
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   // Graphics below are skipped by hit tests when false, so clicks reach what lies beneath.
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks);
   // Starts a new nesting here: the groups above no longer count.
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore);
 
   // The enabled group on `object`, or nullptr; valid until the end of this frame.
   static const CanvasGroup* On(const GameObject& object);

@@ -6,9 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/PointerHandlers.h"
+#include "engine/Time.h"
 #include "engine/detail/InterfaceState.h"
 #include "engine/detail/InterfaceTree.h"
 #include "engine/detail/PointerRouting.h"
+#include "engine/detail/ProcessCore.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,17 @@ GameObject* HandlerOf(GameObject* object) {
     }
   }
   return nullptr;
+}
+
+const detail::InterfaceSnapshot& HitSnapshot() {
+  detail::InterfaceState& ui = detail::Interface();
+  const int frame = Time::FrameCount();
+  if (frame != ui.hitSnapshotFrame || detail::Core().world.TreeVersion() != ui.hitSnapshotTree) {
+    detail::TakeSnapshot(ui.hitSnapshot);
+    ui.hitSnapshotFrame = frame;
+    ui.hitSnapshotTree = detail::Core().world.TreeVersion();
+  }
+  return ui.hitSnapshot;
 }
 
 void UpdateHover(detail::PointerRouting& routing, GameObject* over, PointerEventData& data) {
@@ -164,8 +177,7 @@ void DispatchPointer(PointerRouting& routing, const InputState& input) {
 }  // namespace detail
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
-  detail::InterfaceSnapshot snapshot;
-  detail::TakeSnapshot(snapshot);
+  const detail::InterfaceSnapshot& snapshot = HitSnapshot();
   std::vector<RaycastResult> hits;
   for (std::size_t i = snapshot.graphics.size(); i-- > 0;) {
     const detail::VisibleGraphic& visible = snapshot.graphics[i];

@@ -87,31 +87,31 @@ class GameObject final : public Object {
   // frame, and each miss would be a chain of dynamic casts.
   template <class T>
   T* GetComponent() const {
-    const void* key = &detail::ComponentKey<T>;
-    for (const FoundComponent& found : found_) {
-      if (found.key == key) {
-        return static_cast<T*>(found.component);
-      }
-    }
-    T* first = nullptr;
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) {
-        first = match;
-        break;
-      }
-    }
-    found_.push_back({key, const_cast<void*>(static_cast<const void*>(first))});
-    return first;
+    return static_cast<T*>(Found<T>().component);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
+    GetComponents(found);
+    return found;
+  }
+  // The same into `results` (cleared first), which keeps its memory from call to call.
+  template <class T>
+  void GetComponents(std::vector<T*>& results) const {
+    results.clear();
+    const FoundComponent& found = Found<T>();
+    if (found.component == nullptr) {
+      return;
+    }
+    if (!found.more) {
+      results.push_back(static_cast<T*>(found.component));
+      return;
+    }
     for (const auto& component : components_) {
       if (auto* match = dynamic_cast<T*>(component.get())) {
-        found.push_back(match);
+        results.push_back(match);
       }
     }
-    return found;
   }
   // This object first, then its descendants depth first; inactive objects only when asked.
   template <class T>
@@ -174,8 +174,29 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   struct FoundComponent {
     const void* key;
-    void* component;  // the T* found, or nullptr
+    void* component;  // the first T* found, or nullptr
+    bool more;        // a second component is a T too
   };
+  template <class T>
+  const FoundComponent& Found() const {
+    const void* key = &detail::ComponentKey<T>;
+    for (const FoundComponent& found : found_) {
+      if (found.key == key) {
+        return found;
+      }
+    }
+    FoundComponent found{key, nullptr, false};
+    for (const auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (found.component != nullptr) {
+          found.more = true;
+          break;
+        }
+        found.component = const_cast<void*>(static_cast<const void*>(match));
+      }
+    }
+    return found_.emplace_back(found);
+  }
   mutable std::vector<FoundComponent> found_;
 };
 

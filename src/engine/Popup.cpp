@@ -5,6 +5,7 @@
 #include "engine/PopupManager.h"
 #include "engine/Process.h"
 #include "engine/RectTransform.h"
+#include "engine/detail/InterfaceState.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ bool Popup::IsCovered() const {
 }
 
 void Popup::OnVisibilityChanged(VisibilityState visibility) {
+  // Whether the popups below count as covered changes with it.
+  detail::ForgetHitSnapshot();
   if (visibility == VisibilityState::Showing) {
     showOrder_ = ++Process::Current().State<PopupShowCounter>().shows;
     RectTransform::Of(gameObject()).SetAsLastSibling();

@@ -2,6 +2,7 @@
 #include "engine/RectTransform.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/detail/RectMath.h"
@@ -15,6 +16,12 @@ Rect ParentRect(const RectTransform& rect) {
   return parent != nullptr ? parent->GetRect() : Rect{};
 }
 
+Rect RectIn(const RectTransform& rect, const Rect& parentRect) {
+  const Vector2 size =
+      Vector2::Scale(parentRect.Size(), rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
+  return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
+}
+
 Vector2 PivotInParent(const RectTransform& rect, const Rect& parentRect) {
   const Vector2 min = parentRect.Min() + Vector2::Scale(parentRect.Size(), rect.AnchorMin());
   const Vector2 max = parentRect.Min() + Vector2::Scale(parentRect.Size(), rect.AnchorMax());
@@ -22,13 +29,30 @@ Vector2 PivotInParent(const RectTransform& rect, const Rect& parentRect) {
 }
 
 Affine2D LocalMatrix(const RectTransform& rect) {
-  return Affine2D::Place(PivotInParent(rect, ParentRect(rect)), rect.Rotation(), rect.LocalScale());
+  return LocalMatrix(rect, ParentRect(rect));
+}
+
+Affine2D LocalMatrix(const RectTransform& rect, const Rect& parentRect) {
+  return Affine2D::Place(PivotInParent(rect, parentRect), rect.Rotation(), rect.LocalScale());
 }
 
 Affine2D WorldMatrix(const RectTransform& rect) {
-  Affine2D world = LocalMatrix(rect);
-  for (const RectTransform* parent = rect.Parent(); parent != nullptr; parent = parent->Parent()) {
-    world = LocalMatrix(*parent) * world;
+  // Each element's rectangle depends on all its ancestors', so they are found once from the top down rather
+  // than again for every level of the chain.
+  thread_local std::vector<const RectTransform*> chain;
+  thread_local std::vector<Rect> rects;
+  chain.clear();
+  for (const RectTransform* node = &rect; node != nullptr; node = node->Parent()) {
+    chain.push_back(node);
+  }
+  rects.resize(chain.size() + 1);
+  rects[chain.size()] = Rect{};
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    rects[i] = RectIn(*chain[i], rects[i + 1]);
+  }
+  Affine2D world = LocalMatrix(rect, rects[1]);
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    world = LocalMatrix(*chain[i], rects[i + 1]) * world;
   }
   return world;
 }
@@ -69,9 +93,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 Rect RectTransform::GetRect() const {
-  const Rect parent = detail::ParentRect(*this);
-  const Vector2 size = Vector2::Scale(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  return detail::RectIn(*this, detail::ParentRect(*this));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

@@ -2,6 +2,7 @@
 // canvases, groups, masks and transforms.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,54 @@ TEST(RaycastTest, ScaledAndRotatedElementsAreHitWhereTheyAreDrawn) {
   EXPECT_EQ(NamesAt({568, 500}), (Names{"Diamond"}));
   EXPECT_EQ(NamesAt({640, 1000}), (Names{"Wide"}));
   EXPECT_TRUE(NamesAt({500, 1060}).empty());
+}
+
+// Hit tests of one frame share what they read of the tree, so every change between two of them must still
+// show in the second.
+TEST(RaycastTest, ChangesBetweenHitTestsOfOneFrameShowInTheNextOne) {
+  InterfaceFixture ui;
+  Image& floor = ui.Box("Floor", {500, 500}, {600, 600});
+  Image& top = ui.Box("Top", {500, 500});
+  Image& side = ui.Box("Side", {800, 800});
+  ui.scenario.Step();
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    Names expected;
+  } cases[] = {
+      {"deactivated", [&] { top.gameObject().SetActive(false); }, {"Floor"}},
+      {"activated", [&] { top.gameObject().SetActive(true); }, {"Top", "Floor"}},
+      {"disabled", [&] { top.SetEnabled(false); }, {"Floor"}},
+      {"enabled", [&] { top.SetEnabled(true); }, {"Top", "Floor"}},
+      {"made",
+       [&] {
+         ui.Box(top.gameObject(), "New", {500, 500}, {10, 10});
+       },
+       {"New", "Top", "Floor"}},
+      {"moved under another parent",
+       [&] {
+         top.gameObject().SetParent(&side.gameObject());
+         top.rectTransform().SetPosition({500, 500});
+       },
+       {"New", "Top", "Floor"}},
+      {"moved below its sibling", [&] { side.rectTransform().SetAsFirstSibling(); }, {"Floor", "New", "Top"}},
+      {"moved in place",
+       [&] {
+         floor.rectTransform().SetPosition({100, 100});
+       },
+       {"New", "Top"}},
+      {"grouped to let clicks through",
+       [&] { side.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+       {}},
+  };
+  for (const auto& item : cases) {
+    NamesAt({500, 500});
+    item.apply();
+    EXPECT_EQ(NamesAt({500, 500}), item.expected) << item.change;
+  }
+  side.rectTransform().SetAsLastSibling();
+  side.gameObject().GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+  EXPECT_EQ(NamesAt({500, 500}), (Names{"New", "Top"})) << "blocking again";
 }
 
 }  // namespace

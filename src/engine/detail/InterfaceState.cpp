@@ -49,6 +49,10 @@ void ForgetLayoutController(const Component& controller) {
                 [&](const Handle<Component>& handle) { return handle.Get() == &controller || !handle; });
 }
 
+void ForgetHitSnapshot() {
+  Interface().hitSnapshotFrame = -1;
+}
+
 void RefreshInterface() {
   RunLayout();
   for (const Handle<Selectable>& selectable : Interface().selectables) {

@@ -2,6 +2,7 @@
 // pointer routing and presenter, and the frame hooks that drive them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct InterfaceState {
   PointerRouting routing;
   std::shared_ptr<PresenterBackend> presenter;
   InterfaceSnapshot snapshot;  // scratch of the present stage
+  // The hit tests' snapshot: taken by the first hit test of a frame, shared by the later ones until the
+  // object tree changes (the hits' own state and rectangles are read live).
+  InterfaceSnapshot hitSnapshot;
+  int hitSnapshotFrame = -1;
+  std::uint64_t hitSnapshotTree = 0;
   DrawList drawList;
   // What the presenter shows now, at which screen size; a frame that paints the same is not drawn again.
   DrawList presented;
@@ -55,6 +61,8 @@ struct InterfaceState {
 InterfaceState& Interface();
 
 void ForgetLayoutController(const Component& controller);
+// Makes the next hit test take a new snapshot (layer order, groups or popups changed).
+void ForgetHitSnapshot();
 
 // The present stage's work short of drawing: layout and the controls' state tints.
 void RefreshInterface();

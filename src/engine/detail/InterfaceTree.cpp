@@ -18,7 +18,8 @@ namespace {
 
 // What a subtree inherits from above it.
 struct Inherited {
-  Affine2D world;  // the parent's map to canvas space
+  Affine2D world;   // the parent's map to canvas space
+  Rect parentRect;  // the parent's rectangle, empty when it has no RectTransform
   float alpha = 1;
   bool blocksRaycasts = true;
   int clip = -1;
@@ -74,16 +75,19 @@ class Walker {
       }
     }
     const RectTransform* rect = object.GetComponent<RectTransform>();
+    Rect own;
     if (rect != nullptr) {
-      state.world = state.world * LocalMatrix(*rect);
+      own = RectIn(*rect, state.parentRect);
+      state.world = state.world * LocalMatrix(*rect, state.parentRect);
     }
+    state.parentRect = own;
     if (const CanvasGroup* group = CanvasGroup::On(object)) {
       state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
       state.blocksRaycasts = group->BlocksRaycasts() && (group->IgnoreParentGroups() || state.blocksRaycasts);
     }
     if (rect != nullptr) {
       if (const auto* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
-        Rect clip = Bounds(state.world, rect->GetRect());
+        Rect clip = Bounds(state.world, own);
         if (state.clip >= 0) {
           clip = Intersect(clip, snapshot_.clips[static_cast<std::size_t>(state.clip)]);
         }
@@ -91,7 +95,8 @@ class Walker {
         snapshot_.clips.push_back(clip);
       }
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    object.GetComponents(graphics_);
+    for (Graphic* graphic : graphics_) {
       if (graphic->Enabled()) {
         layers_[layer].graphics.push_back({graphic, state.world, state.alpha, state.blocksRaycasts,
                                            state.clip, layers_[layer].sortingOrder});
@@ -105,6 +110,7 @@ class Walker {
  private:
   InterfaceSnapshot& snapshot_;
   std::vector<Layer>& layers_;
+  std::vector<Graphic*> graphics_;  // scratch of one object's graphics
 };
 
 }  // namespace
@@ -122,6 +128,7 @@ void TakeSnapshot(InterfaceSnapshot& snapshot) {
     layer.root = &canvas->gameObject();
     if (const RectTransform* parent = RectTransform::Of(canvas->gameObject()).Parent()) {
       layer.inherited.world = WorldMatrix(*parent);
+      layer.inherited.parentRect = parent->GetRect();
     }
     layer.sortingOrder = canvas->SortingOrder();
     layer.sequence = layers.size();

@@ -29,15 +29,14 @@ std::unordered_map<const GameObject*, LayoutNode>* passNodes = nullptr;
 LayoutNode MakeNode(const GameObject& object) {
   LayoutNode node;
   node.rect = object.GetComponent<RectTransform>();
-  for (Component* component : object.GetComponents<Component>()) {
-    auto* element = dynamic_cast<ILayoutElement*>(component);
-    if (element == nullptr || !component->IsActiveAndEnabled()) {
-      continue;
-    }
-    node.elements.push_back(element);
-    if (const auto* layoutElement = dynamic_cast<const LayoutElement*>(component)) {
-      node.ignoresLayout = node.ignoresLayout || layoutElement->IgnoreLayout();
-    }
+  object.GetComponents(node.elements);
+  std::erase_if(node.elements, [](ILayoutElement* element) {
+    return !dynamic_cast<const Component*>(element)->IsActiveAndEnabled();
+  });
+  thread_local std::vector<LayoutElement*> overrides;
+  object.GetComponents(overrides);
+  for (const LayoutElement* element : overrides) {
+    node.ignoresLayout = node.ignoresLayout || (element->IsActiveAndEnabled() && element->IgnoreLayout());
   }
   return node;
 }

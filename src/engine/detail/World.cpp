@@ -42,6 +42,7 @@ World::World() : persistent_(new Scene("DontDestroyOnLoad")) {}
 World::~World() = default;
 
 GameObject& World::CreateObject(std::string name, GameObject* parent, bool held) {
+  ++treeVersion_;
   std::unique_ptr<GameObject> created(new GameObject(std::move(name)));
   GameObject& object = *created;
   if (held) {
@@ -69,6 +70,7 @@ void World::Release(GameObject& object) {
 }
 
 void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
+  ++treeVersion_;
   Component& added = *component;
   owner.components_.push_back(std::move(component));
   owner.found_.clear();
@@ -104,6 +106,7 @@ void World::SetParent(GameObject& object, GameObject* parent) {
                "' is being destroyed; do it from the next frame (Invoke) instead");
     return;
   }
+  ++treeVersion_;
   Scene* scene = SceneOf(object);
   std::unique_ptr<GameObject> moved = Detach(object);
   if (parent != nullptr) {
@@ -119,6 +122,7 @@ void World::SetParent(GameObject& object, GameObject* parent) {
 }
 
 void World::SetSiblingIndex(GameObject& object, std::size_t index) {
+  ++treeVersion_;
   auto& siblings = SiblingsOf(object);
   const auto from = static_cast<std::ptrdiff_t>(SiblingIndex(object));
   const auto to = static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
@@ -405,6 +409,7 @@ void World::RefreshActivation(GameObject& object) {
     return;
   }
   object.activeInHierarchy_ = active;
+  ++treeVersion_;
   for (const Handle<Component>& handle : HandlesOf(object.components_)) {
     Component* component = handle.Get();
     if (component == nullptr || object.activeInHierarchy_ != active) {
@@ -434,6 +439,7 @@ void World::Enable(Component& component) {
     return;
   }
   component.live_ = true;
+  ++treeVersion_;
   CallLogged([&] { component.OnEnable(); });
 }
 
@@ -442,6 +448,7 @@ void World::Disable(Component& component) {
     return;
   }
   component.live_ = false;
+  ++treeVersion_;
   Core().scheduler.StopOwner(component.Id());
   CallLogged([&] { component.OnDisable(); });
 }
@@ -463,6 +470,7 @@ void World::DestroyNow(Component& component) {
   std::unique_ptr<Component> removed = std::move(*it);
   owned.erase(it);
   component.gameObject().found_.clear();
+  ++treeVersion_;
   Core().registry.Remove(removed->Id());
 }
 
@@ -496,6 +504,7 @@ void World::Unregister(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+  ++treeVersion_;
   auto& siblings = SiblingsOf(object);
   auto it =
       std::find_if(siblings.begin(), siblings.end(), [&](const auto& item) { return item.get() == &object; });

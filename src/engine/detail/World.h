@@ -2,6 +2,7 @@
 // passes, deferred destroys and scene loads.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class World {
   Scene* SceneOf(const GameObject& object) const;
   GameObject* Find(std::string_view nameOrPath) const;
   std::vector<Component*> AllComponents(bool includeInactive) const;
+  // Moves on whenever an object or component is made, activated, enabled, moved in the tree or destroyed, so
+  // that what was read from the tree can tell it is still current.
+  std::uint64_t TreeVersion() const { return treeVersion_; }
 
   void QueueDestroy(Object& object);
   void DestroyNow(GameObject& object);
@@ -91,6 +95,7 @@ class World {
   std::vector<Handle<Component>> components_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<SceneOperation> sceneOperations_;
+  std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine::detail
