@@ -3,6 +3,7 @@
 //
 //   levelgen --side 3 --min 3 --max 5 [--pack-word-length N] --seed 1464952206
 //   levelgen --compose ru_000001 [--user-dir DIR] [--lang ru]
+//   levelgen --crossword 12 [--calendar] [--lang ru] [--user-dir DIR] [--grid]
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "ComposeCommand.h"
+#include "CrosswordCommand.h"
 #include "FileParser/WordsParser.h"
 #include "GameLogic/Generator.h"
 #include "lang/NumberText.h"
@@ -25,6 +27,7 @@ constexpr int32_t kLongestWord = WordsParser::MAX_GAME_WORD_LENGTH;
 constexpr std::string_view kHelp =
     "usage: levelgen --side N --min N --max N [--pack-word-length N] --seed N\n"
     "       levelgen --compose PACK_ID [--user-dir DIR] [--lang CODE]\n"
+    "       levelgen --crossword LEVEL [--calendar] [--lang CODE] [--user-dir DIR] [--grid]\n"
     "       levelgen --help\n"
     "\n"
     "  --side N --min N --max N --seed N\n"
@@ -36,15 +39,25 @@ constexpr std::string_view kHelp =
     "  --compose PACK_ID\n"
     "      the next level of the pack as the game composes it, as one JSON line (the level record without\n"
     "      its statistics collector); the same player and data give the same bytes\n"
+    "  --crossword LEVEL\n"
+    "      the circle-crossword level (from 0) laid out as the game lays it out, as one JSON line (the "
+    "level\n"
+    "      record without its statistics collector); the same player and data give the same bytes\n"
+    "  --calendar\n"
+    "      with --crossword: calendar level LEVEL (the game uses the day of the year) instead of a regular "
+    "one\n"
+    "  --grid\n"
+    "      with --crossword: also the crossword's letters row by row from the top, \".\" for no cell\n"
     "  --user-dir DIR\n"
-    "      compose for the player stored in DIR (a copy of its settings database, so the player is left as\n"
+    "      compose or lay out for the player stored in DIR (a copy of its settings database, so the player "
+    "is left as\n"
     "      found) with the remote values of DIR's remote_config.json over the defaults; without it, for a\n"
     "      new player with the default remote values\n"
     "  --lang CODE\n"
     "      the interface language whose words and packs are used; else the player's or the device's\n"
     "\n"
     "Exit status: 0 on success, 2 for bad arguments, 1 when the words cannot be loaded or the level cannot\n"
-    "be composed.\n";
+    "be composed or laid out.\n";
 
 struct Options {
   int32_t side = 0;
@@ -120,6 +133,9 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::string_view(argv[1]) == "--compose") {
     return ComposeCommand(argc, argv);
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "--crossword") {
+    return CrosswordCommand(argc, argv);
   }
   std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {

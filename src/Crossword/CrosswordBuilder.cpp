@@ -32,19 +32,22 @@ BuilderState& State() {
   return engine::Process::Current().State<BuilderState>();
 }
 
-// The real draws of one list, sorted ascending, equal draws keeping their order.
+// The real draws of one list, sorted ascending, equal draws keeping their order (the index breaks ties, which
+// also spares the temporary buffer of a stable sort).
 template <class T>
 void ShuffleByDraws(std::vector<T>& items, lang::Random& random) {
-  std::vector<std::pair<double, T>> drawn;
+  std::vector<std::pair<double, std::size_t>> drawn;
   drawn.reserve(items.size());
-  for (T& item : items) {
-    drawn.emplace_back(random.NextDouble(), std::move(item));
-  }
-  std::stable_sort(drawn.begin(), drawn.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i] = std::move(drawn[i].second);
+    drawn.emplace_back(random.NextDouble(), i);
   }
+  std::sort(drawn.begin(), drawn.end());
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (const auto& [draw, index] : drawn) {
+    sorted.push_back(std::move(items[index]));
+  }
+  items = std::move(sorted);
 }
 
 std::string Concatenated(const std::vector<std::string>& texts) {
@@ -73,41 +76,47 @@ engine::Task<CrosswordLevelData> CrosswordBuilder::StartCrosswordGenerationItera
   try {
     const int level = isCalendarGame ? DataManager::SelectedCalendarDate().DayOfYear()
                                      : PacksDataManager::LastAvailableGlobalLevelNumber();
-    int32_t seed = 0;
-    const std::vector<std::string> words = GetTargetWords(level, isCalendarGame, hasExtraWord, seed);
-    std::string letters = GetTargetLetters(level, isCalendarGame);
-    std::vector<std::u16string> units;
-    for (const std::string& word : words) {
-      units.push_back(lang::Utf::ToUtf16(word));
-    }
-    GenerateLayout(units, seed, iterationsCount, useCrossing, useLength);
-
-    LevelWordCells cells;
-    std::vector<std::string> added;
-    for (const auto& word : _bestWords->words) {
-      const std::string text = word->word();
-      if (std::find(added.begin(), added.end(), text) != added.end()) {
-        std::vector<std::string> best;
-        for (const auto& placed : _bestWords->words) {
-          best.push_back(placed->word());
-        }
-        const std::runtime_error failure("An item with the same key has already been added. Key: " + text);
-        Debugging::Crashlytics::LogException(std::runtime_error(
-            "word: " + text + "\n" + lang::Format("iterations: {0}\n", _iteration) + "best words: " +
-            Concatenated(best) + "\nlevel words: " + Concatenated(added) + " (" + failure.what() + ")"));
-        continue;
-      }
-      added.push_back(text);
-      cells.emplace_back(text, word->letters);
-    }
-    const PackData* pack = PacksDataManager::GetPack(packId);
-    PlayedLevelAnalyst analyst(packId, pack != nullptr ? pack->CurrentLevel() : 0, level,
-                               std::string(kLevelManagerId), std::nullopt, LevelDescriptor(), added);
     return engine::Task<CrosswordLevelData>::FromResult(
-        CrosswordLevelData({}, std::move(cells), std::move(letters), std::move(analyst)));
+        GenerateLevel(level, iterationsCount, packId, isCalendarGame, useCrossing, useLength, hasExtraWord));
   } catch (...) {
     return engine::Task<CrosswordLevelData>::FromException(std::current_exception());
   }
+}
+
+CrosswordLevelData CrosswordBuilder::GenerateLevel(int level, int iterationsCount, const std::string& packId,
+                                                   bool isCalendarGame, bool useCrossing, bool useLength,
+                                                   bool hasExtraWord) {
+  int32_t seed = 0;
+  const std::vector<std::string> words = GetTargetWords(level, isCalendarGame, hasExtraWord, seed);
+  std::string letters = GetTargetLetters(level, isCalendarGame);
+  std::vector<std::u16string> units;
+  for (const std::string& word : words) {
+    units.push_back(lang::Utf::ToUtf16(word));
+  }
+  GenerateLayout(units, seed, iterationsCount, useCrossing, useLength);
+
+  LevelWordCells cells;
+  std::vector<std::string> added;
+  for (const auto& word : _bestWords->words) {
+    const std::string text = word->word();
+    if (std::find(added.begin(), added.end(), text) != added.end()) {
+      std::vector<std::string> best;
+      for (const auto& placed : _bestWords->words) {
+        best.push_back(placed->word());
+      }
+      const std::runtime_error failure("An item with the same key has already been added. Key: " + text);
+      Debugging::Crashlytics::LogException(std::runtime_error(
+          "word: " + text + "\n" + lang::Format("iterations: {0}\n", _iteration) + "best words: " +
+          Concatenated(best) + "\nlevel words: " + Concatenated(added) + " (" + failure.what() + ")"));
+      continue;
+    }
+    added.push_back(text);
+    cells.emplace_back(text, word->letters);
+  }
+  const PackData* pack = PacksDataManager::GetPack(packId);
+  PlayedLevelAnalyst analyst(packId, pack != nullptr ? pack->CurrentLevel() : 0, level,
+                             std::string(kLevelManagerId), std::nullopt, LevelDescriptor(), added);
+  return CrosswordLevelData({}, std::move(cells), std::move(letters), std::move(analyst));
 }
 
 CrosswordData CrosswordBuilder::GenerateLayout(const std::vector<std::u16string>& words, int32_t randomSeed,

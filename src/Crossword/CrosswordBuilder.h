@@ -44,6 +44,9 @@ class CrosswordBuilder : public engine::Component {
   engine::Task<CrosswordLevelData> StartCrosswordGenerationIterations(int iterationsCount, std::string packId,
                                                                       bool isCalendarGame, bool useCrossing,
                                                                       bool useLength, bool hasExtraWord);
+  // The record of a level given by its number, as the run above makes it.
+  CrosswordLevelData GenerateLevel(int level, int iterationsCount, const std::string& packId,
+                                   bool isCalendarGame, bool useCrossing, bool useLength, bool hasExtraWord);
   // The best layout of the words, seeded with `randomSeed`; the hash of the chosen shape joins the recent
   // ones. With no layout the attempts run again without the recent shapes, then also without the banned
   // ones. std::invalid_argument for words of which none has 3 letters, or an empty word.

@@ -6,6 +6,7 @@
 
 #include "Ads/RewardView.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "Crossword/WordsLogic.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
 #include "core/Loader.h"
@@ -63,6 +64,13 @@ class MainMenuOpener final : public engine::Component {
     }
     engine::Destroy(gameObject());
   }
+};
+
+// Loads the circle-crossword words of the interface language when the scene starts, so that they are there
+// before a circle level is made; a language change builds the scene, and so this, again.
+class CircleWordsLoader final : public engine::Component {
+ protected:
+  void Start() override { GetComponent<WordsLogic>()->LoadCurrentLangData(this); }
 };
 
 void AddNavigation() {
@@ -128,6 +136,9 @@ void MainScene::Build() {
   engine::GameObject::Create("ScreenshotManager").AddComponent<ScreenshotManager>();
   engine::GameObject::Create("LevelManager").AddComponent<Completed::LevelManager>();
   engine::GameObject::Create("DailyGameManager").AddComponent<DailyGameManager>();
+  engine::GameObject& words = engine::GameObject::Create("WordsLogic");
+  words.AddComponent<WordsLogic>();
+  words.AddComponent<CircleWordsLoader>();
   ScreenshotView::Build();
   AddMusic();
 }

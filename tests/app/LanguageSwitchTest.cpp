@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Crossword/WordsLogic.h"
 #include "FileParser/WordsDataManager.h"
 #include "TermsTable.h"
 #include "app/Startup.h"
@@ -141,6 +142,8 @@ class LanguageSwitchTest : public ::testing::Test {
 TEST_F(LanguageSwitchTest, GermanFromTheLanguagePopupReloadsTheWordsPacksAndScreensInGerman) {
   ASSERT_TRUE(RunUntilMainScene());
   ASSERT_EQ(PackLanguages(), std::set<std::string>{"en"});
+  ASSERT_TRUE(scenario_.RunUntil([] { return WordsLogic::LoadedForCurrentLanguage(); }, 30));
+  EXPECT_EQ(WordsLogic::LoadedLangCode(), "en");
   const std::vector<std::string> englishWords = WordsDataManager::Instance().GetWordsByLength(5);
   ASSERT_FALSE(HasGermanLetter(englishWords));
 
@@ -175,6 +178,10 @@ TEST_F(LanguageSwitchTest, GermanFromTheLanguagePopupReloadsTheWordsPacksAndScre
   ASSERT_TRUE(WordsDataManager::Instance().ContainsWordsForAmount(5));
   const std::vector<std::string> germanWords = WordsDataManager::Instance().GetWordsByLength(5);
   EXPECT_TRUE(HasGermanLetter(germanWords));
+  // The circle-crossword words follow the language with the main scene's own object.
+  ASSERT_TRUE(scenario_.RunUntil([] { return WordsLogic::LoadedForCurrentLanguage(); }, 30));
+  EXPECT_EQ(WordsLogic::LoadedLangCode(), "de");
+  EXPECT_TRUE(HasGermanLetter(WordsLogic::mOnlyParts()));
   std::size_t shared = 0;
   for (const std::string& word : englishWords) {
     shared += std::count(germanWords.begin(), germanWords.end(), word);
