@@ -123,7 +123,7 @@ void MainScene::Build() {
   engine::GameObject& game = GameScreen::Build(canvas.gameObject()).gameObject();
   game.AddComponent<BannerRoom>();
   RewardView::Build(game);
-  CalendarScreen::Build(canvas.gameObject());
+  CalendarScreen::Build(canvas.gameObject()).gameObject().AddComponent<BannerRoom>();
   AddNavigation();
   ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
 
