@@ -17,11 +17,6 @@ engine::Settings& Store() {
   return engine::Settings::Current();
 }
 
-// Whole seconds since 1970, truncated toward zero, whatever the date's kind.
-std::int64_t UnixSeconds(const lang::DateTime& date) {
-  return (date.Ticks() - lang::DateTime(1970, 1, 1).Ticks()) / lang::TimeSpan::TicksPerSecond;
-}
-
 }  // namespace
 
 void PlantsDataManager::CreatePlantSelectData(const std::string& plantId) {

@@ -63,6 +63,10 @@ Plant NewPlant(const std::string& id) {
 
 }  // namespace
 
+std::int64_t PlantsDataManager::UnixSeconds(const lang::DateTime& date) {
+  return (date.Ticks() - lang::DateTime(1970, 1, 1).Ticks()) / lang::TimeSpan::TicksPerSecond;
+}
+
 PlantsDataManager& PlantsDataManager::Instance() {
   return engine::Process::Current().State<PlantsDataManager>();
 }
@@ -89,6 +93,7 @@ void PlantsDataManager::Init() {
       PlantStoredList::Read<PlantDailyBoosterSelectData>(PLANT_DAILY_BOOSTER_SELECT_DATA);
   _plantDailyBoosterSelectData = period.empty() ? PlantDailyBoosterSelectData{} : period.front();
   ResetSkipRewardedVideoOnNewDay();
+  InitTutorialPlantBag();
   // The clip loading stand-in has every clip at once.
   isPlantVideoAssetsInitialized_ = true;
   onAllAssetsLoaded_.Invoke(true);
@@ -139,6 +144,16 @@ void PlantsDataManager::Update() {
   if (_plants.Contains(_plantSelectData.Id) && _plantSelectData.InteractStarted &&
       IsPlantInteractTimeLeft(_plantSelectData.Id)) {
     CompletePlantInteract();
+  }
+  if (IsTutorialPlantBagBought() && IsPlantBagBeforeChangeTimeLeft()) {
+    InitPlantBag();
+  }
+  if (IsPlantDailyBoosterDayTimeLeft()) {
+    ResetDailyBoosterDayTime();
+    ResetDailyBoosters();
+  }
+  if (_plantDailyBoosterSelectData.IsStarted && IsPlantDailyBoosterBeforeCompleteTimeLeft()) {
+    CompleteDailyBoosters();
   }
 }
 

@@ -18,6 +18,14 @@
 
 namespace plant {
 
+// The result of one bag draw: the plant (empty when the draw failed), the experience drawn, and whether the
+// draw unlocked the plant (then the experience is not added).
+struct PlantRewardArgs {
+  std::string PlantId;
+  int Experience = 0;
+  bool IsUnlocked = false;
+};
+
 // A plant at a level, as the level-up event names it.
 struct PlantLevelArgs {
   std::string PlantId;
@@ -30,8 +38,18 @@ class PlantsDataManager {
   static constexpr std::string_view PLANT_SELECT_DATA = "PLANT_SELECT_DATA";
   static constexpr std::string_view PLANT_DAILY_BOOSTERS = "PLANT_DAILY_BOOSTERS";
   static constexpr std::string_view PLANT_DAILY_BOOSTER_SELECT_DATA = "PLANT_DAILY_BOOSTER_SELECT_DATA";
+  static constexpr std::string_view PLANT_DAILY_BOOSTER_SECONDS_TO_COMPLETE =
+      "PLANT_DAILY_BOOSTER_SECONDS_TO_COMPLETE";
+  static constexpr std::string_view PLANT_DAILY_BOOSTER_RESET_DATE_TIME =
+      "PLANT_DAILY_BOOSTER_RESET_DATE_TIME";
+  static constexpr std::string_view PLANT_DAILY_BOOSTER_CHANGE_DATE_TIME =
+      "PLANT_DAILY_BOOSTER_CHANGE_DATE_TIME";
   static constexpr std::string_view CURRENT_PLANT_BAG_ID = "CURRENT_PLANT_BAG_ID";
   static constexpr std::string_view PLANT_BAG_BUY_GUID = "PLANT_BAG_BUY_GUID";
+  static constexpr std::string_view PLANT_BAG_CHANGE_DATE_TIME = "PLANT_BAG_CHANGE_DATE_TIME";
+  static constexpr std::string_view PLANT_BAG_RANDOM_SEED = "PLANT_BAG_RANDOM_SEED";
+  static constexpr std::string_view PLANT_BAG_RANDOM_SEED_GENERATE_INDEX =
+      "PLANT_BAG_RANDOM_SEED_GENERATE_INDEX";
   static constexpr std::string_view PLANT_INTERACTS_COUNT = "PLANT_INTERACTS_COUNT";
   static constexpr std::string_view PLANT_INTERACT_SKIP_REWARDED_VIDEO_RESET_DAY =
       "PLANT_INTERACT_SKIP_REWARDED_VIDEO_RESET_DAY";
@@ -69,7 +87,8 @@ class PlantsDataManager {
 
   // Loads (or, on the first run, creates) the whole state from the store; runs again after a language change.
   void Init();
-  // The per-frame step: completes the selected plant's interaction once its time is over.
+  // The per-frame step: completes the selected plant's interaction once its time is over, rotates the bag on
+  // sale, resets the boosters at server midnight and completes their period.
   void Update();
 
   // Look-ups; an id the state lacks fails hard (std::out_of_range).
@@ -123,14 +142,50 @@ class PlantsDataManager {
   bool IsPlantHasMaxLevel(const std::string& plantId);
   bool TryProcessUpgradingPlant(const std::string& plantId);
   bool IsPlantInteractViewModify(int plantLevel) const;
-  // The oxygen the running booster period adds to each reward; none until boosters are built.
-  int GetDailyBoosterBonusOxygens() const { return 0; }
+
+  // Daily boosters.
+  void StartDailyBooster(const std::string& dailyBoosterId);
+  std::int64_t GetSecondsAfterPlantDailyBoosterChanges() const;
+  std::int64_t GetSecondsLeftBeforePlantDailyBoosterComplete() const;
+  bool IsPlantDailyBoosterBeforeCompleteTimeLeft() const;
+  void CompleteDailyBoosters();
+  std::int64_t GetSecondsAfterPlantDailyBoosterResets() const;
+  bool IsPlantDailyBoosterDayTimeLeft() const;
+  void ResetDailyBoosterDayTime();
+  void ResetDailyBoosters();
+  bool IsAnyPlantDailyBoosterActivated() const;
+  // The bonus of the booster activated last, while any booster is activated today.
+  int GetDailyBoosterBonusOxygens() const;
+
+  // Bags and draws.
+  std::int64_t GetSecondsAfterPlantBagChanges() const;
+  std::int64_t GetSecondsLeftBeforePlantBagChanges() const;
+  bool IsPlantBagBeforeChangeTimeLeft() const;
+  void InitPlantBag();
+  bool IsPlantBagPlantsUnlockedAll(const std::string& plantBagId);
+  void ProcessPaymentForOpenPlantBag(const std::string& plantBagId);
+  void GeneratePlantBagRandomSeed();
+  PlantRarityType GetRandomPlantRarityFromBag(const std::string& plantBagId);
+  // The drawn plant, or nullptr (logged) when the draw fails.
+  const PlantConfig* TryGetRandomPlantConfigFromRarity(const std::string& plantBagId, PlantRarityType rarity);
+  int GetRandomPlantRewardExperience();
+  bool IsPlantsUnlockedAll();
+  PlantRewardArgs ProcessRandomPlantRewardsByOpenedPlantBag(const std::string& plantBagId);
+  std::vector<PlantRewardArgs> ProcessSeveralRandomPlantRewardsByOpenedPlantBag(const std::string& plantBagId,
+                                                                                int iterations);
+  std::string GetPredictPlantIdByPlantBagRandomSeed();
+  void LoadPlantVideoClipAssetsPredictByBagSeedIfNeedAsync();
+  float GetPlantBagRewardProbabilityPercent(const std::string& plantBagId, PlantRarityType plantRarityType);
+
+  // Whole seconds since 1970, truncated toward zero, whatever the date's kind.
+  static std::int64_t UnixSeconds(const lang::DateTime& date);
 
  private:
   const PlantsConfigManager& Config() const;
   void LoadPlants();
   void LoadDailyBoosters();
   void ResetSkipRewardedVideoOnNewDay();
+  void InitTutorialPlantBag();
 
   engine::Handle<PlantsConfigManager> configManager_;
   engine::Event<PlantLevelArgs> onPlantLevelChanged_;

@@ -206,3 +206,79 @@ TEST_F(PlantsDataManagerTest, ARewardByLevelCreditsOxygenAndTheResourceUnlessItI
 }
 
 }  // namespace
+
+namespace {
+
+// The worked chain: A 30 min +5, B 60 min +10, C 120 min +20, only A unlocked.
+class PlantsDailyBoosterTest : public PlantsDataManagerTest {
+ protected:
+  PlantsDailyBoosterTest() {
+    WriteTable("Plants/PlantDailyBoostersConfig",
+               "id,s,l,t,m,minutes,bonus,unlocked\nA,plants/bag,plants/bag,plants/bag,plants/bag,30,5,True\n"
+               "B,plants/bag,plants/bag,plants/bag,plants/bag,60,10,False\n"
+               "C,plants/bag,plants/bag,plants/bag,plants/bag,120,20,False\n");
+    engine::Settings::Current().DeleteKey(PlantsDataManager::PLANT_DAILY_BOOSTERS);
+    Restart();
+    scenario_->Step();
+  }
+  void At(int hours, int minutes) {
+    scenario_->Clock().SetUtcTicks(lang::DateTime(2024, 3, 10, hours, minutes, 0).Ticks());
+    scenario_->Step();
+  }
+};
+
+TEST_F(PlantsDailyBoosterTest, ActivationsLengthenThePeriodAndTheBonusLastsTheDay) {
+  int completed = 0;
+  engine::Subscription listening = Data().OnPlantDailyBoosterCompleted().Subscribe([&] { ++completed; });
+  EXPECT_EQ(Data().GetDailyBoosterBonusOxygens(), 0);
+  At(10, 20);
+  Data().StartDailyBooster("A");
+  EXPECT_EQ(engine::Settings::Current().GetInt(PlantsDataManager::PLANT_DAILY_BOOSTER_SECONDS_TO_COMPLETE),
+            1800);
+  EXPECT_TRUE(Data().GetDailyBooster("B").IsUnlocked);
+  EXPECT_EQ(Data().GetDailyBoosterBonusOxygens(), 5);
+  At(10, 40);
+  Data().StartDailyBooster("B");
+  EXPECT_EQ(Data().GetSecondsLeftBeforePlantDailyBoosterComplete(), 5400 - 20 * 60) << "the start stays";
+  EXPECT_EQ(Data().GetDailyBoosterBonusOxygens(), 10);
+  At(11, 49);
+  EXPECT_EQ(completed, 0);
+  At(11, 50);
+  EXPECT_EQ(completed, 1);
+  At(12, 5);
+  EXPECT_EQ(Data().GetDailyBoosterBonusOxygens(), 10) << "kept after the period";
+  DataManager::SetOxygens(0);
+  Data().ProcessPlayerRewardByLevel("plant_7", 1);
+  EXPECT_EQ(DataManager::Oxygens(), 5 + 10);
+
+  Restart();
+  scenario_->Step();
+  EXPECT_EQ(completed, 1) << "a completed period is not completed again after a restart";
+  At(23, 50);
+  Data().StartDailyBooster("C");
+  EXPECT_EQ(Data().GetSecondsLeftBeforePlantDailyBoosterComplete(), 12600)
+      << "a new period counts the whole day";
+  EXPECT_EQ(Data().GetDailyBoosterBonusOxygens(), 20);
+  scenario_->Clock().SetUtcTicks(lang::DateTime(2024, 3, 11, 0, 0, 0).Ticks());
+  scenario_->Step();
+  EXPECT_EQ(Data().GetDailyBoosterBonusOxygens(), 0) << "cleared at midnight";
+  EXPECT_TRUE(Data().GetDailyBooster("A").IsUnlocked);
+  EXPECT_FALSE(Data().GetDailyBooster("B").IsUnlocked);
+  EXPECT_TRUE(Data().GetPlantDailyBoosterSelectData().IsStarted) << "the running period goes on";
+}
+
+TEST_F(PlantsDailyBoosterTest, AfterThreeDaysClosedTheFirstFrameResetsOnce) {
+  Data().StartDailyBooster("A");
+  int resets = 0;
+  NewRun();
+  scenario_->Clock().SetUtcTicks(lang::DateTime(2024, 3, 13, 9, 30, 0).Ticks());
+  Run();
+  engine::Subscription listening = Data().OnPlantDailyBoostersResets().Subscribe([&] { ++resets; });
+  scenario_->Step(3);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(engine::Settings::Current().GetString(PlantsDataManager::PLANT_DAILY_BOOSTER_RESET_DATE_TIME),
+            "03/13/2024 00:00:00");
+  EXPECT_FALSE(Data().GetDailyBooster("A").IsActivated);
+}
+
+}  // namespace
