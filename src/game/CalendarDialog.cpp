@@ -95,6 +95,10 @@ lang::DateTime CalendarDialog::SelectedCalendarDate() {
   return Statics().selectedCalendarDate;
 }
 
+void CalendarDialog::SetSelectedCalendarDate(lang::DateTime date) {
+  Statics().selectedCalendarDate = date;
+}
+
 bool CalendarDialog::IsFreeGame() {
   return DataManager::SelectedCalendarDate().Date() == engine::Time::Now().Date();
 }
@@ -275,7 +279,7 @@ void CalendarDialog::StartSelectedDateLevel() {
   if (selected == nullptr) {
     return;
   }
-  Statics().selectedCalendarDate = selected->CurrentDate;
+  SetSelectedCalendarDate(selected->CurrentDate);
   GameDialog::Show(GameState::Calendar, GetCalendarPackIdByDate(selected->CurrentDate), true);
 }
 

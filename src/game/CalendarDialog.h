@@ -51,6 +51,7 @@ class CalendarDialog : public DialogUtil::BaseDialog {
   static std::string GetCalendarSelectedDatePackID();
   // The day whose level is being played (in memory only; the minimum date until a day is started).
   static lang::DateTime SelectedCalendarDate();
+  static void SetSelectedCalendarDate(lang::DateTime date);
   // The stored selected day is today, whose level needs no video.
   static bool IsFreeGame();
   // The remote month total of candies spread over the days of `date`'s month, the first ones one more.

@@ -1,22 +1,47 @@
-// An item that a calendar level puts on the board and that answers found words (the calendar's candy
-// flower), kept by the game screen for the length of one calendar show.
+// Collectable items that sit on cells of the board and are collected by a found word running through their
+// cell; the calendar's candy flower is the one kind there is.
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Sprite.h"
+#include "game/GameDialog.h"
+
 class GameCellBase;
-class GameDialog;
 
-class ExtraWordsItemController {
+class ExtraWordsItemController : public engine::Component {
  public:
-  virtual ~ExtraWordsItemController() = default;
+  // Ties the items to the screen; `itemIsRegenerating` puts a new item down once one is collected.
+  virtual void Init(GameDialog& gameDialog, bool itemIsRegenerating);
+  // Drops the item template before the screen takes the controller off.
+  virtual void Reset();
+  // The item on `cell` was collected.
+  virtual void OnFindCageWithItem(GameCellBase& cell);
+  // Places items the kind's own way; nothing in the base.
+  virtual void CustomGenerateItem() {}
 
-  // Ties the item to the screen; `itemIsRegenerating` lets it come back after it is collected.
-  virtual void Init(GameDialog& screen, bool itemIsRegenerating) = 0;
-  // Places the item on the board.
-  virtual void CustomGenerateItem() = 0;
-  // A level word was found on these cells, in word order.
-  virtual void OnWordSubmit(const std::vector<GameCellBase*>& cells) = 0;
-  // Takes the item off before the screen shows another level.
-  virtual void Reset() = 0;
+  // A level word was found on these cells, in word order: each cell holding an item collects it.
+  void OnWordSubmit(const std::vector<GameCellBase*>& cells);
+  // Puts an item on `cell` unless the cell is found.
+  void GenerateItem(GameCellBase& cell);
+  void GenerateItemForRandomCage(const std::vector<GameCellBase*>& cells);
+  void GenerateItemForAllCage(const std::vector<GameCellBase*>& cells);
+  static const engine::Sprite* LoadSprite(std::string_view path);
+
+  // The item on `cell`, or nullptr.
+  engine::GameObject* ItemOn(const GameCellBase& cell) const;
+
+ protected:
+  engine::Handle<GameDialog> _gameDialog;
+  bool _itemIsRegenerating = false;
+  bool _needToGenerate = false;
+  // The template the items are made from; empty once reset.
+  std::string _extraItemCageResources;
+  std::map<const GameCellBase*, engine::Handle<engine::GameObject>> _itemImageComponents;
 };

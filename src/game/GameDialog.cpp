@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "game/CalendarDialog.h"
+#include "game/FlowerController.h"
 #include "game/GameCellBase.h"
 #include "game/GameGrid.h"
 #include "game/GameGridExtentions.h"
@@ -49,7 +50,7 @@ struct GameDialogStatics {
   engine::Subscription solvedDefault = solved.Subscribe([] {});
   engine::Subscription submittedDefault = wordSubmitted.Subscribe([](engine::Vector2) {});
   GameDialog* instance = nullptr;
-  std::unique_ptr<ExtraWordsItemController> extraItemController;
+  engine::Handle<ExtraWordsItemController> extraItemController;
 };
 
 GameDialogStatics& Statics() {
@@ -156,10 +157,11 @@ SmallWordsList* GameDialog::GetSmallWordsList() const {
 
 void GameDialog::ShowInternal(GameState gameState, std::string id, bool preClearCells) {
   BaseView::ShowInternal();
-  if (std::unique_ptr<ExtraWordsItemController>& item = Statics().extraItemController) {
+  if (ExtraWordsItemController* item = Statics().extraItemController.Get()) {
     item->Reset();
-    item.reset();
+    engine::Destroy(*item);
   }
+  Statics().extraItemController = nullptr;
   packId = std::move(id);
   _gameState = gameState;
   std::optional<LevelState> state = ChooseLevel();
@@ -259,14 +261,11 @@ void GameDialog::ArmRewardOffer() {
 
 engine::Routine GameDialog::AddCalendarFlower() {
   co_await engine::WaitForSeconds(1);
-  std::unique_ptr<ExtraWordsItemController>& item = Statics().extraItemController;
-  item = GameScreenNeighbours::Current().CreateFlowerController();
-  if (!item) {
-    co_return;
-  }
-  item->Init(*this, true);
+  auto& flower = gameObject().AddComponent<FlowerController>();
+  Statics().extraItemController = &flower;
+  flower.Init(*this, true);
   ClearLevelLabels();
-  item->CustomGenerateItem();
+  flower.CustomGenerateItem();
 }
 
 void GameDialog::HideDailyGameTimer() {
@@ -487,8 +486,8 @@ void GameDialog::OnFoundWord(const std::vector<GameCellBase*>& cells) {
     GameScreenNeighbours::Current().ResetAndHideRewardOffer();
     StartLevelEnd();
   }
-  if (IsCalendarGame() && Statics().extraItemController) {
-    Statics().extraItemController->OnWordSubmit(cells);
+  if (ExtraWordsItemController* item = Statics().extraItemController.Get(); item && IsCalendarGame()) {
+    item->OnWordSubmit(cells);
   }
   if (!cells.empty()) {
     const std::size_t middle = (cells.size() + 1) / 2 - 1;

@@ -13,6 +13,7 @@
 #include "game/BonusesController.h"
 #include "game/CurrentWordGridMessage.h"
 #include "game/DailyGameTimer.h"
+#include "game/FlowerController.h"
 #include "game/GameCell.h"
 #include "game/GameDialog.h"
 #include "game/GameGrid.h"
@@ -123,6 +124,7 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
 }  // namespace
 
 void GameScreen::RegisterTemplates() {
+  FlowerController::RegisterTemplates();
   GameCell::RegisterTemplate();
   SmallGridWord::RegisterTemplate();
   ResourceAnimatedObject::RegisterTemplate();

@@ -14,23 +14,8 @@ void Note(const std::string& text) {
   Debugging::Console::Log("game screen: " + text + " (not built yet)");
 }
 
-class FlowerStandIn final : public ExtraWordsItemController {
- public:
-  void Init(GameDialog&, bool itemIsRegenerating) override {
-    Note(std::string("calendar flower, regenerating ") + (itemIsRegenerating ? "on" : "off"));
-  }
-  void CustomGenerateItem() override { Note("calendar flower placed"); }
-  void OnWordSubmit(const std::vector<GameCellBase*>& cells) override {
-    Note("calendar flower told of a word of " + std::to_string(cells.size()) + " cells");
-  }
-  void Reset() override { Note("calendar flower taken off"); }
-};
-
 }  // namespace
 
-std::unique_ptr<ExtraWordsItemController> InertGameScreenNeighbours::CreateFlowerController() {
-  return std::make_unique<FlowerStandIn>();
-}
 void InertGameScreenNeighbours::AdvanceBattlePass() {
   Note("battle pass");
 }

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "engine/Seam.h"
-#include "game/ExtraWordsItemController.h"
 
 class PlayedLevelAnalyst;
 
@@ -20,9 +19,6 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
   static constexpr std::string_view kSeamName = "GameScreenNeighbours";
 
   virtual ~GameScreenNeighbours() = default;
-
-  // The calendar's item on the board of a calendar level.
-  virtual std::unique_ptr<ExtraWordsItemController> CreateFlowerController() = 0;
 
   // A live-event tournament is running (the level label takes its short form).
   virtual bool TournamentRunning() = 0;
@@ -43,7 +39,6 @@ class GameScreenNeighbours : public engine::Seam<GameScreenNeighbours, InertGame
 // Stand-ins that log each call. They show no tournament.
 class InertGameScreenNeighbours : public GameScreenNeighbours {
  public:
-  std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override;
   bool TournamentRunning() override { return false; }
   void AdvanceBattlePass() override;
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override;

@@ -1,5 +1,5 @@
 // What the game screen hands over around a show and a level end, in order: the daily clock, banners, the
-// video offer, tutorials, the calendar's events and flower, the play record, and the debug hooks; and the
+// video offer, tutorials, the calendar's events, the play record, and the debug hooks; and the
 // level's statistics kept across a resume.
 #include <gtest/gtest.h>
 
@@ -53,12 +53,7 @@ TEST_F(GameDialogFlowTest, EachShowStartsTheExtrasOfItsState) {
        "bonus"},
       {"daily", GameState::Daily, 2, true, {"banner daily_game_banner 0.5"}, ""},
       {"calendar before any finished level", GameState::Calendar, 0, true, {}, ""},
-      {"calendar again: the last flower goes first",
-       GameState::Calendar,
-       2,
-       true,
-       {"flower reset", offer},
-       ""},
+      {"calendar again: the last flower goes first", GameState::Calendar, 2, true, {offer}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,22 +71,6 @@ TEST_F(GameDialogFlowTest, EachShowStartsTheExtrasOfItsState) {
     tutorials.tutorial->tutorialContainer->SetActive(false);
     scenario.RunFor(1.1);
   }
-}
-
-TEST_F(GameDialogFlowTest, TheCalendarFlowerComesASecondAfterTheShowHearsTheWordsAndGoesAtTheNextShow) {
-  ShowLevel(GameState::Calendar, SecondPack());
-  extras.clear();
-  scenario.RunFor(1);
-  EXPECT_EQ(extras, (std::vector<std::string>{"flower init regenerating", "flower placed"}));
-  EXPECT_EQ(levelNumber->GetText(), "");
-  DragCells(FixtureWords()[2]);
-  EXPECT_EQ(extras.back(), "flower word 4");
-  extras.clear();
-  ShowLevel(GameState::Regular, SecondPack());
-  ASSERT_FALSE(extras.empty());
-  EXPECT_EQ(extras.front(), "flower reset");
-  DragCells(FixtureWords()[0]);
-  EXPECT_EQ(std::count(extras.begin(), extras.end(), "flower word 3"), 0);
 }
 
 TEST_F(GameDialogFlowTest, ACalendarDayReportsItsStartOnceAndItsFinishWithTheSameIndex) {

@@ -52,31 +52,11 @@ inline LevelData CollectedLevel(const std::string& packId) {
                                       LevelDescriptor(4, {3, 4}, 1, 0), texts));
 }
 
-// The calendar flower's calls, into the show's extras.
-class RecordingFlower : public ExtraWordsItemController {
- public:
-  explicit RecordingFlower(std::vector<std::string>& extras) : extras_(extras) {}
-  void Init(GameDialog&, bool regenerating) override {
-    extras_.push_back(std::string("flower init ") + (regenerating ? "regenerating" : "once"));
-  }
-  void CustomGenerateItem() override { extras_.push_back("flower placed"); }
-  void OnWordSubmit(const std::vector<GameCellBase*>& cells) override {
-    extras_.push_back("flower word " + std::to_string(cells.size()));
-  }
-  void Reset() override { extras_.push_back("flower reset"); }
-
- private:
-  std::vector<std::string>& extras_;
-};
-
-// Records the level-end calls in `calls` and the show's extras (ads, tutorials, flower) in `extras`.
+// Records the level-end calls in `calls` and the show's extras (ads, tutorials) in `extras`.
 class RecordingNeighbours : public GameScreenNeighbours {
  public:
   RecordingNeighbours(std::vector<std::string>& calls, std::vector<std::string>& extras)
       : calls_(calls), extras_(extras) {}
-  std::unique_ptr<ExtraWordsItemController> CreateFlowerController() override {
-    return std::make_unique<RecordingFlower>(extras_);
-  }
   bool TournamentRunning() override { return false; }
   void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
