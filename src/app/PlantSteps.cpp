@@ -1,7 +1,9 @@
-// The loading sequence's plant steps: the configuration component, its tables, and the plant managers.
+// The loading sequence's plant steps: the configuration component, its tables, the plant managers and the
+// battle passes.
 #include <exception>
 #include <stdexcept>
 
+#include "BattlePass/BattlePassManager.h"
 #include "app/Seams.h"
 #include "core/Console.h"
 #include "engine/Templates.h"
@@ -39,6 +41,15 @@ void StartupSteps::InitPlantManagers() {
     return;
   }
   plant::PlantsDataManager::Instance().Init();
+}
+
+void StartupSteps::InitBattlePasses() {
+  const plant::PlantsConfigManager* manager = plant::PlantsConfigManager::Instance();
+  if (manager == nullptr || !manager->IsInitialized()) {
+    Debugging::Console::LogError("The battle-pass tables did not load; no battle pass runs this run");
+    return;
+  }
+  BattlePassManager::Instance().Init();
 }
 
 void StartupSteps::InstantiatePlantConfig() {

@@ -12,6 +12,8 @@
 #include "Analytics/BattlePassAnalyticsReader.h"
 #include "Analytics/PlantAnalyticsReader.h"
 #include "Analytics/PlayedLevelsDataManager.h"
+#include "BattlePass/BattlePassAnalyticsSource.h"
+#include "BattlePass/BattlePassManager.h"
 #include "BeeMeta/BeeMetaManager.h"
 #include "DailyMeta/CalendarLevelInfoView.h"
 #include "FileParser/WordsParser.h"
@@ -143,6 +145,16 @@ class GameNeighbours final : public InertGameScreenNeighbours {
  public:
   void ShowMainMenu() override { MainDialog::Show(false); }
   bool TournamentRunning() override { return TournamentMetaManager::CheckTournamentPossibility(); }
+  void AdvanceBattlePass() override {
+    if (!BattlePassManager::BattlePassPossibility()) {
+      return;
+    }
+    BattlePassManager& passes = BattlePassManager::Instance();
+    passes.IncrementBattlePassBadges();
+    for (BattlePass* pass : passes.GetBattlePassesActiveAll()) {
+      passes.TryIncrementBattlePassLevel(pass->Id());
+    }
+  }
   // A level milestone is the attribution client's in-app event, with no values.
   void SendAttributionEvent(std::string_view name) override { services::AppsFlyer::SendEvent(name); }
   void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
@@ -176,14 +188,25 @@ class CalendarCalls final : public InertCalendarNeighbours {
   CalendarLevelInfoView banner_;
 };
 
-// The interstitial and the promotion banner come from the ads; the battle pass and the bee race keep their
-// stand-ins.
+// The interstitial and the promotion banner come from the ads and the battle-pass queries from its manager;
+// the battle-pass widget and the bee race's road keep their stand-ins until their screens exist.
 class EndGameCalls final : public InertEndGameNeighbours {
  public:
   void ShowInterstitialAdIfNeeded(std::string_view placement) override {
     AdsCalls::ShowInterstitialAdIfNeeded(placement);
   }
   void SetCustomBannerActive(bool active) override { AdsCalls::SetEndGameCustomBannerActive(active); }
+  bool BattlePassPossibility() override { return BattlePassManager::BattlePassPossibility(); }
+  std::vector<std::string> GetBattlePassesActiveAll() override {
+    std::vector<std::string> ids;
+    for (const BattlePass* pass : BattlePassManager::Instance().GetBattlePassesActiveAll()) {
+      ids.push_back(pass->Id());
+    }
+    return ids;
+  }
+  bool IsBattlePassAssetLoaded(std::string_view id) override {
+    return BattlePassManager::Instance().IsBattlePassAssetLoaded(id);
+  }
 };
 
 // Mediation's configuration comes from the client once it has started; the promotion banners' show counts
@@ -276,13 +299,14 @@ void FillSeams() {
   RewardedVideo::Use(std::make_shared<ButtonRewardedVideo>());
   EndGameNeighbours::Use(std::make_shared<EndGameCalls>());
   CalendarNeighbours::Use(std::make_shared<CalendarCalls>());
-  // The avatar set and the version are the shell's own; the debug panel, the battle pass and the bee race
-  // are not built yet, so their stand-ins are what the program has.
+  // The avatar set and the version are the shell's own; the debug panel is not built yet, so its stand-in is
+  // what the program has.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
   SettingsDialogNeighbours::Use(std::make_shared<InertSettingsDialogNeighbours>());
-  // The plant collection and the battle pass are not built yet: their feature events read empty values.
+  // The plant collection's feature events read empty values until its reader exists; the battle pass reads
+  // its passes.
   PlantAnalyticsReader::Use(std::make_shared<PlantAnalyticsReader>());
-  BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsReader>());
+  BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsSource>());
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@ class StartupSteps : public StartupDependents {
   void InitPacks() override;
   engine::Task<> InitPlantsConfig() override;
   void InitPlantManagers() override;
+  void InitBattlePasses() override;
   void InstantiatePlantConfig() override;
   void ReadPopupDatabase() override;
   void InitPlayedLevels() override;

@@ -5,6 +5,19 @@
 #include "plant/PlantEdition.h"
 
 namespace plant {
+void BattlePassConfig::RebaseSeason(lang::DateTime now) {
+  const int year = now.Year();
+  StartDateTimeDefault = StartDateTimeDefault.AddYears(year - StartDateTimeDefault.Year());
+  FinishDateTimeDefault = FinishDateTimeDefault.AddYears(year - FinishDateTimeDefault.Year());
+  if (FinishDateTimeDefault < StartDateTimeDefault) {
+    if (now > FinishDateTimeDefault) {
+      FinishDateTimeDefault = FinishDateTimeDefault.AddYears(1);
+    } else {
+      StartDateTimeDefault = StartDateTimeDefault.AddYears(-1);
+    }
+  }
+}
+
 std::string BattlePassConfig::DebugText() const {
   return PlantDebugText()
       .Add("Id", Id)

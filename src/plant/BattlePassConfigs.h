@@ -22,10 +22,16 @@ struct BattlePassConfig {
   std::string RewardIconPrefabKey;
   std::string StartDateTimeRCParameter;
   std::string FinishDateTimeRCParameter;
-  // The season's day dates as the table gives them.
+  // The season's day dates as the table gives them, until RebaseSeason moves them to the current season.
   lang::DateTime StartDateTimeDefault;
   lang::DateTime FinishDateTimeDefault;
   std::string RewardsSettingsKey;
+
+  // Moves both dates by whole years to the year of `now` (29 February becomes 28 February in a year without
+  // it); a season that crosses New Year then ends in the next year once `now` is past its finish, else starts
+  // in the previous one. The loader does it once per table load, so a running process keeps its seasons
+  // across New Year.
+  void RebaseSeason(lang::DateTime now);
 
   std::string DebugText() const;
 };

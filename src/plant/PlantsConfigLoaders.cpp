@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Console.h"
+#include "core/Syncer.h"
 #include "plant/CSVReader.h"
 #include "plant/PlantsConfigManager.h"
 
@@ -182,6 +183,7 @@ void PlantsConfigManager::InitBattlePassConfigs() {
     BattlePassConfig config{cell(0).Text(),  cell(1).Text(),  cell(2).Text(), cell(3).Text(), cell(4).Text(),
                             cell(5).Text(),  cell(6).Text(),  cell(7).Text(), cell(8).Text(), cell(9).Text(),
                             cell(10).Date(), cell(11).Date(), cell(12).Text()};
+    config.RebaseSeason(Syncer::ServerNow());
     return std::pair{config.Id, config};
   });
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BattlePass/BattlePassManager.h"
 #include "BeeMeta/BeeMetaManager.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "app/Startup.h"
@@ -18,11 +19,13 @@
 #include "engine/Scenario.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "game/EndGameNeighbours.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "shell/DataManager.h"
 #include "shell/MainMenuFeatures.h"
+#include "shell/pack/PacksDataManager.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -98,6 +101,22 @@ TEST_F(EventEnginesTest, FoundWordsEarnLevelStarsWhileTheTournamentRunsAndTheScr
   EXPECT_FALSE(features.HasTournamentResultToReward());
   features.SetCurrentTournamentInfoShowed(true);
   EXPECT_TRUE(TournamentMetaManager::IsCurrentTournamentInfoShowed());
+}
+
+TEST_F(EventEnginesTest, TheLoadingStartsTheBattlePassesAndTheLevelEndAdvancesThem) {
+  // The run's clock reads January: the winter pass's season, created by the loading sequence.
+  EndGameNeighbours& endGame = EndGameNeighbours::Current();
+  EXPECT_EQ(endGame.GetBattlePassesActiveAll(), std::vector<std::string>{"bp_winter"});
+  EXPECT_FALSE(endGame.BattlePassPossibility()) << "not before level 10";
+
+  PacksDataManager::SetPackProgress(PacksDataManager::LastUnlockedPackId(), 11, true);
+  ASSERT_GT(PacksDataManager::LastAvailableGlobalLevelNumber(), 10);
+  EXPECT_TRUE(endGame.BattlePassPossibility());
+  const int badges = DataManager::BattlePassBadges();
+  GameScreenNeighbours::Current().AdvanceBattlePass();
+  EXPECT_EQ(DataManager::BattlePassBadges(), badges + 1);
+  EXPECT_EQ(BattlePassManager::Instance().GetBattlePass("bp_winter").Level(), 1)
+      << "its first reward needs 1";
 }
 
 }  // namespace

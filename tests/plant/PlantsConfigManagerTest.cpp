@@ -57,6 +57,8 @@ TEST_F(PlantsConfigManagerTest, LoadsEveryTableIntoItsRecords) {
   EXPECT_EQ(manager.GetPlantOfferConfig("offer_2").PlantId(), "plant_2");
 
   const BattlePassConfig& pass = manager.GetBattlePassConfig("bp12");
+  // Re-based on the fixture's 10 March 2024, past that year's finish: the next season, which here is the
+  // table's own.
   EXPECT_EQ(pass.StartDateTimeDefault, lang::DateTime(2024, 12, 1));
   EXPECT_EQ(pass.FinishDateTimeDefault, lang::DateTime(2025, 3, 1));
   EXPECT_EQ(manager.GetBattlePassRewardConfig("bp1", 1).Reward, 20);
