@@ -117,7 +117,8 @@ FirebaseAdBanner& FirebaseAdBanner::Build(engine::GameObject& parent, std::strin
   view.ButtonText = button.gameObject().GetComponentInChildren<engine::Text>(true);
 
   engine::Button& close = engine::Widgets::CreateButton(
-      panel.gameObject(), "Close", "x", {.sprite = "pill", .color = pal::kChip, .label = {.fontSize = 30}});
+      panel.gameObject(), "Close", "x",
+      {.sprite = "pill", .color = pal::kChip, .label = {.fontSize = 30, .color = pal::kLetter}});
   close.rectTransform().Place({1, 1}, {-4, -4}, {56, 56});
   close.OnClick().Subscribe(view, [&view] { view.Close(); });
   return view;
