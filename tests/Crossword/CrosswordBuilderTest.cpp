@@ -297,6 +297,18 @@ TEST_F(CrosswordBuilderTest, WordListsWithoutALayableWordAreRefusedClearly) {
   EXPECT_THROW(NewBuilder().GenerateLayout({}, 1, 5, false, false), std::invalid_argument);
 }
 
+TEST_F(CrosswordBuilderTest, AMalformedLineParsesAsWrittenAndTheBuilderRefusesItClearly) {
+  WriteLanguage("en", "abc one  two\nxy ab cd\n", "", "");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(WordsLogic::GetWords(0, false), (std::vector<std::string>{"one", "", "two"}));
+  EXPECT_THROW(NewBuilder().GenerateLevel(0, 10, "", false, false, false, false), std::invalid_argument);
+  EXPECT_THROW(NewBuilder().GenerateLevel(1, 10, "", false, false, false, false), std::invalid_argument);
+  // The screen's call gets the failure in its task.
+  engine::Task<CrosswordLevelData> task =
+      NewBuilder().StartCrosswordGenerationIterations(10, "en_000001", false, false, false, false);
+  EXPECT_TRUE(task.IsFaulted());
+}
+
 TEST_F(CrosswordBuilderTest, ARunGivesTheSameRecordForTheSameWordsAndRecentShapes) {
   WriteLanguage("en", "riogmnn morning ring iron nor mon inn rim\n", "ring\n", "cal one two\n");
   ASSERT_TRUE(Load());
