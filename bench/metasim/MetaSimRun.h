@@ -2,6 +2,7 @@
 // command line, and the output line of each state.
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class MetaSimRun {
   void Advance(double hours);
   // Runs an engine's frame-stepped routine to its end; false when it did not end within a few frames.
   bool RunToEnd(engine::Routine routine);
+  // Runs frames until `done` holds; false when it did not within a few frames.
+  bool RunUntil(const std::function<bool()>& done);
   // One line of output.
   static void Print(const nlohmann::ordered_json& state) { std::cout << state.dump() << "\n"; }
 
@@ -35,3 +38,4 @@ struct MetaSimStep {
 // Each runs its steps in order; 0 on success, 1 when a step fails (with a line on standard error).
 int RunRace(MetaSimRun& run, const std::vector<MetaSimStep>& steps);
 int RunTournament(MetaSimRun& run, const std::vector<MetaSimStep>& steps);
+int RunBattlePass(MetaSimRun& run, const std::vector<MetaSimStep>& steps);

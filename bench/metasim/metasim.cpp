@@ -1,7 +1,7 @@
 // Diagnostic command: drives the timed events' engines for a stored player without the screens, on a copy of
 // its settings, and prints each asked-for state as one JSON line; the same inputs give the same bytes.
 //
-//   metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament STEP...
+//   metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament|battlepass STEP...
 #include <unistd.h>
 
 #include <charconv>
@@ -30,18 +30,24 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament STEP...\n"
+    "usage: metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament|battlepass "
+    "STEP...\n"
     "       metasim --help\n"
     "\n"
-    "  race | tournament\n"
-    "      the bee race or the star tournament of the player\n"
+    "  race | tournament | battlepass\n"
+    "      the bee race, the star tournament or the battle passes of the player\n"
     "  STEP is one of\n"
     "    start        race: a new race (a stored one is closed first); tournament: joins with a found word\n"
-    "                 and generates the bots, which needs a running, unlocked tournament\n"
+    "                 and generates the bots, which needs a running, unlocked tournament; battlepass: a\n"
+    "                 start of the game (the tables load with their seasons on the clock, passes in\n"
+    "                 season are created and those whose season is over are reset)\n"
     "    advance H    moves the clock on by H hours (a real number), then polls as a view does: the\n"
-    "                 opponents catch up, and a tournament past its finish ends with its result\n"
+    "                 opponents catch up, and a tournament past its finish ends with its result (battle\n"
+    "                 passes wait for the next start)\n"
     "    solve N      the player solves N levels (tournament: each with the player's usual word count, the\n"
-    "                 level stars then banked)\n"
+    "                 level stars then banked; battlepass: the pack progress moves on, and past the\n"
+    "                 remote battle_pass_condition_level each level earns a badge and levels each listed\n"
+    "                 pass up once)\n"
     "    state        prints the event's state as one JSON line\n"
     "  --user-dir DIR\n"
     "      the player stored in DIR (a copy of its settings, so it is left as found) with the remote values\n"
@@ -90,8 +96,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (i >= argc || (std::string_view(argv[i]) != "race" && std::string_view(argv[i]) != "tournament")) {
-    std::cerr << "metasim: race or tournament expected (metasim --help)\n";
+  const auto isEvent = [](std::string_view name) {
+    return name == "race" || name == "tournament" || name == "battlepass";
+  };
+  if (i >= argc || !isEvent(argv[i])) {
+    std::cerr << "metasim: race, tournament or battlepass expected (metasim --help)\n";
     return std::nullopt;
   }
   options.event = argv[i++];
@@ -125,7 +134,11 @@ void MetaSimRun::Advance(double hours) {
 bool MetaSimRun::RunToEnd(engine::Routine routine) {
   RoutineRunner& runner = engine::GameObject::Create("MetaSim").AddComponent<RoutineRunner>();
   engine::Coroutine running = runner.StartCoroutine(std::move(routine));
-  return run_.RunUntil([&] { return !running.IsRunning(); }, 20);
+  return RunUntil([&] { return !running.IsRunning(); });
+}
+
+bool MetaSimRun::RunUntil(const std::function<bool()>& done) {
+  return run_.RunUntil(done, 20);
 }
 
 int main(int argc, char** argv) {
@@ -156,7 +169,9 @@ int main(int argc, char** argv) {
       PacksDataManager::InitPacks();
       PlayedLevelsDataManager::Init();
       MetaSimRun run(scenario);
-      status = options->event == "race" ? RunRace(run, options->steps) : RunTournament(run, options->steps);
+      status = options->event == "race"         ? RunRace(run, options->steps)
+               : options->event == "tournament" ? RunTournament(run, options->steps)
+                                                : RunBattlePass(run, options->steps);
     }
   }
   engine::Settings::Use(nullptr);

@@ -1,10 +1,11 @@
-# metasim as a person runs it: on a user folder whose remote_config.json opens both events from level 1, a
-# race and a tournament are played through; the same inputs give the same bytes, and the stored player is
+# metasim as a person runs it: on a user folder whose remote_config.json opens the events from level 1, a
+# race, a tournament and a spring of battle passes are played through; the same inputs give the same bytes, and the stored player is
 # left as found. Run with -DPROGRAM=<metasim> -DWORK_DIR=<dir>.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/user")
 file(WRITE "${WORK_DIR}/user/remote_config.json"
-     "{\"bee_race_start_level\": 1, \"trnm_start_level\": 1, \"trnm_week_days\": \"wen\"}")
+     "{\"bee_race_start_level\": 1, \"trnm_start_level\": 1, \"trnm_week_days\": \"wen\", "
+     "\"battle_pass_condition_level\": 1}")
 
 function(simulate out)
   execute_process(COMMAND "${PROGRAM}" --user-dir "${WORK_DIR}/user" --seed 3 --now 2026-03-04T10:00:00 ${ARGN}
@@ -45,6 +46,25 @@ endif()
 string(REGEX MATCH "[^\n]*\n$" ended "${tournament}")
 if(NOT ended MATCHES "\"joined\":false,\"prepared\":false" OR NOT ended MATCHES "\"results\":\\[\\{\"day\":63,")
   message(FATAL_ERROR "the tournament did not end with its result: ${ended}")
+endif()
+
+# Spring runs from 1 March: the pass is created at the start, and levels 2 and 3 earn a badge and a level-up
+# each. Past 1 June it still has rewards to claim, so the next start keeps it listed and adds the summer pass.
+set(pass_steps battlepass start solve 3 state advance 2200 start state)
+simulate(passes ${pass_steps})
+simulate(again ${pass_steps})
+if(NOT passes STREQUAL again)
+  message(FATAL_ERROR "two battle-pass runs differ:\n${passes}\n${again}")
+endif()
+string(REGEX MATCH "^[^\n]*" spring "${passes}")
+if(NOT spring MATCHES "\"level\":3,\"badges\":2,\"loaded\":true,\"passes\":\\[\\{\"id\":\"bp_spring\",\"active\":true,\"listed\":true"
+   OR NOT spring MATCHES "\"level\":2,\"levelMax\":14,")
+  message(FATAL_ERROR "the spring pass did not level up once per solved level past level 1: ${spring}")
+endif()
+string(REGEX MATCH "[^\n]*\n$" summer "${passes}")
+if(NOT summer MATCHES "\"id\":\"bp_spring\",\"active\":false,\"listed\":true,[^}]*\"level\":2,"
+   OR NOT summer MATCHES "\"id\":\"bp_summer\",\"active\":true,\"listed\":true,[^}]*\"level\":0,")
+  message(FATAL_ERROR "after spring the next start should keep its claimable pass and add summer's: ${summer}")
 endif()
 
 if(EXISTS "${WORK_DIR}/user/settings.sqlite")
