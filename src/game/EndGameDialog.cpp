@@ -1,6 +1,7 @@
 // The end-of-level popup: its template, its timed show and its ways out.
 #include "game/EndGameDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,7 @@ namespace {
 
 constexpr float kPanelHeight = 1560;
 constexpr float kBarWidth = 720;
+constexpr float kBarHeight = 56;
 constexpr double kCountDelay = 0.8;
 constexpr float kCountSeconds = 0.8F;
 constexpr float kProgressSeconds = 0.5F;
@@ -96,13 +98,11 @@ void EndGameDialog::Build(engine::GameObject& root) {
 
   engine::Image& bar =
       engine::Widgets::CreatePanel(panel.panel, "Progress bar", engine::palette::kChip, "pill");
-  bar.rectTransform().Place({0.5F, 1}, {0, -880}, {kBarWidth, 56});
-  engine::Image& fill = engine::Widgets::CreateImage(bar.gameObject(), "Progress", "pill");
-  fill.rectTransform().Stretch();
-  fill.SetColor(engine::palette::kGreen);
-  fill.SetType(engine::ImageType::Filled);
-  fill.SetFillMethod(engine::FillMethod::Horizontal);
-  fill.SetFillAmount(0);
+  bar.rectTransform().Place({0.5F, 1}, {0, -880}, {kBarWidth, kBarHeight});
+  // A sliced pill as long as the progress, so that both ends stay round at every length.
+  engine::Image& fill =
+      engine::Widgets::CreatePanel(bar.gameObject(), "Progress", engine::palette::kGreen, "pill");
+  fill.SetRaycastTarget(false);
   engine::Text& progressText =
       engine::Widgets::CreateText(panel.panel, "Progress text", "", {.fontSize = 48});
   progressText.rectTransform().Place({0.5F, 1}, {0, -970}, {kBarWidth, 80});
@@ -114,10 +114,11 @@ void EndGameDialog::Build(engine::GameObject& root) {
   engine::Text& words = engine::Widgets::CreateText(panel.panel, "Words collected", "", {.fontSize = 64});
   words.rectTransform().Place({0.5F, 1}, {0, -1160}, {kBarWidth, 90});
 
-  // The firefly waits at the bar's end until it is sent into the sphere.
+  // The firefly waits at the progress's end until it is sent into the sphere.
   engine::GameObject& flying =
       engine::Widgets::Instantiate(FirefliesSphere::kFireflyTemplate, bar.gameObject());
-  engine::RectTransform::Of(flying).Place({1, 0.5F}, {0, 0}, {56, 56});
+  engine::RectTransform::Of(flying).Place({0, 0.5F}, {kBarHeight / 2, 0}, {kBarHeight, kBarHeight});
+  engine::RectTransform::Of(flying).SetPivot({0.5F, 0.5F});
   dialog.message1 = &panel.title;
   dialog.progress = &fill;
   dialog.progressText = &progressText;
@@ -179,7 +180,9 @@ void EndGameDialog::ShowInternal() {
   const int current = pack != nullptr ? pack->CurrentLevel() : 0;
   const int amount = pack != nullptr ? pack->LevelsAmount() : 0;
   if (amount > 0) {
-    progress->SetFillAmount(static_cast<float>(current - 1) / static_cast<float>(amount));
+    SetProgress(static_cast<float>(current - 1) / static_cast<float>(amount));
+  } else {
+    SetProgress(0);
   }
   Invoke(std::string(kAnimateProgressCall), kProgressDelay, [this] { AnimateProgressActualization(); });
   progressText->SetText(engine::Localization::Format(kProgressTerm, current - 1, amount));
@@ -284,11 +287,24 @@ engine::Routine EndGameDialog::MoveProgress(float target) {
   const float from = progress->FillAmount();
   float elapsed = 0;
   while (elapsed < kProgressSeconds) {
-    progress->SetFillAmount(SmoothStep(from, target, elapsed / kProgressSeconds));
+    SetProgress(SmoothStep(from, target, elapsed / kProgressSeconds));
     co_await engine::NextFrame();
     elapsed += engine::Time::DeltaTime();
   }
-  progress->SetFillAmount(target);
+  SetProgress(target);
+}
+
+void EndGameDialog::SetProgress(float amount) {
+  amount = std::clamp(amount, 0.0F, 1.0F);
+  progress->SetFillAmount(amount);
+  // Never shorter than its height, so its two round ends do not overlap.
+  const float length = std::max(amount * kBarWidth, kBarHeight);
+  engine::RectTransform& fill = progress->rectTransform();
+  fill.Place({0, 0.5F}, {0, 0}, {length, kBarHeight});
+  progress->gameObject().SetActive(amount > 0);
+  if (Firefly* waiting = firefly.Get(); waiting != nullptr && !fireflySent_) {
+    engine::RectTransform::Of(waiting->gameObject()).SetAnchoredPosition({length - kBarHeight / 2, 0});
+  }
 }
 
 void EndGameDialog::SetActualProgressText() {
@@ -301,6 +317,7 @@ void EndGameDialog::SetActualProgressText() {
 void EndGameDialog::SendFireflyInsideSphere() {
   PlayFireflySound();
   if (Firefly* flying = firefly.Get()) {
+    fireflySent_ = true;
     flying->SetContainer(firefliesContainer.Get());
     flying->MoveInsideSphere();
   }

@@ -78,6 +78,8 @@ class EndGameDialog : public DialogUtil::BasePopup {
   engine::Routine FillSphere();
   engine::Routine MoveProgress(float target);
   void AnimateProgressActualization();
+  // The fill's amount and length, and the waiting firefly at its end.
+  void SetProgress(float amount);
   void SetActualProgressText();
   void SendFireflyInsideSphere();
   void ShowOffersOrPopupsIfNeeded();
@@ -97,6 +99,7 @@ class EndGameDialog : public DialogUtil::BasePopup {
   int wordsCount_ = 0;
   engine::Handle<engine::Text> message1;
   engine::Handle<engine::Image> progress;
+  bool fireflySent_ = false;
   engine::Handle<engine::Text> progressText;
   engine::Handle<engine::Text> wordsCollectedText;
   engine::Handle<Firefly> firefly;
