@@ -4,9 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include "GameScreenFixture.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Scenario.h"
 #include "engine/Time.h"
 #include "game/EndGameNeighbours.h"
 #include "services/ServiceCallLog.h"
@@ -329,6 +337,57 @@ TEST_F(EndGameDialogTest, TheComplimentIsOneOfTheLanguagesNonEmptyCompliments) {
   }
   EndGameDialog& popup = ShowAfterSolving(1, 0);
   EXPECT_EQ(compliments.count(popup.Compliment()), 1U);
+}
+
+// The data folder beside the real one whose terms lack every compliment.
+class DataWithoutCompliments {
+ public:
+  DataWithoutCompliments()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("tamberlyn-no-compliments-" + std::to_string(::getpid()))) {
+    namespace fs = std::filesystem;
+    const fs::path source(TAMBERLYN_SOURCE_DATA_DIR);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "resources" / "Localization");
+    fs::create_directory_symlink(source / "files", folder_ / "files");
+    fs::create_directory_symlink(source / "assets", folder_ / "assets");
+    for (const fs::directory_entry& entry : fs::directory_iterator(source / "resources")) {
+      if (entry.path().filename() != "Localization") {
+        fs::create_symlink(entry.path(), folder_ / "resources" / entry.path().filename());
+      }
+    }
+    std::ifstream in(source / "resources" / "Localization" / "terms.csv");
+    std::ofstream out(folder_ / "resources" / "Localization" / "terms.csv");
+    for (std::string line; std::getline(in, line);) {
+      if (!line.starts_with("Compliments/")) {
+        out << line << "\n";
+      }
+    }
+  }
+  ~DataWithoutCompliments() { std::filesystem::remove_all(folder_); }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+TEST(EndGameComplimentTest, ALanguageWithoutComplimentsLeavesTheTitleEmptyAndSaysSo) {
+  DataWithoutCompliments data;
+  engine::Scenario scenario;
+  engine::Paths::SetDataDir(data.Folder());
+  auto store = engine::Settings::InMemory();
+  engine::Settings::Use(store);
+  engine::Localization::SetCurrentLanguageCode("en");
+  ASSERT_TRUE(engine::Localization::TermsOfCategory("Compliments").empty());
+  PacksDataManager::InitPacks();
+  engine::Widgets::CreateCanvas("Screen");
+  engine::LogCapture log;
+  EndGameDialog* popup = EndGameDialog::Show(*PacksDataManager::GetPackId(0), 3, nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Compliment(), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No compliment has a text in this language"));
+  engine::Paths::SetDataDir(TAMBERLYN_SOURCE_DATA_DIR);
+  engine::Settings::Use(nullptr);
 }
 
 }  // namespace
