@@ -10,7 +10,6 @@
 #include "Analytics/AnalyticsEvents.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "Analytics/BattlePassAnalyticsReader.h"
-#include "Analytics/PlantAnalyticsReader.h"
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BattlePass/BattlePassAnalyticsSource.h"
 #include "BattlePass/BattlePassManager.h"
@@ -303,9 +302,7 @@ void FillSeams() {
   // what the program has.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
   SettingsDialogNeighbours::Use(std::make_shared<InertSettingsDialogNeighbours>());
-  // The plant collection's feature events read empty values until its reader exists; the battle pass reads
-  // its passes.
-  PlantAnalyticsReader::Use(std::make_shared<PlantAnalyticsReader>());
+  PlantAnalyticsReader::Use(MakePlantStateReader());
   BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsSource>());
 }
 

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Analytics/PlantAnalyticsReader.h"
 #include "core/StartupDependents.h"
 
 namespace app {
 
 // Installs this run's implementation of every seam; RegisterStartup calls it.
 void FillSeams();
+// What the plant events read of the plant state.
+std::shared_ptr<PlantAnalyticsReader> MakePlantStateReader();
 
 // The loading sequence's calls into the subsystems built so far; the others keep their logging stand-ins.
 class StartupSteps : public StartupDependents {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Ads/CustomAdsManager.h"
+#include "Analytics/PlantAnalyticsReader.h"
 #include "FileParser/WordsDataManager.h"
 #include "app/Seams.h"
 #include "app/Startup.h"
@@ -31,6 +32,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "plant/PlantsConfigManager.h"
+#include "plant/PlantsDataManager.h"
 #include "services/FirebaseApp.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
@@ -145,6 +148,23 @@ TEST(RemoveUnnecessaryEventSystemTest, BesideAnotherOnlyTheTaggedEventSystemStay
     run.Step();
     EXPECT_EQ(EventSystemTags(), c.left) << c.tags.size() << " event systems";
   }
+}
+
+TEST_F(LoadingSequenceTest, TheColdStartLoadsThePlantTablesAndStateWhichThePlantEventsRead) {
+  engine::LogCapture capture;
+  Boot();
+  ASSERT_TRUE(RunUntilMainScene(60));
+  const plant::PlantsConfigManager* config = plant::PlantsConfigManager::Instance();
+  ASSERT_NE(config, nullptr) << "made before its first data step";
+  EXPECT_TRUE(config->IsInitialized());
+  EXPECT_FALSE(capture.Contains("The plant tables did not load"));
+  plant::PlantsDataManager& data = plant::PlantsDataManager::Instance();
+  ASSERT_TRUE(data.IsInitialized());
+  EXPECT_TRUE(data.GetPlant("plant_7").IsUnlocked);
+  EXPECT_EQ(data.GetCurrentPlantBagId(), "tutorial_bag");
+  EXPECT_EQ(PlantAnalyticsReader::Current().SelectedPlant().Id, "plant_7");
+  EXPECT_EQ(PlantAnalyticsReader::Current().UnlockedPlantsCount(), 1);
+  EXPECT_EQ(PlantAnalyticsReader::Current().Bag("garden_bag").Price, 300);
 }
 
 TEST_F(LoadingSequenceTest, TheColdStartReportsEachProgressAndSwapsTheLoadingSceneForTheMainScene) {

@@ -27,14 +27,16 @@ std::optional<Vector2> SvgSize(const std::string& text) {
     return std::nullopt;
   }
   const std::string tag = text.substr(start, text.find('>', start) - start);
-  const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+))");
-  const std::regex height(R"(\sheight\s*=\s*["']([0-9.]+))");
+  // Built once: compiling a pattern costs far more than matching a header with it.
+  static const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+))");
+  static const std::regex height(R"(\sheight\s*=\s*["']([0-9.]+))");
   std::smatch w;
   std::smatch h;
   if (std::regex_search(tag, w, width) && std::regex_search(tag, h, height)) {
     return Vector2{std::stof(w[1]), std::stof(h[1])};
   }
-  const std::regex viewBox(R"(viewBox\s*=\s*["'][-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+  static const std::regex viewBox(
+      R"(viewBox\s*=\s*["'][-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
   std::smatch box;
   if (std::regex_search(tag, box, viewBox)) {
     return Vector2{std::stof(box[1]), std::stof(box[2])};
