@@ -209,6 +209,31 @@ void Files::ReplaceWithBackup(const fs::path& temp, const fs::path& main, const 
   MoveOver(temp, main);
 }
 
+std::string Files::ReadAllText(const fs::path& path) {
+  RaiseIfFailing(FileOperation::Read, path);
+  std::FILE* file = Open(path, "rb", "cannot read");
+  std::string text;
+  char buffer[1 << 14];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, count);
+  }
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) {
+    Throw(path, error, "cannot read");
+  }
+  return text;
+}
+
+void Files::WriteAllText(const fs::path& path, std::string_view text) {
+  RaiseIfFailing(FileOperation::Write, path);
+  std::FILE* file = Open(path, "wb", "cannot write");
+  WriteAll(file, text, path);
+  CloseChecked(file, path, "cannot write");
+}
+
 void Files::ReplaceWith(const fs::path& temp, const fs::path& main) {
   RaiseIfFailing(FileOperation::Replace, main);
   MoveOver(temp, main);

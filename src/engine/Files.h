@@ -56,6 +56,10 @@ class Files {
   static std::uint64_t Length(const std::filesystem::path& path);
   // Appends the text and a line feed, creating the file when missing, and closes it again.
   static void AppendLine(const std::filesystem::path& path, std::string_view line);
+  // The whole file as bytes (UTF-8 text, nothing skipped).
+  static std::string ReadAllText(const std::filesystem::path& path);
+  // Creates or empties the file, writes exactly the text (no byte-order mark) and closes it.
+  static void WriteAllText(const std::filesystem::path& path, std::string_view text);
   // Creates the folder and its missing parents.
   static void CreateDirectory(const std::filesystem::path& path);
   // The names of the files directly in the folder, in the order the file system lists them.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/ISerializer.h"
+#include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/IsOptional.h"
 #include "engine/Json.h"
 #include "engine/JsonFields.h"
 
@@ -16,7 +17,14 @@ namespace Orvalle::Serialization {
 template <class T>
 class SerializerEngineJson : public ISerializer<T> {
  public:
-  std::string Serialize(const T& value) override { return engine::ToJsonText(value); }
+  // An empty optional is the text null.
+  std::string Serialize(const T& value) override {
+    if constexpr (detail::IsOptional<T>::value) {
+      return value ? engine::ToJsonText(*value) : std::string("null");
+    } else {
+      return engine::ToJsonText(value);
+    }
+  }
   // Empty text and null give `defaultValue`; otherwise a new record with the members the text holds.
   // Malformed text or a value that is no object throws std::invalid_argument.
   T Deserialize(std::string_view value, T defaultValue) override {
@@ -34,9 +42,15 @@ class SerializerEngineJson : public ISerializer<T> {
     if (!json->is_object()) {
       throw std::invalid_argument(std::string("a JSON record must be an object, not ") + json->type_name());
     }
-    T record{};
-    engine::FromJson(*json, record);
-    return record;
+    if constexpr (detail::IsOptional<T>::value) {
+      typename T::value_type record{};
+      engine::FromJson(*json, record);
+      return record;
+    } else {
+      T record{};
+      engine::FromJson(*json, record);
+      return record;
+    }
   }
 };
 

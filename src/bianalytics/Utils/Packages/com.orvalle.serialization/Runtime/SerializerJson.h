@@ -11,17 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/ISerializer.h"
+#include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/IsOptional.h"
 #include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/JsonSerializerSettings.h"
 #include "engine/Json.h"
 
 namespace Orvalle::Serialization {
-
-namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class U>
-struct IsOptional<std::optional<U>> : std::true_type {};
-}  // namespace detail
 
 template <class T>
 class SerializerJson : public ISerializer<T> {
