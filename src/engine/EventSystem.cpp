@@ -10,7 +10,7 @@
 #include "engine/detail/InterfaceState.h"
 #include "engine/detail/InterfaceTree.h"
 #include "engine/detail/PointerRouting.h"
-#include "engine/detail/ProcessCore.h"
+#include "engine/detail/TreeVersion.h"
 
 namespace engine {
 namespace {
@@ -48,10 +48,10 @@ GameObject* HandlerOf(GameObject* object) {
 const detail::InterfaceSnapshot& HitSnapshot() {
   detail::InterfaceState& ui = detail::Interface();
   const int frame = Time::FrameCount();
-  if (frame != ui.hitSnapshotFrame || detail::Core().world.TreeVersion() != ui.hitSnapshotTree) {
+  if (frame != ui.hitSnapshotFrame || detail::treeVersion != ui.hitSnapshotTree) {
     detail::TakeSnapshot(ui.hitSnapshot);
     ui.hitSnapshotFrame = frame;
-    ui.hitSnapshotTree = detail::Core().world.TreeVersion();
+    ui.hitSnapshotTree = detail::treeVersion;
   }
   return ui.hitSnapshot;
 }

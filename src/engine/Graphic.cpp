@@ -3,17 +3,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/detail/TreeVersion.h"
 
 namespace engine {
 
-Graphic::Graphic() : rect_(RectTransform::Of(gameObject())) {}
+Graphic::Graphic() : rect_(&RectTransform::Of(gameObject())), rectTreeVersion_(detail::treeVersion) {}
 
 RectTransform& Graphic::rectTransform() const {
-  if (RectTransform* rect = rect_.Get()) {
-    return *rect;
+  if (rectTreeVersion_ != detail::treeVersion) {
+    rect_ = &RectTransform::Of(gameObject());
+    rectTreeVersion_ = detail::treeVersion;
   }
-  rect_ = RectTransform::Of(gameObject());
-  return *rect_.Get();
+  return *rect_;
 }
 
 bool Graphic::IsHit(Vector2 world) const {

@@ -1,6 +1,8 @@
 // The base of everything the interface draws (images, texts): a colour, a hit-test switch and a state tint.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -47,7 +49,9 @@ class Graphic : public Component {
   // Appends the draw commands of this graphic; called while presenting, so it must change nothing.
   virtual void Paint(detail::PaintContext& context) const = 0;
 
-  mutable Handle<RectTransform> rect_;
+  // Kept while no object tree changes, which is when the object's RectTransform could go.
+  mutable RectTransform* rect_;
+  mutable std::uint64_t rectTreeVersion_;
   engine::Color color_{1, 1, 1, 1};
   engine::Color tint_{1, 1, 1, 1};
   bool raycastTarget_ = true;

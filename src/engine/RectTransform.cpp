@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/detail/RectMath.h"
+#include "engine/detail/TreeVersion.h"
 
 namespace engine {
 
@@ -58,17 +59,6 @@ Affine2D WorldMatrix(const RectTransform& rect) {
 }
 
 }  // namespace detail
-
-namespace {
-
-// Counts RectTransforms made, so that a cached "the parent has none" is asked again once one may exist.
-std::uint64_t generation = 1;
-
-}  // namespace
-
-RectTransform::RectTransform() {
-  ++generation;
-}
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) {
@@ -159,16 +149,13 @@ RectTransform* RectTransform::Parent() const {
   if (parent == nullptr) {
     return nullptr;
   }
-  if (parent == cachedParentObject_ && cachedGeneration_ == generation) {
-    if (Component* cached = cachedParent_.Get(); cached != nullptr || cachedParent_.Id().serial == 0) {
-      return static_cast<RectTransform*>(cached);
-    }
+  if (parent == cachedParentObject_ && cachedTreeVersion_ == detail::treeVersion) {
+    return cachedParent_;
   }
-  RectTransform* found = parent->GetComponent<RectTransform>();
   cachedParentObject_ = parent;
-  cachedParent_ = found;
-  cachedGeneration_ = generation;
-  return found;
+  cachedParent_ = parent->GetComponent<RectTransform>();
+  cachedTreeVersion_ = detail::treeVersion;
+  return cachedParent_;
 }
 
 std::size_t RectTransform::SiblingIndex() const {

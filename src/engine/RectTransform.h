@@ -21,8 +21,6 @@ namespace engine {
 // An element whose parent has no RectTransform is placed relative to a parent of size zero at the origin.
 class RectTransform final : public Component {
  public:
-  RectTransform();
-
   // The element's RectTransform, added when it has none; valid while the object lives.
   static RectTransform& Of(GameObject& object);
 
@@ -102,11 +100,11 @@ class RectTransform final : public Component {
   Vector2 sizeDelta_{100, 100};
   Vector2 localScale_{1, 1};
   float rotation_ = 0;
-  // Parent() is asked on every geometry query; its answer is kept until the parent object changes or any
-  // RectTransform is made.
+  // Parent() is asked on every geometry query; its answer is kept while no object tree changes (a component
+  // made or destroyed, an object moved), so the pointer kept is still the parent's.
   mutable const GameObject* cachedParentObject_ = nullptr;
-  mutable Handle<Component> cachedParent_;  // a RectTransform
-  mutable std::uint64_t cachedGeneration_ = 0;
+  mutable RectTransform* cachedParent_ = nullptr;
+  mutable std::uint64_t cachedTreeVersion_ = 0;
 };
 
 }  // namespace engine

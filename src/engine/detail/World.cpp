@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/detail/Guard.h"
 #include "engine/detail/ProcessCore.h"
+#include "engine/detail/TreeVersion.h"
 
 namespace engine::detail {
 namespace {
@@ -42,7 +43,7 @@ World::World() : persistent_(new Scene("DontDestroyOnLoad")) {}
 World::~World() = default;
 
 GameObject& World::CreateObject(std::string name, GameObject* parent, bool held) {
-  ++treeVersion_;
+  ++treeVersion;
   std::unique_ptr<GameObject> created(new GameObject(std::move(name)));
   GameObject& object = *created;
   if (held) {
@@ -70,7 +71,7 @@ void World::Release(GameObject& object) {
 }
 
 void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
-  ++treeVersion_;
+  ++treeVersion;
   Component& added = *component;
   owner.components_.push_back(std::move(component));
   owner.found_.clear();
@@ -106,7 +107,7 @@ void World::SetParent(GameObject& object, GameObject* parent) {
                "' is being destroyed; do it from the next frame (Invoke) instead");
     return;
   }
-  ++treeVersion_;
+  ++treeVersion;
   Scene* scene = SceneOf(object);
   std::unique_ptr<GameObject> moved = Detach(object);
   if (parent != nullptr) {
@@ -122,7 +123,7 @@ void World::SetParent(GameObject& object, GameObject* parent) {
 }
 
 void World::SetSiblingIndex(GameObject& object, std::size_t index) {
-  ++treeVersion_;
+  ++treeVersion;
   auto& siblings = SiblingsOf(object);
   const auto from = static_cast<std::ptrdiff_t>(SiblingIndex(object));
   const auto to = static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
@@ -409,7 +410,7 @@ void World::RefreshActivation(GameObject& object) {
     return;
   }
   object.activeInHierarchy_ = active;
-  ++treeVersion_;
+  ++treeVersion;
   for (const Handle<Component>& handle : HandlesOf(object.components_)) {
     Component* component = handle.Get();
     if (component == nullptr || object.activeInHierarchy_ != active) {
@@ -439,7 +440,7 @@ void World::Enable(Component& component) {
     return;
   }
   component.live_ = true;
-  ++treeVersion_;
+  ++treeVersion;
   CallLogged([&] { component.OnEnable(); });
 }
 
@@ -448,7 +449,7 @@ void World::Disable(Component& component) {
     return;
   }
   component.live_ = false;
-  ++treeVersion_;
+  ++treeVersion;
   Core().scheduler.StopOwner(component.Id());
   CallLogged([&] { component.OnDisable(); });
 }
@@ -470,7 +471,7 @@ void World::DestroyNow(Component& component) {
   std::unique_ptr<Component> removed = std::move(*it);
   owned.erase(it);
   component.gameObject().found_.clear();
-  ++treeVersion_;
+  ++treeVersion;
   Core().registry.Remove(removed->Id());
 }
 
@@ -504,7 +505,7 @@ void World::Unregister(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
-  ++treeVersion_;
+  ++treeVersion;
   auto& siblings = SiblingsOf(object);
   auto it =
       std::find_if(siblings.begin(), siblings.end(), [&](const auto& item) { return item.get() == &object; });

@@ -2,7 +2,6 @@
 // passes, deferred destroys and scene loads.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,9 +33,6 @@ class World {
   Scene* SceneOf(const GameObject& object) const;
   GameObject* Find(std::string_view nameOrPath) const;
   std::vector<Component*> AllComponents(bool includeInactive) const;
-  // Moves on whenever an object or component is made, activated, enabled, moved in the tree or destroyed, so
-  // that what was read from the tree can tell it is still current.
-  std::uint64_t TreeVersion() const { return treeVersion_; }
 
   void QueueDestroy(Object& object);
   void DestroyNow(GameObject& object);
@@ -95,7 +91,6 @@ class World {
   std::vector<Handle<Component>> components_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<SceneOperation> sceneOperations_;
-  std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine::detail
