@@ -10,9 +10,8 @@
 #include <utility>
 
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/Arguments.h"
-#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/HandlerList.h"
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/IInternalLogger.h"
-#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/IStorageValueContainer.h"
+#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/StorageValueEvents.h"
 #include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/SerializerEngineJson.h"
 #include "engine/Files.h"
 
@@ -21,12 +20,11 @@ namespace Orvalle::DataStorage {
 // A missing or unreadable file gives the factory's instance (else a new T), which is not written until a
 // set. A file that does not parse is first copied aside under its name with "_unreadable". A save writes a
 // temp file beside the file and renames it over the file, so the file is never torn. File failures are
-// logged, never thrown.
+// logged, never thrown. It never reloads: a holder that changed the file calls NotifyChangedExternally.
 template <class T>
-class ContainerFileSerializable final : public IStorageValueContainer<std::shared_ptr<T>> {
+class ContainerFileSerializable final : public StorageValueEvents<std::shared_ptr<T>> {
  public:
   using Value = std::shared_ptr<T>;
-  using Handler = typename IStorageValueContainer<Value>::Handler;
   using InstanceFactory = std::function<Value()>;
   using Serializer = Serialization::ISerializer<std::optional<T>>;
 
@@ -46,17 +44,6 @@ class ContainerFileSerializable final : public IStorageValueContainer<std::share
     }
   }
 
-  engine::Subscription SubscribeOnChanged(Handler handler) override {
-    return _onChanged.Subscribe(std::move(handler));
-  }
-  void UnsubscribeOnChanged(engine::Subscription& subscription) override { subscription.Unsubscribe(); }
-  engine::Subscription SubscribeOnChangedExternally(Handler handler) override {
-    return _onChangedExternally.Subscribe(std::move(handler));
-  }
-  void UnsubscribeOnChangedExternally(engine::Subscription& subscription) override {
-    subscription.Unsubscribe();
-  }
-
   Value GetValue() override {
     if (!_isLoaded) {
       Load();
@@ -66,13 +53,10 @@ class ContainerFileSerializable final : public IStorageValueContainer<std::share
   // The OnChanged listeners hear of the change before it is applied and get the value being replaced. An
   // empty state is kept in memory and leaves the file as it was.
   void SetValue(Value state) override {
-    NotifyChanged();
+    this->NotifyChanged();
     _value = std::move(state);
     Save();
   }
-  void NotifyChanged() override { Notify(_onChanged); }
-  // For a holder that changed the file behind the container; the container never reloads.
-  void NotifyChangedExternally() override { Notify(_onChangedExternally); }
 
  private:
   void Load() {
@@ -134,11 +118,6 @@ class ContainerFileSerializable final : public IStorageValueContainer<std::share
       _logger->LogException(std::current_exception());
     }
   }
-  void Notify(const HandlerList<Value>& handlers) {
-    if (!handlers.Empty()) {
-      handlers.Invoke(GetValue());
-    }
-  }
 
   std::filesystem::path _filePath;
   std::shared_ptr<IInternalLogger> _logger;
@@ -147,8 +126,6 @@ class ContainerFileSerializable final : public IStorageValueContainer<std::share
   std::filesystem::path _folderSave;
   bool _isLoaded = false;
   Value _value;
-  HandlerList<Value> _onChanged;
-  HandlerList<Value> _onChangedExternally;
 };
 
 }  // namespace Orvalle::DataStorage

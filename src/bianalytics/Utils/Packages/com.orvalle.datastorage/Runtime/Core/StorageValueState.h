@@ -11,11 +11,10 @@
 #include <utility>
 
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/Arguments.h"
-#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/HandlerList.h"
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/IInternalLogger.h"
-#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/IStorageValueContainer.h"
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/IStorageValueStateLoader.h"
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/StorageValueContainerString.h"
+#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/StorageValueEvents.h"
 #include "bianalytics/Utils/Packages/com.orvalle.serialization/Runtime/ISerializer.h"
 
 namespace Orvalle::DataStorage {
@@ -27,11 +26,10 @@ inline constexpr std::string_view kUnreadableSuffix = "_unreadable";
 // kept in memory and written back as text on every set; a merge or an external change of the store reloads
 // it.
 template <class T, class TReturn = T>
-class StorageValueState : public IStorageValueContainer<std::shared_ptr<TReturn>>,
+class StorageValueState : public StorageValueEvents<std::shared_ptr<TReturn>>,
                           public IStorageValueStateLoader {
  public:
   using Value = std::shared_ptr<TReturn>;
-  using Handler = typename IStorageValueContainer<Value>::Handler;
   using ProviderDefault = std::function<std::shared_ptr<T>()>;
   using Serializer = Serialization::ISerializer<std::optional<T>>;
 
@@ -48,17 +46,6 @@ class StorageValueState : public IStorageValueContainer<std::shared_ptr<TReturn>
   }
   StorageValueState(const StorageValueState&) = delete;
   StorageValueState& operator=(const StorageValueState&) = delete;
-
-  engine::Subscription SubscribeOnChanged(Handler handler) override {
-    return _onChanged.Subscribe(std::move(handler));
-  }
-  void UnsubscribeOnChanged(engine::Subscription& subscription) override { subscription.Unsubscribe(); }
-  engine::Subscription SubscribeOnChangedExternally(Handler handler) override {
-    return _onChangedExternally.Subscribe(std::move(handler));
-  }
-  void UnsubscribeOnChangedExternally(engine::Subscription& subscription) override {
-    subscription.Unsubscribe();
-  }
 
   // A missing state becomes the provider's object, else a new T, in memory only.
   Value GetValue() override {
@@ -78,10 +65,8 @@ class StorageValueState : public IStorageValueContainer<std::shared_ptr<TReturn>
     }
     _state = record;
     _container->SetValue(_serializer->Serialize(std::optional<T>(*record)));
-    NotifyChanged();
+    this->NotifyChanged();
   }
-  void NotifyChanged() override { Notify(_onChanged); }
-  void NotifyChangedExternally() override { Notify(_onChangedExternally); }
 
   // A text that does not deserialize is logged, kept aside under the key with kUnreadableSuffix, and leaves
   // the state absent; the text under the key itself stays until the next set.
@@ -120,12 +105,7 @@ class StorageValueState : public IStorageValueContainer<std::shared_ptr<TReturn>
     if (!_state) {
       UseDefault();
     }
-    NotifyChangedExternally();
-  }
-  void Notify(const HandlerList<Value>& handlers) {
-    if (!handlers.Empty()) {
-      handlers.Invoke(GetValue());
-    }
+    this->NotifyChangedExternally();
   }
 
   std::string _keyStorage;
@@ -134,8 +114,6 @@ class StorageValueState : public IStorageValueContainer<std::shared_ptr<TReturn>
   ProviderDefault _providerDefault;
   std::unique_ptr<StorageValueContainerString> _container;
   std::shared_ptr<T> _state;
-  HandlerList<Value> _onChanged;
-  HandlerList<Value> _onChangedExternally;
   engine::Subscription _reload;
 };
 
