@@ -422,6 +422,12 @@ void BeeMetaManager::SavePlayerData() {
   }
 }
 
+void BeeMetaManager::SetPlayerProgress(int levelsFinished, float timeElapsed) {
+  EnsurePlayerRecord();
+  State().playerData->LevelsFinished = levelsFinished;
+  State().playerData->TimeElapsed = timeElapsed;
+}
+
 void BeeMetaManager::SavePlayerData(const PlayerInfo& info) {
   EnsurePlayerRecord();
   State().playerData->PlayerInfo = info;

@@ -56,6 +56,8 @@ class BeeMetaManager {
   // Closes the race: the record goes, the player keeps identity and place but restarts from 0 levels.
   static void EndMetaRace();
   static void SavePlayerData();
+  // The player's progress in this race, kept in memory until the next save (the race simulation's levels).
+  static void SetPlayerProgress(int levelsFinished, float timeElapsed);
   static void SavePlayerData(const PlayerInfo& info);
   static void SaveData();
   // The pack id and word count of the latest end-of-level popup.

@@ -23,6 +23,8 @@
 #include "core/QV/DataManager.h"
 #include "core/RCManagerDependents.h"
 #include "core/Socials/SocialManagerSources.h"
+#include "debug/DebugPanelAccessController.h"
+#include "debug/DebugPanelNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
@@ -228,6 +230,14 @@ class PlayerScoreDates final : public Socials::SocialManagerSources {
   void SaveScorePublishDate() override { DataManager::SaveScorePublishDate(); }
 };
 
+// The settings popup's sound-slider switch reaches the debug panel's gate.
+class DebugPanelGate final : public SettingsDialogNeighbours {
+ public:
+  void RequestManualOverrideRefresh(bool openPanelIfEnabled) override {
+    DebugPanelAccessController::RequestManualOverrideRefresh(openPanelIfEnabled);
+  }
+};
+
 }  // namespace
 
 void StartupSteps::InitAudioMixer() {
@@ -298,10 +308,11 @@ void FillSeams() {
   RewardedVideo::Use(std::make_shared<ButtonRewardedVideo>());
   EndGameNeighbours::Use(std::make_shared<EndGameCalls>());
   CalendarNeighbours::Use(std::make_shared<CalendarCalls>());
-  // The avatar set and the version are the shell's own; the debug panel is not built yet, so its stand-in is
-  // what the program has.
+  // The avatar set and the version are the shell's own.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
-  SettingsDialogNeighbours::Use(std::make_shared<InertSettingsDialogNeighbours>());
+  SettingsDialogNeighbours::Use(std::make_shared<DebugPanelGate>());
+  // The debug panel's calls to the plant bags and the battle pass are logged stand-ins still.
+  DebugPanelNeighbours::Use(std::make_shared<DebugPanelNeighbours>());
   PlantAnalyticsReader::Use(MakePlantStateReader());
   BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsSource>());
 }

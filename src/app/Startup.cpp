@@ -30,6 +30,10 @@
 #include "core/QV/QVPrefsHandler.h"
 #include "core/QVSettings.h"
 #include "core/RCManager.h"
+#include "debug/DebugPanelAccessController.h"
+#include "debug/DebugPanelOptions.h"
+#include "debug/RCDebugInfo.h"
+#include "engine/DebugPanel.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
@@ -46,12 +50,6 @@ namespace {
 template <class Part>
 PreloadSystem::FirebasePartAdder Add() {
   return [](engine::GameObject& managers) { managers.AddComponent<Part>(); };
-}
-
-// A hook of a subsystem that does not exist yet: it says so in the log, so the start-up order stays visible.
-void RegisterNotBuilt(engine::StartupGroup group, std::string name) {
-  engine::StartupHooks::Register(group, name,
-                                 [name] { Debugging::Console::Log(name + ": not built yet, skipped"); });
 }
 
 void RegisterScenes() {
@@ -87,7 +85,10 @@ void RegisterStartup() {
                          [] { FirebaseCrashlytics::CreateBootstrapObject(); });
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "QV.DataManager.InitFirstOpen",
                          [] { QV::DataManager::InitFirstOpen(); });
-  RegisterNotBuilt(StartupGroup::BeforeSceneLoad, "PreloadSystem.InitializeDebugPanel");
+  StartupHooks::Register(StartupGroup::BeforeSceneLoad, "PreloadSystem.InitializeDebugPanel", [] {
+    PreloadSystem::InitializeDebugPanel([] { engine::DebugPanel::AddOptions(DebugPanelOptions::Instance()); },
+                                        Add<DebugPanelAccessController>(), Add<RCDebugInfo>());
+  });
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "PreloadSystem.LoadSignInManagers",
                          [] { PreloadSystem::LoadSignInManagers(); });
   StartupHooks::Register(StartupGroup::BeforeSceneLoad, "ConversionDataHostInstaller.Register",

@@ -34,6 +34,7 @@
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "services/AndroidBridge.h"
+#include "services/AppMetrica.h"
 #include "services/AppsFlyer.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/InstallReferrer.h"
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
   engine::Log::SetFile(userDir / "engine.log");
   engine::Settings::Use(engine::Settings::Open(userDir / engine::Settings::kFileName));
   services::ServiceCallLog::Instance().SetFile(userDir / "service_calls.jsonl");
+  services::AppMetrica::KeepDeviceIdIn(userDir);
   // Headless runs draw only for a screenshot; a window that cannot open leaves the run headless.
   std::shared_ptr<engine::PresenterBackend> presenter;
   bool windowInput = false;

@@ -19,6 +19,18 @@ void PreloadSystem::InitializeMobileFirebaseManagersSet(const std::vector<Fireba
   }
 }
 
+void PreloadSystem::InitializeDebugPanel(const std::function<void()>& registerOptions,
+                                         const ComponentAdder& addGate,
+                                         const ComponentAdder& addRCDebugInfo) {
+  registerOptions();
+  engine::GameObject& controller = engine::GameObject::Create(DebugPanelControllerName);
+  engine::DontDestroyOnLoad(controller);
+  addGate(controller);
+  engine::GameObject& info = engine::GameObject::Create(RCDebugInfoName);
+  engine::DontDestroyOnLoad(info);
+  addRCDebugInfo(info);
+}
+
 void PreloadSystem::LoadSignInManagers() {
   engine::GameObject& managers = engine::GameObject::Create(SignInManagersName);
   engine::DontDestroyOnLoad(managers);

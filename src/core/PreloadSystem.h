@@ -18,6 +18,14 @@ class PreloadSystem {
   // Builds the persistent "FirebaseManagers": FirebaseManagersParent first, then `parts` in order.
   static void InitializeFirebaseManagersSet(const std::vector<FirebasePartAdder>& parts);
   static void InitializeMobileFirebaseManagersSet(const std::vector<FirebasePartAdder>& parts);
+  // Adds one component to a persistent object of the debug panel.
+  using ComponentAdder = std::function<void(engine::GameObject&)>;
+  static constexpr const char* DebugPanelControllerName = "Debug Panel Controller";
+  static constexpr const char* RCDebugInfoName = "RC Debug Info";
+  // Registers the panel's options container (`registerOptions`), then builds the persistent "Debug Panel
+  // Controller" with the gate and "RC Debug Info" with the status keeper.
+  static void InitializeDebugPanel(const std::function<void()>& registerOptions,
+                                   const ComponentAdder& addGate, const ComponentAdder& addRCDebugInfo);
   // Builds the persistent "SignInManagers": SignInManagersParent, then GoogleSignInManager.
   static void LoadSignInManagers();
 };

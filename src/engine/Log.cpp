@@ -4,6 +4,7 @@
 #include "engine/LogFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -26,6 +27,8 @@ LogState& State() {
   static LogState* state = new LogState();
   return *state;
 }
+
+std::atomic<void (*)(LogLevel, const std::string&)> forwarder{nullptr};
 
 constexpr std::string_view kHidden = "<secret>";
 
@@ -76,19 +79,27 @@ void Log::Exception(const std::exception& e) {
 
 void Log::Write(LogLevel level, std::string_view shown) {
   LogState& state = State();
-  std::lock_guard lock(state.mutex);
   std::string text(shown);
-  Hide(state, text);
-  if (state.file.IsOpen()) {
-    state.file.WriteLine("[" + std::string(LogLevelName(level)) + "] " + text);
+  {
+    std::lock_guard lock(state.mutex);
+    Hide(state, text);
+    if (state.file.IsOpen()) {
+      state.file.WriteLine("[" + std::string(LogLevelName(level)) + "] " + text);
+    }
+    if (state.capture != nullptr) {
+      state.capture->lines_.push_back({level, text});
+    } else if (state.echo) {
+      std::cerr << '[' << LogLevelName(level) << "] " << text << '\n';
+    }
   }
-  if (state.capture != nullptr) {
-    state.capture->lines_.push_back({level, text});
-    return;
+  // Outside the lock: the forwarder queues work for the main thread, whose drain may itself log.
+  if (auto* forward = forwarder.load()) {
+    forward(level, text);
   }
-  if (state.echo) {
-    std::cerr << '[' << LogLevelName(level) << "] " << text << '\n';
-  }
+}
+
+void detail::SetLogForwarder(void (*forward)(LogLevel level, const std::string& text)) {
+  forwarder.store(forward);
 }
 
 void Log::SetFile(const std::filesystem::path& path) {

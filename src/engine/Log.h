@@ -41,6 +41,12 @@ class Log {
   static void HideSecretsIn(std::string& text);
 };
 
+namespace detail {
+// Called with every line after it is written, from the thread that wrote it (LogMessages forwards it to the
+// main thread); nullptr stops it.
+void SetLogForwarder(void (*forwarder)(LogLevel level, const std::string& text));
+}  // namespace detail
+
 // While alive, lines are collected here instead of being echoed, so a test asserts on an expected error
 // without printing it. Captures nest: the innermost one receives the lines.
 class LogCapture {

@@ -41,6 +41,13 @@ void AndroidBridge::ShareText(std::string_view title, std::string_view text) {
   }
 }
 
+void AndroidBridge::SetClipboardText(std::string_view text) {
+  ServiceCallLog::Instance().Record("android", "Clipboard", {{"text", std::string(text)}});
+  if (State().clipboard && SDL_SetClipboardText(std::string(text).c_str()) != 0) {
+    engine::Log::Warning(std::string("The text could not be put on the clipboard: ") + SDL_GetError());
+  }
+}
+
 void AndroidBridge::UseClipboard(bool use) {
   State().clipboard = use;
 }

@@ -1,12 +1,77 @@
 // Stand-in for the AppMetrica client.
 #include "services/AppMetrica.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Process.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
 namespace {
 
 constexpr std::string_view kService = "appmetrica";
+
+struct AppMetricaState {
+  std::function<AppMetrica::DeviceIdAnswer()> deviceId;
+};
+
+bool IsDeviceId(std::string_view text) {
+  return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Kept outside the process's runs, as the program's folders are.
+struct DeviceIdHome {
+  std::filesystem::path folder;
+  std::string id;  // the id of a program run without a folder
+};
+
+DeviceIdHome& Home() {
+  static DeviceIdHome home;
+  return home;
+}
+
+std::string NewDeviceId() {
+  std::random_device device;
+  std::string id;
+  for (int i = 0; i < 4; ++i) {
+    char part[9];
+    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+    id += part;
+  }
+  return id;
+}
+
+// The folder's id: read back when the file holds one, else made from 128 random bits and written.
+AppMetrica::DeviceIdAnswer FolderDeviceId() {
+  DeviceIdHome& home = Home();
+  if (home.folder.empty()) {
+    if (home.id.empty()) {
+      home.id = NewDeviceId();
+    }
+    return {home.id, {}};
+  }
+  const std::filesystem::path file = home.folder / AppMetrica::DeviceIdFileName;
+  std::string id;
+  if (std::ifstream in(file); in) {
+    std::getline(in, id);
+    if (IsDeviceId(id)) {
+      return {id, {}};
+    }
+    engine::Log::Warning("The AppMetrica device id file holds no id; a new one is made");
+  }
+  id = NewDeviceId();
+  std::ofstream out(file, std::ios::trunc);
+  out << id << '\n';
+  if (!out) {
+    return {{}, "the device id could not be stored in " + file.string()};
+  }
+  return {id, {}};
+}
 
 }  // namespace
 
@@ -73,6 +138,24 @@ void AppMetrica::ReportAdRevenue(const AdRevenue& revenue) {
 void AppMetrica::ReportExternalAttribution(std::string_view source, std::string_view data) {
   ServiceCallLog::Instance().Record(kService, "ReportExternalAttribution", {{"source", std::string(source)}},
                                     std::string(data));
+}
+
+void AppMetrica::RequestAppMetricaDeviceID(const std::function<void(const DeviceIdAnswer&)>& onAnswer) {
+  const AppMetricaState& state = engine::Process::Current().State<AppMetricaState>();
+  const DeviceIdAnswer answer = state.deviceId ? state.deviceId() : FolderDeviceId();
+  ServiceCallLog::Instance().Record(kService, "RequestAppMetricaDeviceID",
+                                    {{"id", answer.id}, {"error", answer.error}});
+  if (onAnswer) {
+    onAnswer(answer);
+  }
+}
+
+void AppMetrica::KeepDeviceIdIn(const std::filesystem::path& folder) {
+  Home().folder = folder;
+}
+
+void AppMetrica::ScriptDeviceId(std::function<DeviceIdAnswer()> answer) {
+  engine::Process::Current().State<AppMetricaState>().deviceId = std::move(answer);
 }
 
 }  // namespace services

@@ -2,6 +2,8 @@
 // attributes, ad revenue and external attribution, each recorded in the service-call log.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +50,21 @@ class AppMetrica {
   // "ReportExternalAttribution" {source} with the attribution service's data as the payload; the attribution
   // form of the service "appsflyer".
   static void ReportExternalAttribution(std::string_view source, std::string_view data);
+
+  // The device id, or an error text, as the library answers.
+  struct DeviceIdAnswer {
+    std::string id;
+    std::string error;  // empty on success
+  };
+  static constexpr std::string_view DeviceIdFileName = "appmetrica_device_id";
+  // "RequestAppMetricaDeviceID": answered at once with the id made once for the folder given to
+  // KeepDeviceIdIn and kept in its own file there, so that clearing the settings keeps it (without a folder,
+  // one id per program run); a test's script answers instead.
+  static void RequestAppMetricaDeviceID(const std::function<void(const DeviceIdAnswer&)>& onAnswer);
+  // The program's user data folder; outlives the process's runs.
+  static void KeepDeviceIdIn(const std::filesystem::path& folder);
+  // Later requests of this run are answered by `answer`; null returns to the folder's id.
+  static void ScriptDeviceId(std::function<DeviceIdAnswer()> answer);
 };
 
 // The client's name of the ad type ("Interstitial", ...).

@@ -74,7 +74,9 @@ TEST_F(StartupTest, AttributionStartsBeforeTheFirstSceneAndBothClientsAfterIt) {
   scenario_.Step(3);
   std::vector<std::string> calls;
   for (const services::ServiceCall& call : services::ServiceCallLog::Instance().Calls()) {
-    if (call.service == "appmetrica" || call.service == "appsflyer" ||
+    // The debug panel's gate asks for the device id before the first scene; it starts no client.
+    const bool deviceId = call.operation == "RequestAppMetricaDeviceID";
+    if ((call.service == "appmetrica" && !deviceId) || call.service == "appsflyer" ||
         call.service == "android_install_referrer") {
       calls.push_back(call.service + "." + call.operation);
     }

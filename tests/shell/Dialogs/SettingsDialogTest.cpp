@@ -1,6 +1,7 @@
 // The settings popup: volumes set from and stored to the player data (the music follows at once), the
 // current language's flag and name, the buttons it opens, and the press counter of the debug override.
 #include "shell/Dialogs/SettingsDialog.h"
+#include "shell/Dialogs/SettingsDialogNeighbours.h"
 
 #include <cmath>
 #include <string>
@@ -151,7 +152,14 @@ TEST_F(SettingsDialogTest, ThePrivacyPolicyOpensTheRemoteAddressAndRefusesOneTha
 }
 
 TEST_F(SettingsDialogTest, TenPressesOnTheSoundSliderFlipTheDebugOverrideAndEachShowRestartsTheCount) {
-  engine::LogCapture capture;
+  struct Refreshes final : SettingsDialogNeighbours {
+    std::vector<bool> asked;
+    void RequestManualOverrideRefresh(bool openPanelIfEnabled) override {
+      asked.push_back(openPanelIfEnabled);
+    }
+  };
+  const auto refreshes = std::make_shared<Refreshes>();
+  SettingsDialogNeighbours::Use(refreshes);
   SettingsDialog* dialog = &Shown();
   for (int i = 0; i < 9; ++i) {
     PressSlider(*dialog->SfxSlider(), 0.7F);
@@ -168,7 +176,7 @@ TEST_F(SettingsDialogTest, TenPressesOnTheSoundSliderFlipTheDebugOverrideAndEach
 
   PressSlider(*dialog->SfxSlider(), 0.7F);
   EXPECT_EQ(store_->GetInt(SettingsDialog::DebugPanelManualOverrideKey), 1);
-  EXPECT_TRUE(capture.Contains("RequestManualOverrideRefresh(true)"));
+  EXPECT_EQ(refreshes->asked, std::vector<bool>{true});
   EXPECT_EQ(dialog->SoundSliderTapCount(), 0);
 
   dialog->OnOkPressed();
@@ -178,7 +186,7 @@ TEST_F(SettingsDialogTest, TenPressesOnTheSoundSliderFlipTheDebugOverrideAndEach
     PressSlider(*dialog->SfxSlider(), 0.7F);
   }
   EXPECT_EQ(store_->GetInt(SettingsDialog::DebugPanelManualOverrideKey), 0);
-  EXPECT_TRUE(capture.Contains("RequestManualOverrideRefresh(false)"));
+  EXPECT_EQ(refreshes->asked, (std::vector<bool>{true, false}));
   EXPECT_NEAR(DataManager::SFXVolume(), 0.7F, 0.02F) << "the presses still set the volume";
 }
 
