@@ -400,6 +400,14 @@ void TournamentMetaManager::AddStarsToPlayersBank(int stars) {
   DataManager::ChangeQuantity(ResourceItem::Star, stars, "CHEATER(DEBUG_PANEL)", false);
 }
 
+void TournamentMetaManager::JoinPlayer() {
+  Tournament::State& state = Loaded();
+  if (!state.playerData) {
+    state.playerData = TournamentPlayerData(0, DataManager::GetPlayerInfo(), true, 0, 0);
+    SavePlayerData();
+  }
+}
+
 const std::optional<TournamentPlayerData>& TournamentMetaManager::PlayerData() {
   return Loaded().playerData;
 }

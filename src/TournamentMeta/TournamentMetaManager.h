@@ -98,6 +98,9 @@ class TournamentMetaManager {
   // Both records and keys go, and both star counts become 0.
   static void ClearTournamentData();
   static void AddStarsToPlayersBank(int stars);
+  // Makes the player a participant of the prepared tournament when not one yet, as a first found word does
+  // in play (the debug panel's simulation, whose player finds no words).
+  static void JoinPlayer();
 
   static const std::optional<TournamentPlayerData>& PlayerData();
   static const std::optional<::TournamentMetaData>& TournamentMetaData();

@@ -10,8 +10,8 @@
 #include "debug/DebugPanelOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "engine/SceneManager.h"
 #include "engine/Process.h"
+#include "engine/SceneManager.h"
 #include "engine/Waits.h"
 
 namespace {
@@ -62,6 +62,10 @@ int BeeMetaTestInstance::GamesStep(int iterationsCount) {
   return iterationsCount / 100 < 2 ? 1 : iterationsCount / 100;
 }
 
+int BeeMetaTestInstance::Percent(int done, int iterationsCount) {
+  return static_cast<int>(static_cast<float>(done) / static_cast<float>(iterationsCount) * 100.0F);
+}
+
 void BeeMetaTestInstance::StartTestInstance(int iterationsCount) {
   StartCoroutine(MultiplyRacesEmulator(iterationsCount));
 }
@@ -102,8 +106,7 @@ engine::Routine BeeMetaTestInstance::MultiplyRacesEmulator(int iterationsCount) 
     ++i;
     if (i > 0 && i % gamesStep == 0) {
       co_await engine::NextFrame();
-      OnPartOfGamesFinished().Invoke(
-          static_cast<int>(static_cast<float>(i) / static_cast<float>(iterationsCount) * 100.0F));
+      OnPartOfGamesFinished().Invoke(Percent(i, iterationsCount));
     }
   }
   OnSimulationFinished().Invoke(places);

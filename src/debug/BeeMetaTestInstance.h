@@ -18,8 +18,10 @@ class BeeMetaTestInstance : public engine::Component {
   static engine::Event<int>& OnPartOfGamesFinished();
   // Place (0-based) to the number of races finished there.
   static engine::Event<std::map<int, int>>& OnSimulationFinished();
-  // The progress step: 1 below 200 races, else a hundredth of them.
+  // The progress step: 1 below 200 events, else a hundredth of them.
   static int GamesStep(int iterationsCount);
+  // Percent of the events done, in single precision and truncated.
+  static int Percent(int done, int iterationsCount);
 
   void StartTestInstance(int iterationsCount);
 

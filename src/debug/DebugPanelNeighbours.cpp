@@ -11,14 +11,6 @@ void NotBuilt(const std::string& call) {
 
 }  // namespace
 
-void DebugPanelNeighbours::AddStarsToPlayersBank(int stars) {
-  NotBuilt("TournamentMetaManager.AddStarsToPlayersBank(" + std::to_string(stars) + ")");
-}
-
-void DebugPanelNeighbours::ClearTournamentData() {
-  NotBuilt("TournamentMetaManager.ClearTournamentData()");
-}
-
 bool DebugPanelNeighbours::IsPlantBagPlantsUnlockedAll(const std::string& bagId) {
   NotBuilt("PlantsDataManager.IsPlantBagPlantsUnlockedAll(" + bagId + ")");
   return false;

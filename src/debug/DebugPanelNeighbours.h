@@ -1,5 +1,5 @@
-// What the debug panel's options reach that is not in the game yet (the tournament, the plant bags, the
-// battle pass), behind a seam the program's wiring fills; until then each call is logged and does nothing.
+// What the debug panel's options reach that is not in the game yet (the plant bags and the battle pass),
+// behind a seam the program's wiring fills; until then each call is logged and does nothing.
 #pragma once
 
 #include <string>
@@ -12,10 +12,6 @@ class DebugPanelNeighbours : public engine::Seam<DebugPanelNeighbours> {
  public:
   static constexpr std::string_view kSeamName = "DebugPanelNeighbours";
   virtual ~DebugPanelNeighbours() = default;
-
-  // The star tournament.
-  virtual void AddStarsToPlayersBank(int stars);
-  virtual void ClearTournamentData();
 
   // The plant collection's bags.
   virtual bool IsPlantBagPlantsUnlockedAll(const std::string& bagId);

@@ -5,6 +5,7 @@
 
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "TournamentMeta/TournamentMetaManager.h"
 #include "core/Console.h"
 #include "core/IndependentCoroutineProcessor.h"
 #include "core/ScreenshotManager.h"
@@ -12,6 +13,7 @@
 #include "core/Syncer.h"
 #include "debug/BeeMetaTestInstance.h"
 #include "debug/DebugPanelNeighbours.h"
+#include "debug/TournamentMetaTestInstance.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -121,12 +123,12 @@ void DebugPanelOptions::ResetFakeTime() {
 }
 
 void DebugPanelOptions::AddOneHundredStars() {
-  DebugPanelNeighbours::Current().AddStarsToPlayersBank(100);
+  TournamentMetaManager::AddStarsToPlayersBank(100);
 }
 
 void DebugPanelOptions::ResetTournamentData() {
-  DebugPanelNeighbours::Current().ClearTournamentData();
-  engine::Settings::Current().DeleteKey("cached_tournament_results");
+  TournamentMetaManager::ClearTournamentData();
+  engine::Settings::Current().DeleteKey(TournamentMetaManager::CachedResultsKey);
 }
 
 void DebugPanelOptions::FinishFiveLevels() {
@@ -157,8 +159,12 @@ void DebugPanelOptions::StartBeeTestIterations() {
 }
 
 void DebugPanelOptions::StartTournamentTestIterations() {
-  Debugging::Console::LogWarning(
-      "The tournament simulation needs the star tournament, which is not built yet");
+  TournamentMetaTestInstance& simulation = TournamentMetaTestInstance::Instnace();
+  TournamentMetaTestInstance::OnPartOfGamesFinished().Subscribe(
+      simulation, [this](int percent) { OnTournamentPercentChanged(percent); });
+  TournamentMetaTestInstance::OnSimulationFinished().Subscribe(
+      simulation, [this](const std::map<int, int>& places) { OnTournamentSimulationFinished(places); });
+  simulation.StartTestInstance(_tournamentIterationsCount);
 }
 
 void DebugPanelOptions::ClearAllPrefsAndReachFiftyLevels() {
@@ -252,6 +258,8 @@ void DebugPanelOptions::OnTournamentPercentChanged(int percent) {
 }
 
 void DebugPanelOptions::OnTournamentSimulationFinished(const std::map<int, int>& places) {
+  TournamentMetaTestInstance::OnPartOfGamesFinished().Unsubscribe(TournamentMetaTestInstance::Instnace());
+  TournamentMetaTestInstance::OnSimulationFinished().Unsubscribe(TournamentMetaTestInstance::Instnace());
   SetTournamentInfoText(PlacesText(places));
 }
 
