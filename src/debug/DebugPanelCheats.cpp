@@ -1,5 +1,7 @@
 // The debug panel's level and race cheats: solving levels unseen, the game screen's cheats and the fake
 // players' clock.
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -62,6 +64,16 @@ GameDialog* UsableGameDialog() {
   return game;
 }
 
+// The median is a float of seconds that can exceed an int (a clock far off after debug skips); the
+// faked level keeps the longest time an int holds instead of overflowing.
+int FakeLevelTime() {
+  const double median = BeeMetaManager::TimeMedian();
+  if (!(median > 0)) {
+    return 0;
+  }
+  return static_cast<int>(std::min(median, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 }  // namespace
 
 void DebugPanelOptions::SolveLevels(int levelsCount) {
@@ -70,7 +82,7 @@ void DebugPanelOptions::SolveLevels(int levelsCount) {
     PacksDataManager::InitUnlockedPacks();
     const std::string pack = PacksDataManager::LastUnlockedPackId();
     LevelData level = LevelComposer::ComposeLevelData(pack);
-    level.Analytic().FakeBuild(static_cast<int>(BeeMetaManager::TimeMedian()));
+    level.Analytic().FakeBuild(FakeLevelTime());
     PacksDataManager::IncrementPackProgress(pack);
     if (neighbours.BattlePassPossibility()) {
       neighbours.IncrementBattlePassBadges();
