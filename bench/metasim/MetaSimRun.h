@@ -29,7 +29,7 @@ class MetaSimRun {
   engine::Scenario& run_;
 };
 
-// A step of a command: its name and, for "advance" and "solve", its number.
+// A step of a command: its name and, for "advance", "solve" and "open-bag", its number.
 struct MetaSimStep {
   std::string name;
   double amount = 0;
@@ -39,3 +39,4 @@ struct MetaSimStep {
 int RunRace(MetaSimRun& run, const std::vector<MetaSimStep>& steps);
 int RunTournament(MetaSimRun& run, const std::vector<MetaSimStep>& steps);
 int RunBattlePass(MetaSimRun& run, const std::vector<MetaSimStep>& steps);
+int RunPlants(MetaSimRun& run, const std::vector<MetaSimStep>& steps);

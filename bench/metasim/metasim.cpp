@@ -1,7 +1,7 @@
 // Diagnostic command: drives the timed events' engines for a stored player without the screens, on a copy of
 // its settings, and prints each asked-for state as one JSON line; the same inputs give the same bytes.
 //
-//   metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament|battlepass STEP...
+//   metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament|battlepass|plants STEP...
 #include <unistd.h>
 
 #include <charconv>
@@ -30,7 +30,7 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament|battlepass "
+    "usage: metasim [--user-dir DIR] [--seed N] [--now DATE] [--lang CODE] race|tournament|battlepass|plants "
     "STEP...\n"
     "       metasim --help\n"
     "\n"
@@ -49,11 +49,19 @@ constexpr std::string_view kHelp =
     "                 remote battle_pass_condition_level each level earns a badge and levels each listed\n"
     "                 pass up once)\n"
     "    state        prints the event's state as one JSON line\n"
+    "  plants\n"
+    "      the plant collection of the player, its tables and state loaded as at a start of the game; its\n"
+    "      steps each print one JSON line:\n"
+    "    state        the plants, the selected plant's interaction, the bag on sale, boosters and offer\n"
+    "    predict      the plant that the next draw of the bag on sale gives (empty when it fails)\n"
+    "    open-bag [N] buys and opens the bag on sale N times (default 1) as the bag popup does: a bag of\n"
+    "                 owned plants only is drawn several times; refused, unpaid, without the oxygen\n"
+    "    advance M    moves the clock on by M minutes and runs a frame, then prints the state\n"
     "  --user-dir DIR\n"
     "      the player stored in DIR (a copy of its settings, so it is left as found) with the remote values\n"
     "      of DIR's remote_config.json over the defaults; without it a new player with the default values\n"
     "  --seed N\n"
-    "      seeds the shared generator that draws names and paces (default 1)\n"
+    "      seeds the shared generator that draws names, paces and plant rewards (default 1)\n"
     "  --now DATE\n"
     "      the device's UTC clock at the start, ISO 8601 (default 2024-01-01T12:00:00); the server clock\n"
     "      follows it\n"
@@ -97,10 +105,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
   }
   const auto isEvent = [](std::string_view name) {
-    return name == "race" || name == "tournament" || name == "battlepass";
+    return name == "race" || name == "tournament" || name == "battlepass" || name == "plants";
   };
   if (i >= argc || !isEvent(argv[i])) {
-    std::cerr << "metasim: race, tournament or battlepass expected (metasim --help)\n";
+    std::cerr << "metasim: race, tournament, battlepass or plants expected (metasim --help)\n";
     return std::nullopt;
   }
   options.event = argv[i++];
@@ -112,7 +120,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       ++i;
-    } else if (step.name != "start" && step.name != "state") {
+    } else if (step.name == "open-bag") {
+      step.amount = 1;
+      if (i + 1 < argc && Number(argv[i + 1], step.amount)) {
+        if (step.amount < 1 || step.amount > 1000 || step.amount != static_cast<int>(step.amount)) {
+          std::cerr << "metasim: open-bag needs a whole number between 1 and 1000\n";
+          return std::nullopt;
+        }
+        ++i;
+      }
+    } else if (step.name != "start" && step.name != "state" && step.name != "predict") {
       std::cerr << "metasim: unknown step " << step.name << "\n";
       return std::nullopt;
     }
@@ -171,6 +188,7 @@ int main(int argc, char** argv) {
       MetaSimRun run(scenario);
       status = options->event == "race"         ? RunRace(run, options->steps)
                : options->event == "tournament" ? RunTournament(run, options->steps)
+               : options->event == "plants"     ? RunPlants(run, options->steps)
                                                 : RunBattlePass(run, options->steps);
     }
   }

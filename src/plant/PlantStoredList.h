@@ -8,6 +8,7 @@
 
 #include "core/Console.h"
 #include "engine/Settings.h"
+#include "plant/PlantConfigTable.h"
 
 namespace plant {
 
@@ -33,6 +34,36 @@ class PlantStoredList {
     return records;
   }
   static void Write(std::string_view key, const std::vector<std::string>& records);
+
+  // The stored records of `key` by id, in stored order; of two with one id the first wins, and those `known`
+  // refuses are kept aside in `unknown` so that Save writes them back. False when the store holds no readable
+  // record.
+  template <class Record, class Known>
+  static bool Load(std::string_view key, PlantConfigTable<std::string, Record>& records,
+                   std::vector<std::string>& unknown, Known known) {
+    records.Clear();
+    unknown.clear();
+    std::vector<Record> stored = Read<Record>(key);
+    for (Record& record : stored) {
+      if (!known(record.Id)) {
+        unknown.push_back(record.ToString());
+      } else if (!records.Contains(record.Id)) {
+        std::string id = record.Id;
+        records.Add(std::move(id), std::move(record), key);
+      }
+    }
+    return !stored.empty();
+  }
+  template <class Record>
+  static void Save(std::string_view key, const PlantConfigTable<std::string, Record>& records,
+                   const std::vector<std::string>& unknown) {
+    std::vector<std::string> texts;
+    for (const auto& [id, record] : records) {
+      texts.push_back(record.ToString());
+    }
+    texts.insert(texts.end(), unknown.begin(), unknown.end());
+    Write(key, texts);
+  }
 
  private:
   static std::vector<std::string> Pieces(std::string_view text);

@@ -21,6 +21,7 @@
 #include "lang/Random.h"
 #include "lang/StringHash.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsOfferManager.h"
 
 namespace plant {
 namespace {
@@ -144,6 +145,7 @@ void PlantsConfigManager::RegisterTemplate() {
 void PlantsConfigManager::Awake() {
   Statics().instance = engine::Handle<PlantsConfigManager>(this);
   PlantsDataManager::Instance().SetConfigManager(*this);
+  PlantsOfferManager::Instance().SetConfigManager(*this);
   engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -155,6 +157,7 @@ void PlantsConfigManager::OnDestroy() {
 
 void PlantsConfigManager::Update() {
   PlantsDataManager::Instance().Update();
+  PlantsOfferManager::Instance().Update();
 }
 
 void PlantsConfigManager::SetVideoCurves(engine::AnimationCurve acceleration,

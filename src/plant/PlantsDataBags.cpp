@@ -11,6 +11,7 @@
 #include "plant/PlantRecordText.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsOfferManager.h"
 #include "shell/DataManager.h"
 
 namespace plant {
@@ -25,6 +26,18 @@ engine::Settings& Store() {
 int SeededDraw(std::int32_t seed, int total) {
   lang::Random random(seed);
   return random.Next(1, total + 1);
+}
+
+// A drawn plant is no longer for sale: the offer on display that sells it is hidden at once.
+void HideOfferOfPlant(const std::string& plantId) {
+  PlantsOfferManager& offers = PlantsOfferManager::Instance();
+  if (!offers.IsInitialized() || offers.ConfigManager() == nullptr) {
+    return;
+  }
+  const std::string offerId = offers.GetCurrentPlantOfferId();
+  if (!offerId.empty() && offers.ConfigManager()->GetPlantOfferConfig(offerId).PlantId() == plantId) {
+    offers.InvokeOffersVisibilityChanged(false);
+  }
 }
 
 }  // namespace
@@ -182,6 +195,7 @@ PlantRewardArgs PlantsDataManager::ProcessRandomPlantRewardsByOpenedPlantBag(con
   const bool unlocked = !plant.IsUnlocked;
   if (unlocked) {
     UnlockPlant(plant.Id);
+    HideOfferOfPlant(plant.Id);
     AnalyticsEvents::SendPlantUnlockAnalytics(onSale, plant.Id);
   } else {
     ProcessAddingPlantExperience(plant.Id, experience);

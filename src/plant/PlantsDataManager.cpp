@@ -20,37 +20,6 @@ engine::Settings& Store() {
   return engine::Settings::Current();
 }
 
-// Stored records in stored order; of two with one id the first wins, and those the tables do not know are
-// kept aside so that a save writes them back.
-// False when the store holds no readable record.
-template <class Record, class Known>
-bool LoadRecords(std::string_view key, PlantConfigTable<std::string, Record>& records,
-                 std::vector<std::string>& unknown, Known known) {
-  records.Clear();
-  unknown.clear();
-  std::vector<Record> stored = PlantStoredList::Read<Record>(key);
-  for (Record& record : stored) {
-    if (!known(record.Id)) {
-      unknown.push_back(record.ToString());
-    } else if (!records.Contains(record.Id)) {
-      std::string id = record.Id;
-      records.Add(std::move(id), std::move(record), key);
-    }
-  }
-  return !stored.empty();
-}
-
-template <class Record>
-void SaveRecords(std::string_view key, PlantConfigTable<std::string, Record>& records,
-                 const std::vector<std::string>& unknown) {
-  std::vector<std::string> texts;
-  for (const auto& [id, record] : records) {
-    texts.push_back(record.ToString());
-  }
-  texts.insert(texts.end(), unknown.begin(), unknown.end());
-  PlantStoredList::Write(key, texts);
-}
-
 Plant NewPlant(const std::string& id) {
   Plant plant;
   plant.Id = id;
@@ -102,9 +71,9 @@ void PlantsDataManager::Init() {
 
 void PlantsDataManager::LoadPlants() {
   const PlantsConfigManager& config = Config();
-  const bool firstRun = !LoadRecords(PLANTS, _plants, unknownPlants_, [&config](const std::string& id) {
-    return config.PlantConfigs().Contains(id);
-  });
+  const bool firstRun =
+      !PlantStoredList::Load(PLANTS, _plants, unknownPlants_,
+                             [&config](const std::string& id) { return config.PlantConfigs().Contains(id); });
   // Plants the tables gained since the first run join locked at level 1.
   for (const auto& [id, row] : config.PlantConfigs()) {
     if (!_plants.Contains(id)) {
@@ -120,8 +89,9 @@ void PlantsDataManager::LoadPlants() {
 
 void PlantsDataManager::LoadDailyBoosters() {
   const PlantsConfigManager& config = Config();
-  LoadRecords(PLANT_DAILY_BOOSTERS, _plantDailyBoosters, unknownBoosters_,
-              [&config](const std::string& id) { return config.PlantDailyBoosterConfigs().Contains(id); });
+  PlantStoredList::Load(
+      PLANT_DAILY_BOOSTERS, _plantDailyBoosters, unknownBoosters_,
+      [&config](const std::string& id) { return config.PlantDailyBoosterConfigs().Contains(id); });
   bool added = false;
   for (const auto& [id, row] : config.PlantDailyBoosterConfigs()) {
     if (!_plantDailyBoosters.Contains(id)) {
@@ -218,7 +188,7 @@ void PlantsDataManager::SetPlantsIsEnoughForUnlockCollectionPopup(bool value) {
 }
 
 void PlantsDataManager::SavePlants() {
-  SaveRecords(PLANTS, _plants, unknownPlants_);
+  PlantStoredList::Save(PLANTS, _plants, unknownPlants_);
 }
 
 void PlantsDataManager::SavePlantSelectData() {
@@ -226,7 +196,7 @@ void PlantsDataManager::SavePlantSelectData() {
 }
 
 void PlantsDataManager::SavePlantDailyBoosters() {
-  SaveRecords(PLANT_DAILY_BOOSTERS, _plantDailyBoosters, unknownBoosters_);
+  PlantStoredList::Save(PLANT_DAILY_BOOSTERS, _plantDailyBoosters, unknownBoosters_);
 }
 
 void PlantsDataManager::SavePlantDailyBoosterSelectData() {

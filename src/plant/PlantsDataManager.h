@@ -61,6 +61,7 @@ class PlantsDataManager {
   static constexpr std::string_view TUTORIAL_PLANT_BAG_BOUGHT = "TutorialPlantBagBought";
   static constexpr std::string_view PLANTS_IS_ENOUGH_FOR_UNLOCK_COLLECTION_POPUP =
       "PlantsIsEnoughForUnlockCollectionPopup";
+  static constexpr std::string_view PLANT_OFFER_AUTO_SHOW_TIME = "PLANT_OFFER_AUTO_SHOW_TIME";
 
   static PlantsDataManager& Instance();
 
@@ -176,6 +177,11 @@ class PlantsDataManager {
   std::string GetPredictPlantIdByPlantBagRandomSeed();
   void LoadPlantVideoClipAssetsPredictByBagSeedIfNeedAsync();
   float GetPlantBagRewardProbabilityPercent(const std::string& plantBagId, PlantRarityType plantRarityType);
+
+  // The offer popup's own showing: nothing stored counts as the minimum date, so the first may come at once.
+  void SetPlantOfferAutoShowTime(const lang::DateTime& dateTime);
+  std::int64_t GetSecondsAfterPlantOfferAutoShow() const;
+  bool IsPlantOfferBeforeAutoShowTimeLeft() const;
 
   // Whole seconds since 1970, truncated toward zero, whatever the date's kind.
   static std::int64_t UnixSeconds(const lang::DateTime& date);

@@ -67,6 +67,32 @@ if(NOT summer MATCHES "\"id\":\"bp_spring\",\"active\":false,\"listed\":true,[^}
   message(FATAL_ERROR "after spring the next start should keep its claimable pass and add summer's: ${summer}")
 endif()
 
+# A new player's plants: the default plant owned, the tutorial bag on sale; its draw is known before it is
+# bought, and the 100 oxygen a player starts with do not pay its 150.
+set(plant_steps plants state predict advance 90 predict)
+simulate(plants ${plant_steps})
+simulate(again ${plant_steps})
+if(NOT plants STREQUAL again)
+  message(FATAL_ERROR "two plant runs differ:\n${plants}\n${again}")
+endif()
+string(REGEX MATCH "^[^\n]*" first "${plants}")
+if(NOT first MATCHES "\"oxygen\":100,[^\n]*\"selected\":\"plant_7\"[^\n]*\"bag\":\"tutorial_bag\""
+   OR NOT first MATCHES "\"id\":\"plant_7\",\"unlocked\":true,\"level\":1")
+  message(FATAL_ERROR "a new player's plant state is not the first run's: ${first}")
+endif()
+string(REGEX MATCHALL "\\{\"bag\":\"tutorial_bag\",\"plant\":\"[a-z_0-9]+\"\\}" predictions "${plants}")
+list(LENGTH predictions count)
+list(REMOVE_DUPLICATES predictions)
+list(LENGTH predictions distinct)
+if(NOT count EQUAL 2 OR NOT distinct EQUAL 1)
+  message(FATAL_ERROR "the tutorial bag's draw should be predicted, the same before and after the clock moves: ${plants}")
+endif()
+execute_process(COMMAND "${PROGRAM}" --user-dir "${WORK_DIR}/user" plants open-bag
+                RESULT_VARIABLE status OUTPUT_VARIABLE lines ERROR_VARIABLE errors)
+if(NOT status EQUAL 1 OR NOT errors MATCHES "150 oxygen needed for tutorial_bag, 100 there")
+  message(FATAL_ERROR "a bag beyond the oxygen must be refused (${status}): ${lines}${errors}")
+endif()
+
 if(EXISTS "${WORK_DIR}/user/settings.sqlite")
   message(FATAL_ERROR "metasim wrote into the stored player's folder")
 endif()

@@ -124,6 +124,8 @@ PASS_THRESHOLDS = (1, 2, 3, 5, 7, 9, 11, 13, 15, 18, 21, 24, 27, 30, 34)
 PASS_REWARD_AMOUNTS = {"Coin": 50, "Letter": 2, "Word": 1, "Oxygen": 25, "Rocket": 1, "SpecifiedLetter": 1}
 
 OTHER_TERMS = (
+    ("Plants/plant_collection_locked_popup_title",
+     ("Коллекция растений", "Plant collection", "Pflanzensammlung", "Koleksi tanaman", "Coleção de plantas")),
     ("Plants/plant_collection_locked_popup_condition_message",
      ("Соберите {0} кислорода, чтобы открыть коллекцию", "Collect {0} oxygen to open the collection",
       "Sammle {0} Sauerstoff, um die Sammlung zu öffnen", "Kumpulkan {0} oksigen untuk membuka koleksi",
