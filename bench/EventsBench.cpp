@@ -2,7 +2,8 @@
 // whole tournament with two days of sessions, ranked, with both records saved (target under 3 ms), and a bee
 // race's four opponents caught up over several levels and ranked (target under 50 us). Both run with no
 // played levels, so the bots take the shortest steps the defaults allow (a level every 20 s of their
-// sessions).
+// sessions). On file a poll that moved an opponent also pays one committed write of the race record (the
+// store writes every set through), which is the settings benchmarks' figure, not the race's own work.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

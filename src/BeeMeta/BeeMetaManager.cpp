@@ -325,6 +325,8 @@ void BeeMetaManager::SortPlayers() {
     ranked.push_back(*match);
   }
   state.metaData->FakePlayers = std::move(ranked);
+  // One commit for both: a place that moved changes both records, and they must not be stored apart.
+  engine::Settings::Batch batch(Store());
   SaveData();
   SavePlayerData();
 }

@@ -1,12 +1,25 @@
-// Each reward item's icon template: an image of its battle-pass sprite.
+// Each reward item's and each pass's icon templates: images of their battle-pass sprites.
 #include "plant/BattlePassRewardIcons.h"
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Templates.h"
+#include "plant/BattlePassConfigs.h"
 #include "plant/PlantTypes.h"
 
 namespace plant {
+namespace {
+
+void RegisterImage(const std::string& name, std::string sprite) {
+  if (engine::Templates::Contains(name)) {
+    return;
+  }
+  engine::Templates::Register(name, [sprite = std::move(sprite)](engine::GameObject& root) {
+    root.AddComponent<engine::Image>().SetSprite(sprite);
+  });
+}
+
+}  // namespace
 
 std::string BattlePassRewardIcons::TemplateName(ResourceItem item) {
   return "BattlePassRewardIcon_" + std::string(EnumMemberName(item));
@@ -14,16 +27,19 @@ std::string BattlePassRewardIcons::TemplateName(ResourceItem item) {
 
 void BattlePassRewardIcons::Register() {
   for (ResourceItem item : kItems) {
-    const std::string name = TemplateName(item);
-    if (engine::Templates::Contains(name)) {
-      continue;
-    }
     std::string sprite = "battlepasses/reward_" + std::string(EnumMemberName(item));
     for (char& c : sprite) {
       c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
-    engine::Templates::Register(
-        name, [sprite](engine::GameObject& root) { root.AddComponent<engine::Image>().SetSprite(sprite); });
+    RegisterImage(TemplateName(item), std::move(sprite));
+  }
+}
+
+void BattlePassRewardIcons::RegisterPassIcons(const BattlePassConfig& config) {
+  for (const std::string* name : {&config.WidgetIconPrefabKey, &config.RewardIconPrefabKey}) {
+    if (!name->empty()) {
+      RegisterImage(*name, config.IconSpriteKey);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Console.h"
 #include "core/Syncer.h"
+#include "plant/BattlePassRewardIcons.h"
 #include "plant/CSVReader.h"
 #include "plant/PlantsConfigManager.h"
 
@@ -184,6 +185,7 @@ void PlantsConfigManager::InitBattlePassConfigs() {
                             cell(5).Text(),  cell(6).Text(),  cell(7).Text(), cell(8).Text(), cell(9).Text(),
                             cell(10).Date(), cell(11).Date(), cell(12).Text()};
     config.RebaseSeason(Syncer::ServerNow());
+    BattlePassRewardIcons::RegisterPassIcons(config);
     return std::pair{config.Id, config};
   });
 }

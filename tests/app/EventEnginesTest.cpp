@@ -107,6 +107,10 @@ TEST_F(EventEnginesTest, TheLoadingStartsTheBattlePassesAndTheLevelEndAdvancesTh
   // The run's clock reads January: the winter pass's season, created by the loading sequence.
   EndGameNeighbours& endGame = EndGameNeighbours::Current();
   EXPECT_EQ(endGame.GetBattlePassesActiveAll(), std::vector<std::string>{"bp_winter"});
+  EXPECT_TRUE(BattlePassManager::Instance().IsBattlePassAssetLoaded("bp_winter"));
+  for (const engine::LogLine& line : quiet_.Lines()) {
+    EXPECT_EQ(line.text.find("is not registered"), std::string::npos) << line.text;
+  }
   EXPECT_FALSE(endGame.BattlePassPossibility()) << "not before level 10";
 
   PacksDataManager::SetPackProgress(PacksDataManager::LastUnlockedPackId(), 11, true);

@@ -7,6 +7,7 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/Scenario.h"
+#include "engine/Templates.h"
 #include "plant/BattlePassRewardIcons.h"
 #include "plant/PlantsConfigManager.h"
 
@@ -79,6 +80,8 @@ TEST(ShippedPlantDataTest, LoadsWithoutAnErrorAndHoldsEveryRowThePlantLogicNeeds
                 nullptr);
     }
     EXPECT_NO_THROW(manager.GetBattlePassColorsConfig(id));
+    EXPECT_TRUE(engine::Templates::Contains(pass.WidgetIconPrefabKey));
+    EXPECT_TRUE(engine::Templates::Contains(pass.RewardIconPrefabKey));
   }
   engine::Paths::SetDataDir({});
 }

@@ -357,17 +357,57 @@ def sprite_files():
         files[f"battlepasses/reward_{item.lower()}.svg"] = reward_icon_art(item)
     for pass_id, _, _, colour, _ in PASSES:
         season = pass_id.split("_", 1)[1]
-        leaf = ('  <path d="M50 84 C20 84 12 56 16 20 C48 20 70 40 50 84 Z" fill="#FFFFFF" '
-                'fill-opacity="0.85"/>\n')
+        emblem = SEASON_EMBLEMS[season]
         files[f"battlepasses/{season}_icon.svg"] = svg(
-            100, 100, f'  <circle cx="50" cy="50" r="46" fill="{colour}"/>\n' + leaf)
+            100, 100, f'  <circle cx="50" cy="50" r="48" fill="#FFFFFF"/>\n'
+            f'  <circle cx="50" cy="50" r="42" fill="{colour}"/>\n' + placed(emblem, 50, 50, 0.62))
         files[f"battlepasses/{season}_final.svg"] = svg(
-            640, 160, f'  <rect x="0" y="0" width="640" height="160" rx="24" fill="{colour}"/>\n'
-            '  <rect x="8" y="8" width="624" height="144" rx="20" fill="#FFFFFF" fill-opacity="0.15"/>\n')
+            640, 160, f'  <rect x="0" y="0" width="640" height="160" rx="28" fill="{colour}"/>\n'
+            '  <rect x="10" y="10" width="620" height="140" rx="22" fill="#FFFFFF" fill-opacity="0.18"/>\n'
+            '  <circle cx="80" cy="80" r="56" fill="#FFFFFF" fill-opacity="0.9"/>\n'
+            + placed(emblem, 80, 80, 0.75, "#2B3A67")
+            + placed(emblem, 560, 80, 0.5, "#FFFFFF", 0.35))
+        scattered = "".join(placed(emblem, x, y, size, "#FFFFFF", 0.07)
+                            for x, y, size in ((130, 520, 1.4), (760, 700, 1.1), (210, 1010, 0.9),
+                                               (700, 1210, 1.5), (470, 860, 0.7)))
         files[f"battlepasses/{season}_popup.svg"] = svg(
             900, 1400, '  <rect x="0" y="0" width="900" height="1400" rx="40" fill="#2B3A67"/>\n'
-            f'  <rect x="0" y="0" width="900" height="260" rx="40" fill="{colour}"/>\n')
+            f'  <rect x="0" y="0" width="900" height="300" rx="40" fill="{colour}"/>\n'
+            f'  <rect x="0" y="260" width="900" height="40" fill="{colour}"/>\n'
+            '  <rect x="0" y="300" width="900" height="10" fill="#FFFFFF" fill-opacity="0.25"/>\n'
+            + placed(emblem, 120, 150, 1.1, "#FFFFFF", 0.35) + placed(emblem, 790, 120, 0.8, "#FFFFFF", 0.35)
+            + scattered)
     return files
+
+
+# Each season's emblem, drawn in a 100-unit box around (0, 0); "{fill}" and "{opacity}" are set per use.
+SEASON_EMBLEMS = {
+    # A five-petal blossom.
+    "spring": "".join(
+        f'<ellipse cx="0" cy="-24" rx="14" ry="22" fill="{{fill}}" fill-opacity="{{opacity}}" '
+        f'transform="rotate({angle})"/>' for angle in range(0, 360, 72))
+    + '<circle cx="0" cy="0" r="11" fill="#F6C945" fill-opacity="{opacity}"/>',
+    # A sun with eight rays.
+    "summer": '<circle cx="0" cy="0" r="20" fill="{fill}" fill-opacity="{opacity}"/>' + "".join(
+        f'<rect x="-5" y="-46" width="10" height="16" rx="5" fill="{{fill}}" fill-opacity="{{opacity}}" '
+        f'transform="rotate({angle})"/>' for angle in range(0, 360, 45)),
+    # A falling leaf with its vein.
+    "autumn": '<path d="M0 44 C-34 30 -40 -10 -2 -44 C36 -12 30 30 0 44 Z" fill="{fill}" '
+              'fill-opacity="{opacity}"/>'
+              '<path d="M0 40 L0 -30" stroke="#2B3A67" stroke-opacity="0.25" stroke-width="4" '
+              'stroke-linecap="round"/>',
+    # A six-armed snowflake.
+    "winter": "".join(
+        f'<g transform="rotate({angle})" stroke="{{fill}}" stroke-opacity="{{opacity}}" stroke-width="7" '
+        'stroke-linecap="round"><path d="M0 0 L0 -42"/><path d="M0 -26 L-11 -36"/>'
+        '<path d="M0 -26 L11 -36"/></g>' for angle in range(0, 360, 60)),
+}
+
+
+def placed(emblem, x, y, scale, fill="#FFFFFF", opacity=1.0):
+    """An emblem centred at (x, y) at `scale` of its 100-unit box."""
+    body = emblem.replace("{fill}", fill).replace("{opacity}", f"{opacity:g}")
+    return f'  <g transform="translate({x} {y}) scale({scale:g})">{body}</g>\n'
 
 
 def reward_icon_art(item):
