@@ -225,7 +225,14 @@ std::string PlantsDataManager::GetPredictPlantIdByPlantBagRandomSeed() {
 
 void PlantsDataManager::LoadPlantVideoClipAssetsPredictByBagSeedIfNeedAsync() {
   GeneratePlantBagRandomSeed();
-  // The clip loading stand-in has every clip already, so there is nothing to preload.
+  const std::string predicted = GetPredictPlantIdByPlantBagRandomSeed();
+  if (predicted.empty()) {
+    return;
+  }
+  const Plant& plant = GetPlant(predicted);
+  if (!IsPlantVideoClipAssetsLoaded(plant.Id, plant.Level)) {
+    LoadPlantVideoClipAssetsAsync(plant);
+  }
 }
 
 float PlantsDataManager::GetPlantBagRewardProbabilityPercent(const std::string& plantBagId,

@@ -61,11 +61,10 @@ void PlantsDataManager::Init() {
   const std::vector<PlantDailyBoosterSelectData> period =
       PlantStoredList::Read<PlantDailyBoosterSelectData>(PLANT_DAILY_BOOSTER_SELECT_DATA);
   _plantDailyBoosterSelectData = period.empty() ? PlantDailyBoosterSelectData{} : period.front();
+  ListenForClipLoads();
   ResetSkipRewardedVideoOnNewDay();
   InitTutorialPlantBag();
-  // The clip loading stand-in has every clip at once.
-  isPlantVideoAssetsInitialized_ = true;
-  onAllAssetsLoaded_.Invoke(true);
+  InitPlantsVideoClipAssetsAsync();
   isInitialized_ = true;
 }
 
@@ -216,8 +215,7 @@ void PlantsDataManager::UnlockPlant(const std::string& plantId) {
     }
   }
   SavePlants();
-  // The clip loading stand-in has the plant's clips at once, so the event follows straight away.
-  onPlantUnlocked_.Invoke(plantId);
+  UnlockPlantAfterClips(plantId);
 }
 
 }  // namespace plant

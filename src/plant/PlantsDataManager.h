@@ -4,15 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/CancellationToken.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Subscription.h"
+#include "engine/Task.h"
+#include "engine/VideoClip.h"
 #include "plant/Plant.h"
 #include "plant/PlantConfigTable.h"
 #include "plant/PlantDailyBooster.h"
+#include "plant/PlantGraphicAssetArgs.h"
 #include "plant/PlantSelectData.h"
 #include "plant/PlantsConfigManager.h"
 
@@ -24,12 +30,6 @@ struct PlantRewardArgs {
   std::string PlantId;
   int Experience = 0;
   bool IsUnlocked = false;
-};
-
-// A plant at a level, as the level-up event names it.
-struct PlantLevelArgs {
-  std::string PlantId;
-  int PlantLevel = 0;
 };
 
 class PlantsDataManager {
@@ -84,7 +84,8 @@ class PlantsDataManager {
 
   bool IsInitialized() const { return isInitialized_; }
   bool IsPlantVideoAssetsInitialized() const { return isPlantVideoAssetsInitialized_; }
-  bool IsPlantVideoAssetsLoading() const { return false; }
+  // Some clip load is in flight.
+  bool IsPlantVideoAssetsLoading() const { return plantVideoAssetsLoading_ > 0; }
 
   // Loads (or, on the first run, creates) the whole state from the store; runs again after a language change.
   void Init();
@@ -120,6 +121,30 @@ class PlantsDataManager {
   // Owns the plant at once (and saves), so a paid-for unlock survives anything that follows; the unlock event
   // follows once the plant's clips for its level and the next have loaded.
   void UnlockPlant(const std::string& plantId);
+
+  // Clip loading. Loads of one level run one clip at a time, Idle first; a clip already loaded is not loaded
+  // again, and one that failed is loaded anew when its level is asked for again.
+  engine::Task<> LoadAssetAsync(std::string assetKey,
+                                std::function<void(const engine::VideoClipHandle&)> onTaskCompleted);
+  engine::Task<> LoadPlantVideoClipAssetAsync(std::string plantId, int plantLevel);
+  // The plant's current level, then the next one below the top level.
+  engine::Task<> LoadPlantVideoClipAssetsAsync(const Plant& plant);
+  // The start-up loading: the selected plant, the owned ones, the next draw's plant; failures reported.
+  engine::Task<> InitPlantsVideoClipAssetsAsync();
+  bool IsPlantVideoClipAssetLoaded(const std::string& plantId, int level,
+                                   PlantGraphicType plantGraphicType) const;
+  bool IsPlantVideoClipAssetsLoaded(const std::string& plantId, int level) const;
+  bool IsAllPlantVideoClipAssetsLoaded(bool isUnlockedPlants);
+  // The loaded clip, or nullptr when none (or only a failed load) is there.
+  std::shared_ptr<const engine::VideoClip> GetPlantVideoClipAsset(const std::string& plantId, int plantLevel,
+                                                                  PlantGraphicType plantGraphicType) const;
+  // Releases every loaded clip of the plant level.
+  void UnloadPlantVideoClipAsset(const std::string& plantId, int plantLevel);
+  // Raises OnAssetsLoading(true), then (false) once no load is in flight or the token is cancelled.
+  engine::Task<> AwaitAssetsLoadingAsync(engine::CancellationToken cancellationToken);
+  const std::vector<PlantGraphicAssetAsyncOperationArgs>& PlantGraphicAssets() const {
+    return _plantGraphicAssets;
+  }
 
   // Interactions.
   void CreatePlantSelectData(const std::string& plantId);
@@ -192,6 +217,9 @@ class PlantsDataManager {
   void LoadDailyBoosters();
   void ResetSkipRewardedVideoOnNewDay();
   void InitTutorialPlantBag();
+  void ListenForClipLoads();
+  engine::Task<> LoadClipsAfterLevelUp(PlantLevelArgs args);
+  engine::Task<> UnlockPlantAfterClips(std::string plantId);
 
   engine::Handle<PlantsConfigManager> configManager_;
   engine::Event<PlantLevelArgs> onPlantLevelChanged_;
@@ -207,6 +235,11 @@ class PlantsDataManager {
   engine::Event<bool> onAllAssetsLoaded_;
   bool isInitialized_ = false;
   bool isPlantVideoAssetsInitialized_ = false;
+  int plantVideoAssetsLoading_ = 0;
+  std::vector<PlantGraphicAssetAsyncOperationArgs> _plantGraphicAssets;
+  std::map<std::string, PlantGraphicAssetLoadingAsyncOperationArgs> _plantGraphicAssetsLoading;
+  engine::Subscription levelChangedListening_;
+  engine::Subscription offerChangedListening_;
   PlantConfigTable<std::string, Plant> _plants;
   PlantConfigTable<std::string, PlantDailyBooster> _plantDailyBoosters;
   // Stored records the tables no longer know: carried through saves, never used.

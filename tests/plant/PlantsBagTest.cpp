@@ -29,6 +29,7 @@ class PlantsBagTest : public planttest::PlantsConfigFixture {
       }
     }
     WriteTable("Plants/PlantLevelsConfig", levels);
+    WriteTable("Plants/PlantVideosConfig", planttest::VideoRows({"plant_7", "a", "b", "c"}, 3));
     const std::string art =
         ",plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,plants/bag,"
         "plants/bag,plants/bag,";

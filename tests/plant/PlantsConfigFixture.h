@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
@@ -26,19 +28,34 @@ namespace planttest {
 
 // Two plants of each of two bags, the tutorial bag's one plant, a chain of boosters, two passes whose ids
 // nest (bp1 inside bp12).
-inline std::map<std::string, std::string> FixtureTables() {
-  std::string levels = "id,exp,oxygen,kvx,kvxc\n";
+inline constexpr const char* kGraphicTypes[] = {
+    "Idle",       "Grow", "Sunbathing", "Music", "IdleToSunbathing", "IdleToMusic", "SunbathingToIdle",
+    "MusicToIdle"};
+
+// The video table's rows of the plants at levels 1 to `levels`, each clip under
+// Videos/<plant>-<level>-<kind>.
+inline std::string VideoRows(const std::vector<std::string>& plants, int levels) {
   std::string videos = "id,type,asset\n";
-  for (const char* plant : {"plant_7", "plant_1", "plant_2"}) {
-    for (int level = 1; level <= 3; ++level) {
-      const std::string row = std::string(plant) + "-" + std::to_string(level);
-      levels += row + "," + std::to_string(level * 10) + "," + std::to_string(level * 5) + ",1,2\n";
-      for (const char* type : {"Idle", "Grow", "Sunbathing", "Music", "IdleToSunbathing", "IdleToMusic",
-                               "SunbathingToIdle", "MusicToIdle"}) {
+  for (const std::string& plant : plants) {
+    for (int level = 1; level <= levels; ++level) {
+      const std::string row = plant + "-" + std::to_string(level);
+      for (const char* type : kGraphicTypes) {
         videos += row + "-" + type + "," + type + ",Videos/" + row + "-" + type + "\n";
       }
     }
   }
+  return videos;
+}
+
+inline std::map<std::string, std::string> FixtureTables() {
+  std::string levels = "id,exp,oxygen,kvx,kvxc\n";
+  for (const char* plant : {"plant_7", "plant_1", "plant_2"}) {
+    for (int level = 1; level <= 3; ++level) {
+      const std::string row = std::string(plant) + "-" + std::to_string(level);
+      levels += row + "," + std::to_string(level * 10) + "," + std::to_string(level * 5) + ",1,2\n";
+    }
+  }
+  const std::string videos = VideoRows({"plant_7", "plant_1", "plant_2"}, 3);
   return {
       {"Plants/PlantsConfig",
        "id,loc,rarity,locked,card,reward,weight,minutes,price,exp,kvx,kvxc\n"
@@ -128,6 +145,24 @@ class PlantsConfigFixture : public ::testing::Test {
     scenario_->Clock().SetUtcTicks(utc);
     for (const char* icon : {"RewardIcon_Coin", "RewardIcon_Oxygen"}) {
       engine::Templates::Register(icon, [](engine::GameObject&) {});
+    }
+  }
+  // One short valid clip for every row of VideoRows(plants, levels), except the keys in `missing`.
+  void WriteClips(const std::vector<std::string>& plants, int levels,
+                  const std::vector<std::string>& missing = {}) {
+    const std::string clip =
+        R"({"length":2,"width":64,"height":64,"layers":[{"name":"dot","shape":"ellipse","size":[8,8],)"
+        R"("keys":[{"time":0,"position":[32,32],"scale":[1,1],"rotation":0,"colour":"#80C0A0","alpha":1,)"
+        R"("ease":"linear"}]}]})";
+    for (const std::string& plant : plants) {
+      for (int level = 1; level <= levels; ++level) {
+        for (const char* type : kGraphicTypes) {
+          const std::string key = plant + "-" + std::to_string(level) + "-" + type;
+          if (std::find(missing.begin(), missing.end(), key) == missing.end()) {
+            folder_.Write("assets/Videos/" + key + ".clip", clip);
+          }
+        }
+      }
     }
   }
   void WriteTable(const std::string& name, const std::string& text) {

@@ -89,16 +89,24 @@ TEST_F(PlantsDataManagerTest, StoredListsThatHoldNothingOrSomethingUnreadable) {
 }
 
 TEST_F(PlantsDataManagerTest, TheSecondUnlockedPlantOpensTheCollection) {
+  // The first run's own unlock of the default plant ends with the start-up loading.
+  ASSERT_TRUE(
+      scenario_->RunUntil([] { return PlantsDataManager::Instance().IsPlantVideoAssetsInitialized(); }, 400));
   std::vector<std::string> unlocked;
   engine::Subscription listening =
       Data().OnPlantUnlocked().Subscribe([&](std::string id) { unlocked.push_back(id); });
+  WriteClips({"plant_1"}, 3);
   Data().UnlockPlant("plant_1");
   EXPECT_TRUE(PlantsDataManager::PlantsIsEnoughForUnlockCollectionPopup());
-  EXPECT_EQ(unlocked, std::vector<std::string>{"plant_1"});
+  EXPECT_TRUE(unlocked.empty()) << "the event follows the clip loads";
   EXPECT_NE(
       Stored(PlantsDataManager::PLANTS).find("plant_1|0|1|Music|Sunbathing|03/10/2024 10:15:30|0|0|True"),
       std::string::npos)
       << "saved at once";
+  ASSERT_TRUE(scenario_->RunUntil([&] { return !unlocked.empty(); }, 200));
+  EXPECT_EQ(unlocked, std::vector<std::string>{"plant_1"});
+  EXPECT_TRUE(Data().IsPlantVideoClipAssetsLoaded("plant_1", 1));
+  EXPECT_TRUE(Data().IsPlantVideoClipAssetsLoaded("plant_1", 2));
 }
 
 TEST_F(PlantsDataManagerTest, AnInteractionCompletesInTheFrameAfterItsTimeWithOneVideoSkip) {
