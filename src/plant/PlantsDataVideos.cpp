@@ -157,14 +157,15 @@ bool PlantsDataManager::IsPlantVideoClipAssetsLoaded(const std::string& plantId,
 }
 
 bool PlantsDataManager::IsAllPlantVideoClipAssetsLoaded(bool isUnlockedPlants) {
-  for (const auto& [id, plant] : _plants) {
+  for (const auto& entry : _plants) {
+    const Plant& plant = entry.second;
     if (isUnlockedPlants && !plant.IsUnlocked) {
       continue;
     }
     const bool any =
-        std::any_of(_plantGraphicAssets.begin(), _plantGraphicAssets.end(), [&](const auto& entry) {
-          return entry.PlantLevelArgs.PlantId == id && entry.PlantLevelArgs.PlantLevel == plant.Level &&
-                 Loaded(entry);
+        std::any_of(_plantGraphicAssets.begin(), _plantGraphicAssets.end(), [&plant](const auto& asset) {
+          return asset.PlantLevelArgs.PlantId == plant.Id && asset.PlantLevelArgs.PlantLevel == plant.Level &&
+                 Loaded(asset);
         });
     if (!any) {
       return false;
