@@ -13,6 +13,10 @@ namespace bianalytics::testing {
 class RecordingLogger {
  public:
   RecordingLogger() {
+    logger_->SetupLog([this](Orvalle::DataStorage::LogTag, std::string_view message) {
+      std::lock_guard lock(mutex_);
+      messages_.emplace_back(message);
+    });
     logger_->SetupException([this](Orvalle::DataStorage::LogTag, std::exception_ptr failure) {
       std::lock_guard lock(mutex_);
       failures_.push_back(Orvalle::DataStorage::ExceptionMessage(failure));
@@ -23,9 +27,14 @@ class RecordingLogger {
     std::lock_guard lock(mutex_);
     return failures_;
   }
+  std::vector<std::string> Messages() const {
+    std::lock_guard lock(mutex_);
+    return messages_;
+  }
   void Clear() {
     std::lock_guard lock(mutex_);
     failures_.clear();
+    messages_.clear();
   }
 
  private:
@@ -33,6 +42,7 @@ class RecordingLogger {
       std::make_shared<Orvalle::DataStorage::FuncInternalLogger>();
   mutable std::mutex mutex_;
   std::vector<std::string> failures_;
+  std::vector<std::string> messages_;
 };
 
 }  // namespace bianalytics::testing

@@ -56,6 +56,13 @@ class SynchronizedHashSet {
     std::lock_guard lock(_root);
     return std::vector<T>(_set.begin(), _set.end());
   }
+  // The items, the set emptied in the same lock: an item added meanwhile stays for the next call.
+  std::vector<T> TakeAll() {
+    std::lock_guard lock(_root);
+    std::vector<T> items(_set.begin(), _set.end());
+    _set.clear();
+    return items;
+  }
   // Every element in one lock of this set; another synchronized collection is read through its snapshot.
   template <class Elements>
   void AddRange(const Elements& elements) {

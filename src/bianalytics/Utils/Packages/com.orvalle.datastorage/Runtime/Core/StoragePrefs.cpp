@@ -1,9 +1,7 @@
 // The settings store's entries as the framework's typed values.
 #include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/StoragePrefs.h"
 
-#include <charconv>
-#include <stdexcept>
-
+#include "bianalytics/Utils/Packages/com.orvalle.datastorage/Runtime/Core/ValueText.h"
 #include "engine/Settings.h"
 
 namespace Orvalle::DataStorage {
@@ -11,26 +9,6 @@ namespace {
 
 engine::Settings& Prefs() {
   return engine::Settings::Current();
-}
-
-// Decimal digits with an optional sign, white space around them allowed.
-std::int64_t ParseDecimal(const StorageText& text) {
-  if (!text) {
-    throw std::invalid_argument("no text to read a decimal integer from");
-  }
-  std::string_view digits = *text;
-  const auto first = digits.find_first_not_of(" \t\r\n");
-  const auto last = digits.find_last_not_of(" \t\r\n");
-  digits = first == std::string_view::npos ? std::string_view() : digits.substr(first, last - first + 1);
-  if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') {
-    digits.remove_prefix(1);
-  }
-  std::int64_t value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-    throw std::invalid_argument("not a decimal 64-bit integer: \"" + *text + "\"");
-  }
-  return value;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace Orvalle::DataStorage {
 class BuilderPathBucket : public IBuilderPathBucket {
  public:
   explicit BuilderPathBucket(std::string rootFolder) : _rootFolder(std::move(rootFolder)) {}
-  std::string BuildPath(int id) override {
-    return (std::filesystem::path(_rootFolder) / std::to_string(id)).string();
+  std::string BuildPath(const std::string& id) override {
+    return (std::filesystem::path(_rootFolder) / id).string();
   }
 
  private:

@@ -8,7 +8,7 @@ namespace Orvalle::DataStorage {
 class IBuilderPathBucket {
  public:
   virtual ~IBuilderPathBucket() = default;
-  virtual std::string BuildPath(int id) = 0;
+  virtual std::string BuildPath(const std::string& id) = 0;
 };
 
 }  // namespace Orvalle::DataStorage

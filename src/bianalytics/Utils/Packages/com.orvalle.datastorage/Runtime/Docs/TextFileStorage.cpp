@@ -118,6 +118,19 @@ bool TextFileStorage::StreamAddLineAndSave(std::string_view lineToAdd) {
   }
 }
 
+bool TextFileStorage::StreamWriteLineAndSave(std::string_view line) {
+  std::lock_guard lock(_root);
+  try {
+    Files::Create(_pathTemp);
+    Files::AppendLine(_pathTemp, line);
+    SwapTempIn();
+    return true;
+  } catch (...) {
+    _logger->LogException(std::current_exception());
+    return false;
+  }
+}
+
 void TextFileStorage::StreamDeleteLines(int linesCount, bool& isFileEmpty) {
   std::lock_guard lock(_root);
   isFileEmpty = false;

@@ -26,6 +26,11 @@ class TextFileStorage : public ITextFileStorage {
                                                  bool& isAllDataRead) override;
   std::vector<std::string> StreamReadAllLinesBackup() override;
   bool StreamAddLineAndSave(std::string_view lineToAdd) override;
+  // Makes this line the whole content in one swap, for an owner that keeps a single record; whether it was
+  // stored, a failure logged.
+  bool StreamWriteLineAndSave(std::string_view line);
+  const std::string& PathFile() const { return _pathFile; }
+  const std::string& PathBackup() const { return _pathBackup; }
   void StreamDeleteLines(int linesCount, bool& isFileEmpty) override;
   void StreamDeleteLine(std::string_view line) override;
   // Swaps an empty file in; the backup keeps the content from before the last other change.
