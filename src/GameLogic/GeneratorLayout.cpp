@@ -20,9 +20,12 @@ constexpr uint8_t kTop = 4;
 constexpr uint8_t kBottom = 8;
 constexpr std::array<uint8_t, 4> kSides = {kLeft, kRight, kTop, kBottom};
 
+// Left and Right, and Top and Bottom, are neighbouring bits: swapping each pair turns every side around.
 constexpr uint8_t Opposite(uint8_t side) {
-  return side == kLeft ? kRight : side == kRight ? kLeft : side == kTop ? kBottom : kTop;
+  return static_cast<uint8_t>(((side & (kLeft | kTop)) << 1) | ((side & (kRight | kBottom)) >> 1));
 }
+static_assert(Opposite(kLeft) == kRight && Opposite(kRight) == kLeft && Opposite(kTop) == kBottom &&
+              Opposite(kBottom) == kTop);
 
 // The first side of a mask in the order Left, Right, Top, Bottom.
 constexpr uint8_t FirstSide(uint32_t mask) {
@@ -55,12 +58,12 @@ bool GeneratorLayout::Cells::Holds(int32_t c) const {
 }
 
 void GeneratorLayout::Cells::Drop(int32_t a, int32_t b) {
+  // Written always and kept when it stays: no branch to mispredict.
   int32_t kept = 0;
   for (int32_t i = 0; i < count; ++i) {
     const int32_t c = cell[static_cast<std::size_t>(i)];
-    if (c != a && c != b) {
-      cell[static_cast<std::size_t>(kept++)] = c;
-    }
+    cell[static_cast<std::size_t>(kept)] = c;
+    kept += (c != a) & (c != b);
   }
   count = kept;
 }
@@ -143,23 +146,20 @@ void GeneratorLayout::StoreLinks(Board& board) const {
 // with two links would be left between two end points (the three would then have no path of their own).
 [[gnu::always_inline]] inline bool GeneratorLayout::IsRemovable(int32_t cell, uint8_t side) const {
   const auto n = static_cast<std::size_t>(Beside(cell, side));
-  const uint8_t neighbourLinks = linkCount_[n];
-  if (neighbourLinks == 1) {
-    return false;
-  }
   const auto s = static_cast<std::size_t>(cell);
-  // With two links, the one that is not the given side is all that is left of the mask.
-  if (neighbourLinks == 2) {
-    const int32_t x = Beside(Count(n), links_[n] & ~Opposite(side));
-    if (endNeighbours_[static_cast<std::size_t>(x)] == 2 || endNeighbours_[s] == 2) {
-      return false;
-    }
-  }
-  if (linkCount_[s] == 2) {
-    const int32_t y = Beside(cell, links_[s] & ~side);
-    return endNeighbours_[static_cast<std::size_t>(y)] != 2;
-  }
-  return true;
+  const uint8_t neighbourLinks = linkCount_[n];
+  // With two links, the one that is not the given side is all that is left of the mask; with more the mask
+  // names several sides and the cell itself stands in. The answer is put together without a branch: each of
+  // the tests goes either way about as often.
+  const auto x = static_cast<std::size_t>(Beside(Count(n), links_[n] & ~Opposite(side)));
+  const auto y = static_cast<std::size_t>(Beside(cell, links_[s] & ~side));
+  const uint8_t selfLinks = linkCount_[s];
+  const uint8_t endsBesideX = endNeighbours_[x];
+  const uint8_t endsBesideSelf = endNeighbours_[s];
+  const uint8_t endsBesideY = endNeighbours_[y];
+  const bool strandsNeighbour = (neighbourLinks == 2) & ((endsBesideX == 2) | (endsBesideSelf == 2));
+  const bool strandsSelf = (selfLinks == 2) & (endsBesideY == 2);
+  return (neighbourLinks != 1) & !strandsNeighbour & !strandsSelf;
 }
 
 [[gnu::always_inline]] inline bool GeneratorLayout::CouldRemoveConnection(int32_t cell) const {
@@ -180,9 +180,8 @@ int32_t GeneratorLayout::RemoveRandomConnection(int32_t cell, lang::Random& rand
   int32_t count = 0;
   for (uint32_t rest = links_[static_cast<std::size_t>(cell)]; rest != 0; rest &= rest - 1) {
     const uint8_t side = FirstSide(rest);
-    if (IsRemovable(cell, side)) {
-      options[static_cast<std::size_t>(count++)] = side;
-    }
+    options[static_cast<std::size_t>(count)] = side;
+    count += IsRemovable(cell, side);
   }
   if (count == 0) {
     return -1;
@@ -346,9 +345,8 @@ GeneratorLayout::Cells GeneratorLayout::ConnectableCells(int32_t end, int32_t ot
   const auto at = static_cast<std::size_t>(end);
   for (uint32_t rest = grid_[at] & ~links_[at]; rest != 0; rest &= rest - 1) {
     const int32_t beside = Beside(end, FirstSide(rest));
-    if (linkCount_[static_cast<std::size_t>(beside)] == 1 && beside != otherEnd) {
-      cells.cell[static_cast<std::size_t>(cells.count++)] = beside;
-    }
+    cells.cell[static_cast<std::size_t>(cells.count)] = beside;
+    cells.count += (linkCount_[static_cast<std::size_t>(beside)] == 1) & (beside != otherEnd);
   }
   return cells;
 }
@@ -608,15 +606,16 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
   std::array<int32_t, 24> recheck{};
   std::size_t recheckCount = 0;
   int32_t join = 0;
-  // Each join adds one row and takes two away.
-  seenAt_.assign(rows_.size() + order_.size(), -1);
+  // Each join adds one row and takes two away. Row r's entry is at r + 1, so that "no row" (-1) has a slot of
+  // its own and the listing needs no branch.
+  seenAt_.assign(rows_.size() + order_.size() + 1, -1);
   auto addRowsBeside = [&](int32_t cell) {
     for (uint32_t rest = grid_[static_cast<std::size_t>(cell)]; rest != 0; rest &= rest - 1) {
       const int32_t at = owner_[static_cast<std::size_t>(Beside(cell, FirstSide(rest)))];
-      if (at >= 0 && seenAt_[static_cast<std::size_t>(at)] != join) {
-        seenAt_[static_cast<std::size_t>(at)] = join;
-        recheck[recheckCount++] = at;
-      }
+      int32_t& seen = seenAt_[static_cast<std::size_t>(at + 1)];
+      recheck[recheckCount] = at;
+      recheckCount += (at >= 0) & (seen != join);
+      seen = join;
     }
   };
   while (true) {
@@ -683,7 +682,7 @@ void GeneratorLayout::JoinUntilDone(int32_t minRowSize, int32_t maxRowSize, lang
     // beside those two can see their connectable cells change; the rows ending beside the joined row's ends
     // see a longer row there.
     ++join;
-    seenAt_[static_cast<std::size_t>(joinedAt)] = join;
+    seenAt_[static_cast<std::size_t>(joinedAt + 1)] = join;
     recheck[0] = joinedAt;
     recheckCount = 1;
     addRowsBeside(linkedA);

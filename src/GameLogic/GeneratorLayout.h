@@ -98,8 +98,9 @@ class GeneratorLayout {
 
   int32_t dimen_;
   int32_t cellCount_;
-  // Cell offsets by side bit (1 Left, 2 Right, 4 Top, 8 Bottom).
-  std::array<int32_t, 9> offset_{};
+  // Cell offsets by side bit (1 Left, 2 Right, 4 Top, 8 Bottom); 0 for no side or several, so that a mask
+  // which names no single side still gives a cell on the board.
+  std::array<int32_t, 16> offset_{};
   // The sides on which a cell has a grid neighbour, and those on which it is linked.
   std::vector<uint8_t> grid_;
   std::vector<uint8_t> links_;
