@@ -23,12 +23,4 @@ void Destroy(Object* object) {
     detail::Core().world.QueueDestroy(*object);
   }
 }
-
-namespace detail {
-
-Object* LookupObject(ObjectId id) {
-  return Core().registry.Find(id);
-}
-
-}  // namespace detail
 }  // namespace engine

@@ -18,6 +18,10 @@ std::unique_ptr<Process>& CurrentSlot() {
   return current;
 }
 
+// The core of the run in the slot, so that Core() and the handle lookups it serves many thousand times a
+// frame are a load rather than a chain of calls. Follows the slot, and empties when its run ends.
+detail::ProcessCore* currentCore = nullptr;
+
 }  // namespace
 
 Process::Process() : core_(std::make_unique<detail::ProcessCore>()) {
@@ -29,6 +33,9 @@ Process::Process() : core_(std::make_unique<detail::ProcessCore>()) {
 // Freed without callbacks: the program's exit is no place for game code to run. The routines' frames go
 // first, then the statics, while the objects they may refer to still stand.
 Process::~Process() {
+  if (currentCore == core_.get()) {
+    currentCore = nullptr;
+  }
   core_->scheduler.Clear();
   DestroyStates();
 }
@@ -37,6 +44,7 @@ Process& Process::Current() {
   std::unique_ptr<Process>& current = CurrentSlot();
   if (!current) {
     current.reset(new Process());
+    currentCore = current->core_.get();
   }
   return *current;
 }
@@ -53,6 +61,7 @@ void Process::Reset() {
   fresh->core_->time.clock = clock;
   fresh->core_->time.startReal = clock->RealSeconds();
   std::unique_ptr<Process> ended = std::exchange(CurrentSlot(), std::move(fresh));
+  currentCore = CurrentSlot()->core_.get();
   ended.reset();
   // A new run draws anew and reads its resources anew, as a new program would; tests seed after the reset.
   Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
@@ -89,7 +98,11 @@ void* Process::AddState(const char* key, void* state, void (*destroy)(void*)) {
 namespace detail {
 
 ProcessCore& Core() {
-  return *Process::Current().core_;
+  return currentCore != nullptr ? *currentCore : *Process::Current().core_;
+}
+
+Object* LookupObject(ObjectId id) {
+  return Core().registry.Find(id);
 }
 
 }  // namespace detail

@@ -12,6 +12,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Routine.h"
 #include "engine/Scenario.h"
+#include "engine/Templates.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,26 @@ class Spawner : public Recorder {
     if (!spawned_) {
       spawned_ = true;
       GameObject::Create("Late").AddComponent<Recorder>(*calls, "Late");
+    }
+  }
+
+ private:
+  bool spawned_ = false;
+};
+
+// From its first Update, instantiates a template that adds a recorder and then fails, so the recorder is
+// freed in the middle of the frame, while the frame's later passes still list it (a read of it after it is
+// freed shows under the address sanitizer).
+class FailingSpawner : public Recorder {
+ public:
+  using Recorder::Recorder;
+
+ protected:
+  void Update() override {
+    Recorder::Update();
+    if (!spawned_) {
+      spawned_ = true;
+      EXPECT_THROW(Templates::Instantiate("Failing"), std::runtime_error);
     }
   }
 
@@ -137,6 +158,23 @@ TEST(FrameOrderTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
 
   EXPECT_EQ(calls, (Calls{"Start:S", "Update:S", "Awake:Late", "OnEnable:Late", "LateUpdate:S",  //
                           "Start:Late", "Update:S", "Update:Late", "LateUpdate:S", "LateUpdate:Late"}));
+}
+
+TEST(FrameOrderTest, AComponentFreedDuringUpdateGetsNoLaterCallback) {
+  Calls calls;
+  Scenario run;
+  Templates::Register("Failing", [&](GameObject& root) {
+    root.AddComponent<Recorder>(calls, "Part");
+    throw std::runtime_error("template failed");
+  });
+  GameObject::Create("S").AddComponent<FailingSpawner>(calls, "S");
+  GameObject::Create("R").AddComponent<Recorder>(calls, "R");
+  calls.clear();
+
+  run.Step(2);
+
+  EXPECT_EQ(calls, (Calls{"Start:S", "Start:R", "Update:S", "Update:R", "LateUpdate:S", "LateUpdate:R",  //
+                          "Update:S", "Update:R", "LateUpdate:S", "LateUpdate:R"}));
 }
 
 TEST(FrameOrderTest, AnExceptionInUpdateIsLoggedAndTheNextComponentStillUpdates) {

@@ -33,13 +33,7 @@ void ObjectRegistry::Remove(ObjectId id) {
   }
   slots_[id.index] = Slot{};
   free_.push_back(id.index);
-}
-
-Object* ObjectRegistry::Find(ObjectId id) const {
-  if (id.serial == 0 || id.index >= slots_.size() || slots_[id.index].serial != id.serial) {
-    return nullptr;
-  }
-  return slots_[id.index].object;
+  ++removals_;
 }
 
 }  // namespace engine::detail

@@ -76,6 +76,7 @@ void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> compon
   owner.components_.push_back(std::move(component));
   owner.found_.clear();
   components_.emplace_back(&added);
+  componentPointers_.push_back(&added);
   if (owner.activeInHierarchy_) {
     added.awoken_ = true;
     CallLogged([&] { added.Awake(); });
@@ -256,14 +257,14 @@ void World::DestroyNow(GameObject& object) {
 void World::StartAndUpdate() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].Get();
+    Component* component = ComponentAt(i);
     if (component != nullptr && component->live_ && !component->started_) {
       component->started_ = true;
       CallLogged([&] { component->Start(); });
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].Get();
+    Component* component = ComponentAt(i);
     if (component != nullptr && component->live_ && component->started_) {
       CallLogged([&] { component->Update(); });
     }
@@ -273,7 +274,7 @@ void World::StartAndUpdate() {
 void World::LateUpdate() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].Get();
+    Component* component = ComponentAt(i);
     if (component != nullptr && component->live_ && component->started_) {
       CallLogged([&] { component->LateUpdate(); });
     }
@@ -283,7 +284,7 @@ void World::LateUpdate() {
 void World::Broadcast(Notice notice, bool value) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].Get();
+    Component* component = ComponentAt(i);
     if (component == nullptr || !component->live_) {
       continue;
     }
@@ -306,7 +307,19 @@ void World::Broadcast(Notice notice, bool value) {
 void World::EndOfFrame() {
   DestroyPending();
   RunSceneOperations();
-  std::erase_if(components_, [](const Handle<Component>& handle) { return !handle; });
+  if (ObjectRegistry::Removals() == sweptRemovals_) {
+    return;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (Component* component = components_[i].Get()) {
+      components_[kept] = components_[i];
+      componentPointers_[kept++] = component;
+    }
+  }
+  components_.resize(kept);
+  componentPointers_.resize(kept);
+  sweptRemovals_ = ObjectRegistry::Removals();
 }
 
 Scene& World::ActiveScene() {
@@ -390,6 +403,7 @@ void World::Clear() {
   sceneOperations_.clear();
   destroyQueue_.clear();
   components_.clear();
+  componentPointers_.clear();
   active_ = nullptr;
   for (const auto& scene : scenes_) {
     for (const auto& root : scene->roots_) {

@@ -2,6 +2,7 @@
 // passes, deferred destroys and scene loads.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/detail/ObjectRegistry.h"
 
 namespace engine::detail {
 
@@ -82,6 +84,9 @@ class World {
   void RunSceneOperations();
   void Unload(Scene& scene);
   bool HasObjects() const;
+  Component* ComponentAt(std::size_t i) const {
+    return ObjectRegistry::Removals() == sweptRemovals_ ? componentPointers_[i] : components_[i].Get();
+  }
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
@@ -89,6 +94,10 @@ class World {
   std::vector<Scene*> building_;
   std::vector<std::vector<Handle<GameObject>>> buildRoots_;
   std::vector<Handle<Component>> components_;
+  // The same components as plain pointers, which stand for the handles while no object has been removed
+  // since the list was last swept of the destroyed ones.
+  std::vector<Component*> componentPointers_;
+  std::uint64_t sweptRemovals_ = 0;
   std::vector<ObjectId> destroyQueue_;
   std::vector<SceneOperation> sceneOperations_;
 };
