@@ -6,6 +6,8 @@
 
 #include "Ads/RewardView.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "Crossword/CrosswordScreen.h"
+#include "Crossword/GameDialogWords.h"
 #include "Crossword/WordsLogic.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
@@ -52,6 +54,7 @@ class MainMenuOpener final : public engine::Component {
   void Start() override {
     // The game screen is built visible; the graph shows it when its node is entered.
     engine::View::HideView("Screens", GameDialog::kName, true);
+    engine::View::HideView("Screens", GameDialogWords::kName, true);
     MainDialog::Show(false);
   }
   void Update() override {
@@ -80,6 +83,7 @@ void AddNavigation() {
   graph.AddNode(std::string(MainDialog::kName), {{"Screens", std::string(MainDialog::kName)}});
   graph.AddNode(std::string(GameDialog::kName), {{"Screens", std::string(GameDialog::kName)}});
   graph.AddNode(std::string(CalendarDialog::kName), {{"Screens", std::string(CalendarDialog::kName)}});
+  graph.AddNode(std::string(GameDialogWords::kName), {{"Screens", std::string(GameDialogWords::kName)}});
 }
 
 // The calm loop that plays under the menu and the game for as long as the scene lives, at the stored music
@@ -124,6 +128,7 @@ void MainScene::Build() {
   game.AddComponent<BannerRoom>();
   RewardView::Build(game);
   CalendarScreen::Build(canvas.gameObject()).gameObject().AddComponent<BannerRoom>();
+  CrosswordScreen::Build(canvas.gameObject()).gameObject().AddComponent<BannerRoom>();
   AddNavigation();
   ResourceAnimator::Create(engine::Widgets::CreateCanvas("Flights", 10));
 

@@ -14,6 +14,7 @@
 #include "BattlePass/BattlePassAnalyticsSource.h"
 #include "BattlePass/BattlePassManager.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "Crossword/GameDialogWordsNeighbours.h"
 #include "DailyMeta/CalendarLevelInfoView.h"
 #include "FileParser/WordsParser.h"
 #include "TournamentMeta/TournamentMetaManager.h"
@@ -167,6 +168,22 @@ class GameNeighbours final : public InertGameScreenNeighbours {
   void ResetAndHideRewardOffer() override { AdsCalls::ResetAndHideRewardOffer(); }
 };
 
+// The circle screen shares the game screen's tournament check, battle passes, banner, offer and main menu;
+// its end-of-level, oxygen and calendar screens keep their stand-ins, which lead to the next circle level.
+class CrosswordNeighbours final : public InertGameDialogWordsNeighbours {
+ public:
+  bool TournamentPossible() override { return GameScreenNeighbours::Current().TournamentRunning(); }
+  void AdvanceBattlePass() override { GameScreenNeighbours::Current().AdvanceBattlePass(); }
+  void ShowBannerIfLoadedAndNotRemoved(std::string_view placement, float delay) override {
+    AdsCalls::ShowBannerIfLoadedAndNotRemoved(placement, delay);
+  }
+  void HideBanner() override { AdsCalls::HideBanner(); }
+  void ShowRewardOfferDelayed(float delay, float duration, float minIntervalFromClick, int coins) override {
+    AdsCalls::ShowRewardOfferDelayed(delay, duration, minIntervalFromClick, coins);
+  }
+  void ShowMainMenu() override { MainDialog::Show(false); }
+};
+
 // The day banner comes from the month's meta feature and the banner from the ads; the month bar keeps its
 // stand-ins.
 class CalendarCalls final : public InertCalendarNeighbours {
@@ -304,6 +321,7 @@ void FillSeams() {
   MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
   MainMenuFeatures::Use(std::make_shared<MenuFeatures>());
   GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
+  GameDialogWordsNeighbours::Use(std::make_shared<CrosswordNeighbours>());
   AdBanner::Use(std::make_shared<ManagerAdBanner>());
   RewardedVideo::Use(std::make_shared<ButtonRewardedVideo>());
   EndGameNeighbours::Use(std::make_shared<EndGameCalls>());

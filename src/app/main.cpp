@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Crossword/GameDialogWords.h"
 #include "app/DeveloperPopups.h"
 #include "app/PromoBannerScene.h"
 #include "app/Startup.h"
@@ -31,6 +32,7 @@
 #include "engine/StartupHooks.h"
 #include "engine/UrlOpener.h"
 #include "engine/UserDirLock.h"
+#include "game/CalendarDialog.h"
 #include "game/GameDialog.h"
 #include "lang/NumberText.h"
 #include "services/AndroidBridge.h"
@@ -58,6 +60,9 @@ constexpr const char* kUsage =
     "  --scene NAME      open that registered scene instead of the first one (developer samples:\n"
     "                    interface-sample, promo-banner)\n"
     "  --open-level ID   start as usual, then open the game screen on the level of that pack\n"
+    "  --open-crossword regular|calendar\n"
+    "                    start as usual, then open the circle-crossword screen on the last unlocked\n"
+    "                    pack (calendar: the selected day)\n"
     "  --popup NAME      start as usual, then open that popup over the menu (developer look; the\n"
     "                    names are listed when NAME is unknown)\n"
     "  --screenshot FILE write the last frame as a PNG when the run ends\n"
@@ -72,6 +77,7 @@ struct Options {
   int frames = 0;
   std::string scene;
   std::string openLevel;
+  std::string openCrossword;
   std::string popup;
   std::filesystem::path screenshot;
   std::filesystem::path dataDir;
@@ -130,6 +136,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       options.openLevel = std::string(*id);
+    } else if (arg == "--open-crossword") {
+      auto mode = value(arg);
+      if (!mode) {
+        return std::nullopt;
+      }
+      if (*mode != "regular" && *mode != "calendar") {
+        std::cerr << "tamberlyn: --open-crossword takes regular or calendar, not \"" << *mode << "\"\n";
+        return std::nullopt;
+      }
+      options.openCrossword = std::string(*mode);
     } else if (arg == "--popup") {
       auto name = value(arg);
       if (!name) {
@@ -188,6 +204,26 @@ engine::Subscription OpenLevelWhenReady(std::string packId, int& exitCode) {
       return;
     }
     GameDialog::Show(GameState::Regular, packId, true);
+  });
+}
+
+// Opens the circle-crossword screen once the main scene has built it and has settled: a regular level on
+// the last unlocked pack, or the calendar's selected day.
+engine::Subscription OpenCrosswordWhenReady(bool calendar) {
+  auto settled = std::make_shared<int>(0);
+  return engine::FrameHooks::Add(engine::FrameStage::Present, [calendar, settled] {
+    const engine::Scene* main = engine::SceneManager::GetSceneByName(QVSettings::DefaultMainSceneName);
+    if (*settled < 0 || main == nullptr || !main->IsLoaded() || GameDialogWords::Instance() == nullptr) {
+      return;
+    }
+    if (++*settled < kMainSceneSettleFrames) {
+      return;
+    }
+    *settled = -1;
+    GameDialogWords::Show(
+        calendar ? GameState::Calendar : GameState::Regular,
+        calendar ? CalendarDialog::GetCalendarSelectedDatePackID() : PacksDataManager::LastUnlockedPackId(),
+        false);
   });
 }
 
@@ -298,6 +334,10 @@ int main(int argc, char** argv) {
   engine::Subscription openLevel;
   if (!options->openLevel.empty()) {
     openLevel = OpenLevelWhenReady(options->openLevel, exitCode);
+  }
+  engine::Subscription openCrossword;
+  if (!options->openCrossword.empty()) {
+    openCrossword = OpenCrosswordWhenReady(options->openCrossword == "calendar");
   }
   engine::Subscription showPopup;
   if (!options->popup.empty()) {

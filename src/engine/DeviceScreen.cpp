@@ -13,6 +13,7 @@ struct DeviceScreenState {
   Rect safeArea;
   float dpi = 160;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
+  Event<> safeAreaChanged;
 };
 
 DeviceScreenState& State() {
@@ -30,7 +31,15 @@ Rect DeviceScreen::SafeArea() {
 }
 
 void DeviceScreen::SetSafeArea(Rect area) {
+  const Rect before = SafeArea();
   State().safeArea = area;
+  if (!(SafeArea() == before)) {
+    State().safeAreaChanged.Invoke();
+  }
+}
+
+Event<>& DeviceScreen::OnSafeAreaChanged() {
+  return State().safeAreaChanged;
 }
 
 float DeviceScreen::Dpi() {

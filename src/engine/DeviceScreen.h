@@ -2,6 +2,7 @@
 // orientation, as the presenter or a test sets them.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Vector2.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class DeviceScreen {
   static Rect SafeArea();
   // An area of no size returns to the whole screen.
   static void SetSafeArea(Rect area);
+  // Raised when a set area changes what SafeArea returns.
+  static Event<>& OnSafeAreaChanged();
   // Dots per inch; 160 (one density-independent point per pixel) unless set.
   static float Dpi();
   static void SetDpi(float dpi);

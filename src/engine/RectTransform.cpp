@@ -140,6 +140,15 @@ Vector2 RectTransform::InverseTransformPoint(Vector2 world) const {
   return detail::WorldMatrix(*this).Inverse().Apply(world);
 }
 
+bool RectTransform::TryScreenPointToLocalPoint(Vector2 screen, Vector2& local) const {
+  const Vector2 scale = LossyScale();
+  if (scale.x == 0 || scale.y == 0) {
+    return false;
+  }
+  local = InverseTransformPoint(screen);
+  return true;
+}
+
 bool RectTransform::ContainsPoint(Vector2 world) const {
   return GetRect().Contains(InverseTransformPoint(world));
 }

@@ -80,6 +80,9 @@ class RectTransform final : public Component {
   // A point of this element's space (relative to its pivot) in canvas space, and back.
   Vector2 TransformPoint(Vector2 local) const;
   Vector2 InverseTransformPoint(Vector2 world) const;
+  // The screen point (canvas space) in this element's space, as a camera would convert it: false, and `local`
+  // untouched, when the element has no extent along an axis (a scale of zero), so no point maps into it.
+  bool TryScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
   // True when the canvas-space point lies inside the rectangle (edges included), after scale and rotation.
   bool ContainsPoint(Vector2 world) const;
 

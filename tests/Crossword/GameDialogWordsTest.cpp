@@ -1,0 +1,148 @@
+// The circle screen built as the program builds it: a level started, laid out and played by scripted drags
+// over the circle, with its saves, outcomes, collector and click pitches.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Crossword/CrosswordDataManager.h"
+#include "Crossword/CrosswordScreen.h"
+#include "Crossword/GameDialogWords.h"
+#include "Crossword/GameDialogWordsNeighbours.h"
+#include "Crossword/LetterEnterSystem.h"
+#include "Crossword/WordsCollector.h"
+#include "CrosswordFixture.h"
+#include "engine/NavigationGraph.h"
+#include "engine/ScriptedInput.h"
+#include "engine/Widgets.h"
+#include "lang/Utf.h"
+#include "shell/DialogUtil/BaseDialog.h"
+
+namespace crosswordtest {
+namespace {
+
+// Records what the screen hands over; the popups lead nowhere, so a solved level stays solved.
+class RecordingNeighbours : public InertGameDialogWordsNeighbours {
+ public:
+  explicit RecordingNeighbours(std::vector<std::string>& calls) : calls_(calls) {}
+  void AdvanceBattlePass() override { calls_.push_back("battle pass"); }
+  void ShowEndGameDialog(std::string_view packId, int wordsCount, std::function<void()> onShown) override {
+    calls_.push_back("end popup " + std::string(packId) + " " + std::to_string(wordsCount));
+    onShown();
+  }
+  void ShowPlantOxygenPopup(std::string_view packId, PlayedLevelAnalyst&) override {
+    calls_.push_back("oxygen popup " + std::string(packId));
+  }
+  void ShowCalendarScreen() override { calls_.push_back("calendar"); }
+  void ShowMainMenu() override { calls_.push_back("main menu"); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
+class GameDialogWordsTest : public CrosswordFixture {
+ protected:
+  ~GameDialogWordsTest() override { GameDialogWordsNeighbours::Use(nullptr); }
+  GameDialogWordsTest() {
+    GameDialogWordsNeighbours::Use(std::make_shared<RecordingNeighbours>(calls_));
+    WriteLanguage("en", "tsoen stone notes tone one\n", "on\nnet\nten\nset\nnose\n",
+                  "tsoen stone notes tone one\n");
+    Open();
+  }
+
+  void Open() {
+    Load();
+    engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
+    screen_ = &CrosswordScreen::Build(canvas.gameObject());
+    auto& graph = canvas.gameObject().AddComponent<engine::NavigationGraph>(
+        std::string(DialogUtil::BaseDialog::ControllerName));
+    graph.AddNode(std::string(GameDialogWords::kName), {{"Screens", std::string(GameDialogWords::kName)}});
+    scenario_->Step(2);
+    GameDialogWords::Show(GameState::Regular, "en_000001", false);
+    ASSERT_TRUE(scenario_->RunUntil([this] { return !screen_->Starting(); }, 400));
+    scenario_->RunFor(1.5);
+  }
+
+  // Drags over the circle letters that spell `word`, one frame per letter.
+  void Type(const std::u16string& word) {
+    std::vector<engine::Vector2> points;
+    for (engine::RectTransform* letter : screen_->LetterCircle()->GetWordLettersTransform(word)) {
+      points.push_back(letter->Position());
+    }
+    engine::ScriptedInput::Drag(points);
+    scenario_->Step(static_cast<int>(points.size()) + 3);
+  }
+
+  GameDialogWords* screen_ = nullptr;
+  std::vector<std::string> calls_;
+};
+
+TEST_F(GameDialogWordsTest, ANewLevelIsLaidOutSavedAndShownOnTheCircle) {
+  ASSERT_TRUE(screen_->LevelData().has_value());
+  EXPECT_EQ(GameDialogWords::GameWords().size(), 4u);
+  EXPECT_TRUE(CrosswordDataManager::LevelData().has_value());
+  EXPECT_EQ(screen_->LetterCircle()->ShownSlots().size(), 5u);
+  EXPECT_EQ(screen_->LetterCircle()->Letters(), u"tsoen");
+  for (const auto& [word, cells] : GameDialogWords::GameWords()) {
+    for (const auto& cell : cells) {
+      ASSERT_NE(cell.Get(), nullptr);
+      EXPECT_TRUE(cell->IsClear()) << word;
+      EXPECT_GT(cell->Rect()->LocalScale().x, 0) << word;
+    }
+  }
+}
+
+TEST_F(GameDialogWordsTest, DraggedWordsMeetTheirOutcomesAndFoundWordsFillAndSaveTheirCells) {
+  const struct {
+    std::u16string typed;
+    LetterEnterSystem::Outcome outcome;
+  } cases[] = {
+      {u"tone", LetterEnterSystem::Outcome::LevelWord},
+      {u"tone", LetterEnterSystem::Outcome::AlreadyFound},
+      {u"net", LetterEnterSystem::Outcome::CollectorWord},
+      {u"net", LetterEnterSystem::Outcome::AlreadyTaken},
+      {u"eno", LetterEnterSystem::Outcome::Mistake},
+      {u"on", LetterEnterSystem::Outcome::CollectorWord},
+      {u"no", LetterEnterSystem::Outcome::Short},
+  };
+  for (const auto& c : cases) {
+    Type(c.typed);
+    EXPECT_EQ(screen_->LetterCircle()->LastOutcome(), c.outcome) << lang::Utf::ToUtf8(c.typed);
+    EXPECT_TRUE(screen_->LetterCircle()->ChosenLetters().empty());
+  }
+  for (const auto& [word, cells] : GameDialogWords::GameWords()) {
+    if (word == "tone") {
+      for (const auto& cell : cells) {
+        EXPECT_FALSE(cell->IsClear());
+      }
+    }
+  }
+  const std::optional<CrosswordLevelData> saved = CrosswordDataManager::LevelData();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->UsedWords, (std::vector<std::string>{"tone", "net", "on"}));
+  EXPECT_EQ(CrosswordDataManager::CollectedWords(), 2);
+  EXPECT_EQ(WordsCollector::Instance()->CounterText(), "2 / 10");
+}
+
+TEST_F(GameDialogWordsTest, SolvingEveryWordEndsTheLevelAndClearsItsSave) {
+  for (const std::u16string word : {u"stone", u"notes", u"tone", u"one"}) {
+    Type(word);
+  }
+  scenario_->RunFor(1.5);
+  EXPECT_FALSE(CrosswordDataManager::LevelData().has_value());
+  EXPECT_EQ(calls_, (std::vector<std::string>{"battle pass", "end popup en_000001 4"}));
+}
+
+TEST(LetterEnterSystemPitchTest, ClicksRiseAndCapAtTwo) {
+  EXPECT_NEAR(LetterEnterSystem::ClickPitch(1), 0.84F, 1e-4);
+  EXPECT_NEAR(LetterEnterSystem::ClickPitch(9), 1.8667F, 1e-3);
+  for (int k = 10; k <= 20; ++k) {
+    EXPECT_FLOAT_EQ(LetterEnterSystem::ClickPitch(k), 2) << k;
+  }
+}
+
+}  // namespace
+}  // namespace crosswordtest
