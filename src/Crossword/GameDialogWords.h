@@ -21,6 +21,7 @@
 #include "Crossword/LetterCage.h"
 #include "Crossword/LetterEnterSystem.h"
 #include "Crossword/WordsCollector.h"
+#include "FileParser/WordsParser.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -44,7 +45,8 @@ class GameDialogWords : public DialogUtil::BaseDialog {
   static constexpr float MAX_SCALE = 9;
   static constexpr bool USE_CROSSING_GENERATION = false;
   static constexpr bool USE_LENGTH_GENERATION = false;
-  static constexpr std::string_view ABKey = "game_words";
+  // Nothing reads it; its text is the word descriptions file's name, "game_words".
+  static constexpr std::string_view ABKey = WordsParser::DESCRIPTIONS_FILE_NAME;
   // The letters a circle has room for.
   static constexpr int kCircleSlots = 8;
   // The colour of a cell a hint opened while its words stay open.
