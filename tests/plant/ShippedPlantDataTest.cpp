@@ -2,12 +2,22 @@
 // plant logic looks up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/Scenario.h"
 #include "engine/Templates.h"
+#include "engine/VideoClip.h"
+#include "engine/VideoFrame.h"
 #include "plant/BattlePassRewardIcons.h"
 #include "plant/PlantsConfigManager.h"
 
@@ -84,6 +94,46 @@ TEST(ShippedPlantDataTest, LoadsWithoutAnErrorAndHoldsEveryRowThePlantLogicNeeds
     EXPECT_TRUE(engine::Templates::Contains(pass.RewardIconPrefabKey));
   }
   engine::Paths::SetDataDir({});
+}
+
+// The shipped clips, read as the game reads them: looping clips end on the frame they start with, and each
+// transition starts on its source loop's first frame and ends on its target's, pixel for pixel.
+TEST(ShippedPlantClipsTest, LoopSeamsAndTransitionsArePixelEqual) {
+  const std::filesystem::path videos =
+      std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / "assets/Plants/Videos";
+  const auto read = [&videos](const std::string& name) {
+    std::ifstream file(videos / (name + ".clip"));
+    return engine::VideoClip::FromJson(nlohmann::json::parse(file));
+  };
+  const auto first = [](const engine::VideoClip& clip) {
+    return engine::VideoFrame::Render(clip, 0).GetPixels32();
+  };
+  const auto last = [](const engine::VideoClip& clip) {
+    return engine::VideoFrame::Render(clip, clip.Length()).GetPixels32();
+  };
+  for (int plant = 1; plant <= 12; ++plant) {
+    // The smallest and the largest plant; the tool's check covers every level's keys.
+    for (int level : {1, 7}) {
+      const std::string prefix = "plant_" + std::to_string(plant) + "-" + std::to_string(level) + "-";
+      SCOPED_TRACE(prefix);
+      std::map<std::string, std::shared_ptr<const engine::VideoClip>> clips;
+      for (const char* kind : {"Idle", "Sunbathing", "Music", "IdleToSunbathing", "IdleToMusic",
+                               "SunbathingToIdle", "MusicToIdle"}) {
+        clips[kind] = read(prefix + kind);
+        EXPECT_GE(clips[kind]->Length(), 2);
+        EXPECT_LE(clips[kind]->Length(), 4);
+      }
+      for (const char* loop : {"Idle", "Sunbathing", "Music"}) {
+        EXPECT_TRUE(first(*clips[loop]) == last(*clips[loop])) << loop;
+      }
+      for (const auto& [source, target] : std::vector<std::pair<std::string, std::string>>{
+               {"Idle", "Sunbathing"}, {"Sunbathing", "Idle"}, {"Idle", "Music"}, {"Music", "Idle"}}) {
+        const engine::VideoClip& transition = *clips[source + "To" + target];
+        EXPECT_TRUE(first(transition) == first(*clips[source])) << source << "To" << target << " start";
+        EXPECT_TRUE(last(transition) == first(*clips[target])) << source << "To" << target << " end";
+      }
+    }
+  }
 }
 
 }  // namespace
