@@ -4,7 +4,8 @@
 For each language it writes data/files/<code>/levels_v3.txt (the regular levels, easiest first),
 calendar.txt (one level a day of a leap year) and parts.txt (the extra words the levels' circles can
 spell), scrambled as the other word files, from the language's committed frequencies.txt and
-game_words.txt and its block list in tools/wordlists/blocklists.
+game_words.txt, its base words in tools/crosswords/base_words and its block lists in
+tools/wordlists/blocklists and tools/crosswords/blocklists.
 
     tools/crosswords/build_circle_words.py            # build every language (or name codes)
     tools/crosswords/build_circle_words.py --check    # rebuild in memory, compare and check the rules
@@ -16,13 +17,16 @@ import os
 import random
 import sys
 import zlib
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "wordlists"))
 
+import build_base_words  # noqa: E402
 import build_wordlists as bw  # noqa: E402
 import languages  # noqa: E402
+
+BLOCK_DIR = os.path.join(HERE, "blocklists")
 
 LEVELS_FILE = "levels_v3.txt"
 CALENDAR_FILE = "calendar.txt"
@@ -58,11 +62,20 @@ CALENDAR_BAND = Band(0, None, (5, 6, 7), 4, 6)
 
 @dataclass
 class Sources:
-    """What a language's files give: the dictionary with frequencies, the game words, the block list."""
+    """What a language's files give: the dictionary with frequencies, the game words, the block list,
+    the other base-form words with their frequencies and the words no circle level may show."""
     alphabet: frozenset
     frequencies: dict
     game_words: frozenset
     block: bw.BlockList
+    base_words: dict = field(default_factory=dict)
+    level_block: bw.BlockList = field(default_factory=bw.BlockList)
+
+    def blocks(self, word):
+        return self.block.blocks(word) or self.level_block.blocks(word)
+
+    def level_word(self, word):
+        return word in self.game_words or word in self.base_words
 
 
 @dataclass(frozen=True)
@@ -96,7 +109,7 @@ def read_text(path, key):
         raise bw.BuildError(f"cannot read {path}: {error}") from error
 
 
-def read_sources(code, key, data_dir=bw.DATA_DIR):
+def read_sources(code, key, data_dir=bw.DATA_DIR, base_dir=build_base_words.BASE_DIR, block_dir=BLOCK_DIR):
     lang = languages.by_code(code)
     folder = os.path.join(data_dir, code)
     frequencies = {}
@@ -110,19 +123,19 @@ def read_sources(code, key, data_dir=bw.DATA_DIR):
                 frequencies[word] = 0
     game = bw.parse_game_words_text(read_text(os.path.join(folder, bw.GAME_WORDS_FILE), key))
     game_words = frozenset(w for words in game.values() for w in words)
-    return Sources(lang.alphabet, frequencies, game_words, bw.read_block_list(lang))
+    level_block = bw.read_block_list(lang, os.path.join(block_dir, code + ".txt"))
+    return Sources(lang.alphabet, frequencies, game_words, bw.read_block_list(lang),
+                   build_base_words.read_base_words(code, base_dir), level_block)
 
 
 def level_word_pool(sources):
-    """Words a level may hold: game words or ranked words, not blocked, of 3 to 7 letters."""
+    """Words a level may hold: game words and base words of 3 to 7 letters, not blocked, by commonness."""
     pool = {}
-    for word in sorted(set(sources.frequencies) | sources.game_words):
-        if not MIN_WORD <= len(word) <= MAX_CIRCLE or sources.block.blocks(word):
+    for word in sorted(sources.game_words | sources.base_words.keys()):
+        if not MIN_WORD <= len(word) <= MAX_CIRCLE or sources.blocks(word):
             continue
-        if not all(ch in sources.alphabet for ch in word):
-            continue
-        if word in sources.game_words or sources.frequencies.get(word, 0) > 0:
-            pool[word] = sources.frequencies.get(word, 0)
+        if all(ch in sources.alphabet for ch in word):
+            pool[word] = max(sources.frequencies.get(word, 0), sources.base_words.get(word, 0))
     return pool
 
 
@@ -209,7 +222,7 @@ def parts_of(lines, sources):
     fitting = set().union(*(sub_keys(line.letters) for line in lines))
     level_words = {w for line in lines for w in line.words}
     parts = [w for w in set(sources.frequencies) | level_words
-             if len(w) >= MIN_WORD and key_of(w) in fitting and not sources.block.blocks(w)]
+             if len(w) >= MIN_WORD and key_of(w) in fitting and not sources.blocks(w)]
     parts.sort(key=lambda w: (w not in level_words, -sources.frequencies.get(w, 0), w))
     parts = parts[:MAX_PARTS]
     parts.sort(key=lambda w: (-sources.frequencies.get(w, 0), w))
@@ -266,10 +279,10 @@ def line_problems(where, line, band, sources, dictionary):
     for word in words:
         if len(word) < MIN_WORD or "|" in word or not fits(word, line.letters):
             found.append(f"{where}: '{word}' does not fit the circle")
-        if sources.block.blocks(word):
+        if sources.blocks(word):
             found.append(f"{where}: '{word}' is blocked")
-        if word not in sources.game_words and sources.frequencies.get(word, 0) <= 0:
-            found.append(f"{where}: '{word}' is neither a game word nor ranked")
+        elif not sources.level_word(word):
+            found.append(f"{where}: '{word}' is neither a game word nor a base word")
     return found
 
 
@@ -291,7 +304,7 @@ def problems(code, levels, calendar, parts, sources):
         found.append(f"{code}/{PARTS_FILE}: {len(parts)} words, at most {MAX_PARTS}")
     fitting = set().union(*(sub_keys(line.letters) for line in levels + calendar))
     for word in parts:
-        if len(word) < MIN_WORD or key_of(word) not in fitting or sources.block.blocks(word):
+        if len(word) < MIN_WORD or key_of(word) not in fitting or sources.blocks(word):
             found.append(f"{code}/{PARTS_FILE}: '{word}' is no part of a circle")
         elif word not in sources.frequencies and word not in sources.game_words:
             found.append(f"{code}/{PARTS_FILE}: '{word}' is not in the dictionary")

@@ -9,10 +9,12 @@ FOUR = cw.LEVEL_BANDS[0]
 LATE = cw.LEVEL_BANDS[3]
 
 
-def fixture(words, game=(), blocked=()):
-    """Sources of a tiny language: `words` maps a word to its frequency."""
+def fixture(words, game=(), blocked=(), base=None, level_blocked=()):
+    """Sources of a tiny language: `words` maps a dictionary word to its frequency, `base` a base word to
+    its frequency (default: every ranked dictionary word)."""
+    base = {w: f for w, f in words.items() if f > 0} if base is None else base
     return cw.Sources(frozenset("abcdefghijklmnopqrstuvwxyzäöüß"), dict(words), frozenset(game),
-                      bw.BlockList(blocked))
+                      bw.BlockList(blocked), dict(base), bw.BlockList(level_blocked))
 
 
 class ScrambleTest(unittest.TestCase):
@@ -32,8 +34,19 @@ class LineTest(unittest.TestCase):
             self.index.setdefault(cw.key_of(word), []).append(word)
         self.dictionary = self.sources.frequencies.keys() | self.sources.game_words
 
-    def test_pool_keeps_game_or_ranked_words_and_drops_blocked_ones(self):
+    def test_pool_keeps_game_and_base_words_and_drops_blocked_ones(self):
         self.assertEqual(sorted(self.pool), ["net", "note", "one", "ten", "tone"])
+        # A ranked dictionary word that is no base word ("tones") stays out; so does a word of either list.
+        sources = fixture({"note": 9, "tones": 8, "one": 7, "ten": 5}, game=("note",), base={"one": 7, "ten": 5},
+                          level_blocked=("ten",))
+        self.assertEqual(sorted(cw.level_word_pool(sources)), ["note", "one"])
+
+    def test_a_level_blocked_word_is_reported_in_a_line_and_never_a_part(self):
+        sources = fixture({"note": 9, "tone": 8, "one": 7}, game=("note",), level_blocked=("tone",))
+        line = cw.Line("otne", ("note", "tone", "one"))
+        found = cw.line_problems("x", line, FOUR, sources, sources.frequencies.keys())
+        self.assertEqual(found, ["x: 'tone' is blocked"])
+        self.assertEqual(cw.parts_of([line], sources), ["note", "one"])
 
     def test_line_holds_the_circle_word_nouns_first_then_commonest_longest_first(self):
         line = cw.make_line("note", self.sources, self.pool, self.index, self.dictionary, FOUR)
@@ -59,7 +72,7 @@ class LineTest(unittest.TestCase):
             "longest first": cw.Line("otne", ("one", "note", "tone")),
             "does not fit": cw.Line("otne", ("note", "tone", "nee")),
             "blocked": cw.Line("otne", ("note", "tone", "toe")),
-            "nor ranked": cw.Line("otne", ("note", "tone", "eon")),
+            "nor a base word": cw.Line("otne", ("note", "tone", "eon")),
         }
         for expected, line in cases.items():
             band = LATE if expected == "letters" else FOUR
