@@ -143,8 +143,11 @@ engine::Routine WordsParser::LoadFrequencies() {
     count += part.size();
   }
   words.reserve(count);
-  for (const std::vector<std::string_view>& part : partWords) {
+  // Each part is let go as soon as it is copied: a million words' views take a few dozen megabytes, and the
+  // insert that follows needs as much again for itself.
+  for (std::vector<std::string_view>& part : partWords) {
     words.insert(words.end(), part.begin(), part.end());
+    std::vector<std::string_view>().swap(part);
   }
   WordsDataManager::Instance().AddAllWords(words);
 }
