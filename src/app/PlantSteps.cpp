@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsVideoManager.h"
 
 namespace app {
 namespace {
@@ -104,6 +105,7 @@ void StartupSteps::InitPlantManagers() {
     return;
   }
   plant::PlantsDataManager::Instance().Init();
+  plant::PlantsVideoManager::Instance().Init();
 }
 
 void StartupSteps::InitBattlePasses() {

@@ -22,6 +22,7 @@
 #include "lang/StringHash.h"
 #include "plant/PlantsDataManager.h"
 #include "plant/PlantsOfferManager.h"
+#include "plant/PlantsVideoManager.h"
 
 namespace plant {
 namespace {
@@ -146,6 +147,7 @@ void PlantsConfigManager::Awake() {
   Statics().instance = engine::Handle<PlantsConfigManager>(this);
   PlantsDataManager::Instance().SetConfigManager(*this);
   PlantsOfferManager::Instance().SetConfigManager(*this);
+  PlantsVideoManager::Instance().SetConfigManager(*this);
   engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -158,6 +160,7 @@ void PlantsConfigManager::OnDestroy() {
 void PlantsConfigManager::Update() {
   PlantsDataManager::Instance().Update();
   PlantsOfferManager::Instance().Update();
+  PlantsVideoManager::Instance().Update();
 }
 
 void PlantsConfigManager::SetVideoCurves(engine::AnimationCurve acceleration,

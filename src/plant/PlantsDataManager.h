@@ -138,6 +138,10 @@ class PlantsDataManager {
   // The loaded clip, or nullptr when none (or only a failed load) is there.
   std::shared_ptr<const engine::VideoClip> GetPlantVideoClipAsset(const std::string& plantId, int plantLevel,
                                                                   PlantGraphicType plantGraphicType) const;
+  // The clip kind of a state: Idle when no interaction runs, else the interaction's own; another kind fails
+  // hard (std::out_of_range naming "plantInteractType").
+  static PlantGraphicType GetPlantGraphicTypeByInteractStateAndType(bool isInteractStarted,
+                                                                    PlantInteractType plantInteractType);
   // Releases every loaded clip of the plant level.
   void UnloadPlantVideoClipAsset(const std::string& plantId, int plantLevel);
   // Raises OnAssetsLoading(true), then (false) once no load is in flight or the token is cancelled.

@@ -1,6 +1,7 @@
 // The plant state's video clips: loading the clips of the plant levels that can be shown next, the queries
 // the screens ask before they show a plant, and releasing the clips a level-up leaves behind.
 #include <algorithm>
+#include <stdexcept>
 
 #include "Analytics/AnalyticsEvents.h"
 #include "core/FirebaseCrashlytics.h"
@@ -183,6 +184,20 @@ std::shared_ptr<const engine::VideoClip> PlantsDataManager::GetPlantVideoClipAss
     }
   }
   return nullptr;
+}
+
+PlantGraphicType PlantsDataManager::GetPlantGraphicTypeByInteractStateAndType(
+    bool isInteractStarted, PlantInteractType plantInteractType) {
+  if (!isInteractStarted) {
+    return PlantGraphicType::Idle;
+  }
+  switch (plantInteractType) {
+    case PlantInteractType::Sunbathing:
+      return PlantGraphicType::Sunbathing;
+    case PlantInteractType::Music:
+      return PlantGraphicType::Music;
+  }
+  throw std::out_of_range("plantInteractType");
 }
 
 void PlantsDataManager::UnloadPlantVideoClipAsset(const std::string& plantId, int plantLevel) {
