@@ -1,5 +1,5 @@
 // Cost of building a calendar month: the 42 day cells of a 31-day month whose every day holds a saved 10 × 10
-// level half solved, read and parsed from the settings store, summed into candies and progress, with the
+// level half solved, read from the settings store and counted, summed into candies and progress, with the
 // selection and the day banner. Target: under 5 ms median on one core.
 #include <benchmark/benchmark.h>
 

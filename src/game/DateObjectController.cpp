@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "game/CalendarDialog.h"
-#include "levelstate/LevelState.h"
 #include "shell/DataManager.h"
 
 namespace {
@@ -27,12 +26,9 @@ void Fill(const engine::Handle<engine::Image>& image, float amount) {
 
 // A saved level without words has nothing solved.
 float SavedProgress(lang::DateTime date) {
-  const std::optional<LevelState> state =
-      DataManager::LoadLevelState(CalendarDialog::GetCalendarPackIdByDate(date));
-  if (!state || state->levelData.Words().empty()) {
-    return 0;
-  }
-  return static_cast<float>(state->levelWords.size()) / static_cast<float>(state->levelData.Words().size());
+  const std::optional<SavedLevelProgress> progress =
+      DataManager::LoadLevelStateProgress(CalendarDialog::GetCalendarPackIdByDate(date));
+  return progress ? progress->Fraction() : 0.0F;
 }
 
 }  // namespace

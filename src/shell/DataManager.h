@@ -14,6 +14,7 @@
 #include "lang/DateTime.h"
 #include "shell/PlayerInfo.h"
 #include "shell/ResourceItem.h"
+#include "shell/SavedLevelProgress.h"
 
 class LevelState;
 class PlayedLevelData;
@@ -209,6 +210,9 @@ class DataManager {
   static void SaveLevelState(std::string_view packId, const LevelState& state, bool calendarLevel);
   // The saved level, or empty when none is saved. An unreadable saved text is kept aside and reads as none.
   static std::optional<LevelState> LoadLevelState(std::string_view packId);
+  // How far the saved level has come, counted from its text without reading the level; empty when none is
+  // saved. An unreadable text is kept aside as LoadLevelState keeps it.
+  static std::optional<SavedLevelProgress> LoadLevelStateProgress(std::string_view packId);
   static void ClearLevelState(std::string_view packId);
   // The store key of a pack's level in progress, for whoever must keep its text aside.
   static std::string LevelStateKey(std::string_view packId);
