@@ -113,6 +113,12 @@ void FlowerController::CustomGenerateItem() {
     }
   }
   GenerateItemForRandomCage(candidates);
+  // The flower is drawn under the cell's letter, which must stay readable while the flower waits on it.
+  for (GameCellBase* cell : candidates) {
+    if (engine::GameObject* flower = ItemOn(*cell)) {
+      flower->SetSiblingIndex(0);
+    }
+  }
 }
 
 void FlowerController::OnFindCageWithItem(GameCellBase& cell) {

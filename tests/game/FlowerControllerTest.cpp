@@ -80,6 +80,8 @@ TEST_F(FlowerControllerTest, AWordThroughTheFlowerCountsOneCandyWhenTheFlightEnd
     SCOPED_TRACE(collected);
     const std::vector<GameCellBase*> before = FlowerCells();
     ASSERT_EQ(before.size(), 1U);
+    EXPECT_EQ(before.front()->gameObject().Children().front(), flower->ItemOn(*before.front()))
+        << "the flower is drawn under the cell's letter";
     const std::size_t word = WordThrough(before.front());
     DragCells(FixtureWords()[word]);
     const std::vector<GameCellBase*> after = FlowerCells();
