@@ -36,6 +36,10 @@ void AnimatedLetter::Awake() {
   _transformConstraint = GetComponent<RectConstraint>();
   _prioritizer = GetComponent<CanvasPrioritizer>();
   _animator = GetComponent<ConstraintClips>();
+  // A letter grows or shrinks to its place as it flies, whoever started the flight.
+  if (RectConstraint* constraint = _transformConstraint.Get()) {
+    constraint->SetConstraintSettings(false, true, true);
+  }
   if (ConstraintClips* clips = _animator.Get()) {
     engine::Handle<RectConstraint> rect = _transformConstraint;
     engine::Handle<ColorConstraint> colour = _colorConstraint;

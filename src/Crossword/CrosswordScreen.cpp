@@ -37,6 +37,7 @@ namespace pal = engine::palette;
 constexpr engine::Vector2 kCircleCentre{540, 560};
 constexpr float kCircleRadius = 300;
 constexpr float kSlotHeight = 255;
+constexpr float kHolderInset = 70;
 constexpr float kTypedWordY = 960;
 constexpr float kBoardBottom = 1040;
 constexpr float kBoardTop = 250;
@@ -81,9 +82,10 @@ CircleLetter& AddSlot(engine::GameObject& slots, engine::GameObject& rays, int i
       shuffle->Weight = w;
     }
   });
+  // Centred a fixed way below the slot's tip, so the letter turns upright about its own centre.
   engine::RectTransform& holder = engine::Widgets::CreateElement(slot.gameObject(), "Holder");
   holder.SetAnchors({0.5F, 1});
-  holder.SetPivot({0.5F, 1});
+  holder.SetAnchoredPosition({0, -kHolderInset});
   holder.SetSizeDelta({120, 120});
   engine::Image& light = engine::Widgets::CreateImage(holder.gameObject(), "Under light", "circle");
   light.SetRaycastTarget(false);

@@ -11,9 +11,9 @@
 
 namespace {
 
-// The inner element is three times the cell's units at a third of its scale, so a letter at unit scale in it
-// is as large in a cell as in the typed word.
-constexpr float kElementScale = 1.0F / 3;
+// The inner element covers the cell at a quarter of its scale, so a letter at unit scale in it fills about
+// two thirds of the cell whatever the cell's size.
+constexpr float kElementScale = 0.26F;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void LetterCage::RegisterTemplate() {
     paint.SetRaycastTarget(true);
     paint.gameObject().AddComponent<ColorConstraint>();
     engine::RectTransform& element = engine::Widgets::CreateElement(root, "Element");
-    element.SetSize({90, 90});
+    element.SetSize({30 / kElementScale, 30 / kElementScale});
     element.SetLocalScale(kElementScale);
     root.AddComponent<CanvasPrioritizer>();
     root.AddComponent<ConstraintClips>();

@@ -89,8 +89,10 @@ void Text::Paint(detail::PaintContext& context) const {
                                      : rect.x + rect.width - line.width;
     for (const detail::TextLayoutRun& run : line.runs) {
       if (run.sprite.empty()) {
+        const engine::Color runColor =
+            run.color ? context.Tinted({run.color->r, run.color->g, run.color->b, Color().a}) : color;
         context.AddText(run.text, fontSize_, bold_,
-                        {left + run.x, lineTop - layout.fontHeight, run.width, layout.fontHeight}, color);
+                        {left + run.x, lineTop - layout.fontHeight, run.width, layout.fontHeight}, runColor);
         continue;
       }
       const Rect box{left + run.x, lineTop - (layout.fontHeight + fontSize_) / 2, run.width, fontSize_};

@@ -30,6 +30,27 @@ std::vector<std::string> Lines(const detail::TextLayout& layout) {
 
 using Strings = std::vector<std::string>;
 
+TEST(TextLayoutTest, ColourTagsColourTheirSpanAndAreNotShown) {
+  Scenario scenario;
+  const auto layout = detail::LayOutText("Make the word <color=#FF00B8>TIME</color> now", 40, true, 1, 0);
+  ASSERT_EQ(layout.lines.size(), 1u);
+  const std::vector<detail::TextLayoutRun>& runs = layout.lines[0].runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "Make the word ");
+  EXPECT_FALSE(runs[0].color.has_value());
+  EXPECT_EQ(runs[1].text, "TIME ");  // the space before the next word keeps the span's colour unseen
+  ASSERT_TRUE(runs[1].color.has_value());
+  EXPECT_FLOAT_EQ(runs[1].color->r, 1);
+  EXPECT_FLOAT_EQ(runs[1].color->g, 0);
+  EXPECT_FLOAT_EQ(runs[1].color->b, 184.0F / 255);
+  EXPECT_EQ(runs[2].text, "now");
+  EXPECT_FALSE(runs[2].color.has_value());
+  // An unclosed span runs to the end; a malformed tag, or a closing tag with none open, is plain text.
+  EXPECT_EQ(Lines(detail::LayOutText("<color=#00FF00>green", 40, false, 1, 0)), Strings{"green"});
+  EXPECT_EQ(Lines(detail::LayOutText("<color=#00FF0>x</color>", 40, false, 1, 0)),
+            Strings{"<color=#00FF0>x</color>"});
+}
+
 TEST(TextLayoutTest, LinesBreakBetweenWordsAtTheWidthAndAtLineBreaks) {
   Scenario scenario;
   const float size = 40;

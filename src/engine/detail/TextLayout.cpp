@@ -2,6 +2,7 @@
 #include "engine/detail/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -11,10 +12,11 @@
 namespace engine::detail {
 namespace {
 
-// A piece of a word: text, or a sprite.
+// A piece of a word: text in one colour, or a sprite.
 struct Piece {
   std::string text;
   std::string sprite;
+  std::optional<Color> color;
 };
 
 // A word (pieces with no space between), with the line breaks and the spaces before it.
@@ -45,10 +47,39 @@ std::optional<std::pair<std::string, std::size_t>> SpriteTag(std::string_view te
   return std::pair{std::string(name), close - at + 1};
 }
 
+// The colour of a tag "<color=#RRGGBB>" starting at `at`, and the tag's length; empty when none starts there.
+std::optional<std::pair<Color, std::size_t>> ColorTag(std::string_view text, std::size_t at) {
+  constexpr std::string_view kOpen = "<color=#";
+  constexpr std::size_t kDigits = 6;
+  if (text.compare(at, kOpen.size(), kOpen) != 0 || at + kOpen.size() + kDigits >= text.size() ||
+      text[at + kOpen.size() + kDigits] != '>') {
+    return std::nullopt;
+  }
+  std::uint32_t rgb = 0;
+  for (std::size_t i = 0; i < kDigits; ++i) {
+    const char c = text[at + kOpen.size() + i];
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) {
+      return std::nullopt;
+    }
+    rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+  }
+  const Color color{static_cast<float>((rgb >> 16) & 0xFF) / 255.0F,
+                    static_cast<float>((rgb >> 8) & 0xFF) / 255.0F, static_cast<float>(rgb & 0xFF) / 255.0F,
+                    1};
+  return std::pair{color, kOpen.size() + kDigits + 1};
+}
+
+constexpr std::string_view kColorClose = "</color>";
+
 std::vector<Word> SplitWords(std::string_view text) {
   std::vector<Word> words;
   Word current;
   bool inWord = false;
+  std::vector<Color> colors;  // the open colour spans, innermost last
   auto finish = [&] {
     if (inWord) {
       words.push_back(std::move(current));
@@ -57,8 +88,10 @@ std::vector<Word> SplitWords(std::string_view text) {
     }
   };
   auto textPiece = [&]() -> std::string& {
-    if (current.pieces.empty() || !current.pieces.back().sprite.empty()) {
-      current.pieces.emplace_back();
+    const std::optional<Color> color = colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
+    if (current.pieces.empty() || !current.pieces.back().sprite.empty() ||
+        current.pieces.back().color != color) {
+      current.pieces.push_back({{}, {}, color});
     }
     return current.pieces.back().text;
   };
@@ -73,9 +106,15 @@ std::vector<Word> SplitWords(std::string_view text) {
       finish();
       ++current.spacesBefore;
       ++i;
+    } else if (auto open = ColorTag(text, i)) {
+      colors.push_back(open->first);
+      i += open->second;
+    } else if (!colors.empty() && text.compare(i, kColorClose.size(), kColorClose) == 0) {
+      colors.pop_back();
+      i += kColorClose.size();
     } else if (auto tag = SpriteTag(text, i)) {
       inWord = true;
-      current.pieces.push_back({{}, tag->first});
+      current.pieces.push_back({{}, tag->first, std::nullopt});
       i += tag->second;
     } else {
       inWord = true;
@@ -108,9 +147,10 @@ float PieceWidth(const Piece& piece, float fontSize, bool bold) {
 TextLayoutLine BuildLine(const std::vector<const Word*>& words, bool wrapped, float fontSize, bool bold) {
   TextLayoutLine line;
   std::string pending;
+  std::optional<Color> pendingColor;
   auto flush = [&] {
     if (!pending.empty()) {
-      line.runs.push_back({pending, {}, 0, Fonts::Width(pending, fontSize, bold)});
+      line.runs.push_back({pending, {}, 0, Fonts::Width(pending, fontSize, bold), pendingColor});
       pending.clear();
     }
   };
@@ -120,10 +160,14 @@ TextLayoutLine BuildLine(const std::vector<const Word*>& words, bool wrapped, fl
     }
     for (const Piece& piece : words[w]->pieces) {
       if (piece.sprite.empty()) {
+        if (piece.color != pendingColor) {
+          flush();
+          pendingColor = piece.color;
+        }
         pending += piece.text;
       } else {
         flush();
-        line.runs.push_back({{}, piece.sprite, 0, SpriteWidth(piece.sprite, fontSize)});
+        line.runs.push_back({{}, piece.sprite, 0, SpriteWidth(piece.sprite, fontSize), std::nullopt});
       }
     }
   }
