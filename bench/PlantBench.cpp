@@ -1,12 +1,15 @@
 // Cost of loading the shipped plant and battle-pass tables with their assets (target under 15 ms on one
-// core) and of one per-frame step of the plant state (target under 2 us).
+// core), of one per-frame step of the plant state (target under 2 us) and of one 512x512 frame of a shipped
+// plant clip (target under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
+#include "engine/VideoFrame.h"
 #include "plant/BattlePassRewardIcons.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
@@ -52,5 +55,18 @@ void BM_PlantsDataManagerUpdate(benchmark::State& state) {
   engine::Settings::Use(nullptr);
 }
 BENCHMARK(BM_PlantsDataManagerUpdate);
+
+void BM_PlantClipFrame(benchmark::State& state) {
+  // The largest plant with its sun and rays: the most layers and pixels a plant frame fills.
+  const engine::AssetOperation load = engine::Assets::Load("Plants/Videos/plant_12-7-Sunbathing");
+  load.Wait();
+  const std::shared_ptr<const engine::VideoClip> clip = engine::VideoClip::FromJson(*load.Json());
+  double time = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::VideoFrame::Render(*clip, time).GetPixels32().data());
+    time = time + 1.0 / 60 > clip->Length() ? 0 : time + 1.0 / 60;
+  }
+}
+BENCHMARK(BM_PlantClipFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
