@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsSoundManager.h"
 #include "plant/PlantsVideoManager.h"
 
 namespace app {
@@ -106,6 +107,7 @@ void StartupSteps::InitPlantManagers() {
   }
   plant::PlantsDataManager::Instance().Init();
   plant::PlantsVideoManager::Instance().Init();
+  plant::PlantsSoundManager::Instance().Init();
 }
 
 void StartupSteps::InitBattlePasses() {

@@ -22,6 +22,7 @@
 #include "lang/StringHash.h"
 #include "plant/PlantsDataManager.h"
 #include "plant/PlantsOfferManager.h"
+#include "plant/PlantsSoundManager.h"
 #include "plant/PlantsVideoManager.h"
 
 namespace plant {
@@ -139,7 +140,8 @@ void PlantsConfigManager::RegisterTemplate() {
     // Speed up over the first half second, slow down over the last, as the clips are cut for.
     manager.SetVideoCurves(engine::AnimationCurve::EaseInOut(0, 1, 0.5F, 2),
                            engine::AnimationCurve::EaseInOut(0, 2, 0.5F, 1));
-    manager.SetSoundData("plant_watering", "plant_music");
+    // The game's synthesised calm loop serves as the Music interaction's sound.
+    manager.SetSoundData("plant_watering", "music");
   });
 }
 
@@ -148,6 +150,7 @@ void PlantsConfigManager::Awake() {
   PlantsDataManager::Instance().SetConfigManager(*this);
   PlantsOfferManager::Instance().SetConfigManager(*this);
   PlantsVideoManager::Instance().SetConfigManager(*this);
+  PlantsSoundManager::Instance().SetConfigManager(*this);
   engine::DontDestroyOnLoad(gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsSoundManager.h"
 
 namespace plant {
 namespace {
@@ -146,6 +147,13 @@ engine::Task<> PlantsVideoManager::Run(Sequence sequence, std::uint64_t generati
                                  _plantId + " level " + std::to_string(level) + " to loop");
   }
   player->SetOnLoopPointReachedSubscription(true);
+  if (sequence == Sequence::Interaction) {
+    if (data.GetPlantSelectData().InteractStarted) {
+      PlantsSoundManager::Instance().PlayInteractSound(data.GetPlant(_plantId).InteractType);
+    } else {
+      PlantsSoundManager::Instance().StopSound(true);
+    }
+  }
   if (_videoActions.empty() && _needAccelerateVideo) {
     EndAcceleration();
   }

@@ -13,6 +13,7 @@
 #include "plant/CustomVideoPlayer.h"
 #include "plant/PlantsConfigFixture.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsSoundManager.h"
 #include "plant/PlantsVideoManager.h"
 
 namespace {
@@ -157,6 +158,26 @@ TEST_F(PlantsVideoPlaybackTest, AMissingClipIsSkippedAndTheQueueGoesOn) {
   Watch(2);
   EXPECT_TRUE(capture.Contains("no Grow clip of plant_7 level 2; the step is skipped"));
   EXPECT_FALSE(Videos().IsQueueProcessing()) << "the queue never hangs";
+}
+
+TEST_F(PlantsVideoPlaybackTest, AnInteractionsSoundStartsWithItsLoopAndFadesOverOneAndAHalfSeconds) {
+  PlantsSoundManager& sounds = PlantsSoundManager::Instance();
+  sounds.StopSound(true);
+  EXPECT_EQ(sounds.InteractSoundController(), nullptr) << "nothing to stop before any sound";
+  StartIdle();
+  scenario_->RunFor(3.9);
+  Data().StartPlantInteract("plant_7");
+  Videos().ChangePlantVideoByInteractType(*video_);
+  Watch(1.0);
+  ASSERT_NE(sounds.InteractSoundController(), nullptr) << "started with the interaction's looping clip";
+
+  sounds.InteractSoundController()->SetVolume(0.8F);
+  sounds.StopSound(true);
+  scenario_->RunFor(0.75);
+  ASSERT_NE(sounds.InteractSoundController(), nullptr);
+  EXPECT_NEAR(sounds.InteractSoundController()->Volume(), 0.4F, 0.03F);
+  scenario_->RunFor(0.8);
+  EXPECT_EQ(sounds.InteractSoundController(), nullptr) << "stopped at the end of the fade";
 }
 
 }  // namespace
