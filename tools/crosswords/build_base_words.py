@@ -3,9 +3,11 @@
 
 Reads the word-list sources (tools/wordlists/install-sources) and writes
 tools/crosswords/base_words/<code>.txt: dictionary entries in their base form (infinitives, adjectives
-in their dictionary form, adverbs and other uninflected words) that the rank list has in some form,
-one `word<TAB>frequency` a line, commonest first. A word's frequency is that of its commonest form
-no other entry also yields. The game nouns are left out: they come from game_words.txt.
+in their dictionary form, adverbs and other uninflected words) that the rank list has in some form, and
+translations of common words that bilingual dictionaries give, one `word<TAB>commonness` a line,
+commonest first. A ranked word's commonness is the frequency of its commonest form no other entry also
+yields; a translation's is minus the rank of its commonest head word. The game nouns are left out:
+they come from game_words.txt.
 
     tools/crosswords/build_base_words.py            # every language (or name codes)
 """
@@ -78,10 +80,6 @@ def base_path(code, folder=BASE_DIR):
     return os.path.join(folder, code + ".txt")
 
 
-def lower_entry(word):
-    return word == word.lower() and word.isalpha()
-
-
 def entry_frequencies(build, is_base, ranks=None, forms_count=True):
     """{base: frequency} of the entries is_base(entry, flags) accepts, by their commonest own form
     (or, without forms_count, by the base form alone)."""
@@ -127,41 +125,51 @@ def read_translations(name):
 
 
 def common_head_words(rank_file):
-    """The head words a rank list counts as common: English words the subtitle list has in lower case
-    within its common part and not blocked; every word of another language's list, in lower case."""
+    """{head word: rank} of the head words a rank list counts as common: English words the subtitle list
+    has in lower case within its common part and not blocked; every word of another language's list,
+    in lower case."""
     if rank_file == "subtlex":
         english = languages.by_code("en")
         _ranks, _count, cased = bw.read_ranks(english)
         block = bw.read_block_list(english)
-        return {w for w, r in cased.items()
+        return {w: r for w, r in cased.items()
                 if w == w.lower() and w.isalpha() and r <= HEAD_WORD_MAX_RANK and not block.blocks(w)}
     path = os.path.join(bw.RANKS_DIR, rank_file)
     try:
         with open(path, encoding="utf-8") as f:
-            return {line.strip().lower() for line in f if line.strip()}
+            words = [line.strip().lower() for line in f if line.strip()]
     except (OSError, UnicodeDecodeError) as error:
         raise bw.BuildError(f"cannot read {path} (run tools/wordlists/install-sources): {error}") from error
+    ranks = {}
+    for rank, word in enumerate(words, start=1):
+        ranks.setdefault(word, rank)
+    return ranks
 
 
 def translation_candidates(code, build):
-    """One-word translations of the common head words of the language's dictionaries."""
-    candidates = set()
+    """{one-word translation of a common head word: the best rank of a head word it translates}."""
+    candidates = {}
     for name, rank_file in TRANSLATIONS[code]:
         common = common_head_words(rank_file)
         for head, texts in read_translations(name).items():
-            if head.lower() in common:
-                candidates |= {build.lang_normalize(t) for t in texts if t.isalpha()}
+            rank = common.get(head.lower())
+            if rank is None:
+                continue
+            for text in texts:
+                if text.isalpha():
+                    word = build.lang_normalize(text)
+                    candidates[word] = min(candidates.get(word, rank), rank)
     return candidates
 
 
-def translated_words(code, build, is_base):
-    """Translations of common words that are base-form entries of the dictionary."""
-    candidates = translation_candidates(code, build)
-    found = set()
+def translated_words(code, build, is_base, candidates=None):
+    """{translation of a common word that is a base-form entry of the dictionary: its head word's rank}."""
+    candidates = translation_candidates(code, build) if candidates is None else candidates
+    found = {}
     for word, flags, _forms in build.entries:
         base = build.lang_normalize(word)
         if base in candidates and MIN_WORD <= len(base) <= MAX_WORD and is_base(word, set(flags)):
-            found.add(base)
+            found[base] = candidates[base]
     return found
 
 
@@ -182,7 +190,7 @@ def english_regular_form(word, stems):
 
 def english_rule(build):
     _counts, nouns, other, inflected = bw.read_wordnet()
-    return lambda word, _flags: (lower_entry(word) and (word in nouns or word in other) and word not in inflected
+    return lambda word, _flags: (languages._lower_entry(word) and (word in nouns or word in other) and word not in inflected
                                  and not english_regular_form(word, nouns | other))
 
 
@@ -205,8 +213,8 @@ def german_participle(word, infinitives):
 
 
 def german_rule(build):
-    lower = {w for w, _f, _forms in build.entries if lower_entry(w)}
-    infinitives = {w for w, f, _forms in build.entries if lower_entry(w) and set(f) & {"D", "I"} and w.endswith("n")}
+    lower = {w for w, _f, _forms in build.entries if languages._lower_entry(w)}
+    infinitives = {w for w, f, _forms in build.entries if languages._lower_entry(w) and set(f) & {"D", "I"} and w.endswith("n")}
     heads = {build.lang_normalize(h) for h in languages.german_noun_entries(languages.read_german_words())}
 
     def is_base(word, flags):
@@ -232,7 +240,7 @@ def portuguese_rule(build):
     entries = build.all_forms
 
     def is_base(word, flags):
-        if not lower_entry(word):
+        if not languages._lower_entry(word):
             return False
         if any(f.islower() and f.isascii() for f in flags):
             return word.endswith(_PT_INFINITIVE_ENDINGS)
@@ -243,8 +251,8 @@ def portuguese_rule(build):
 
 
 def indonesian_rule(build):
-    roots = {build.lang_normalize(w) for w, _f, _forms in build.entries if lower_entry(w)}
-    return lambda word, _flags: lower_entry(word) and not languages._id_derived_verb(word, roots)
+    roots = {build.lang_normalize(w) for w, _f, _forms in build.entries if languages._lower_entry(w)}
+    return lambda word, _flags: languages._lower_entry(word) and not languages._id_derived_verb(word, roots)
 
 
 def russian_base_reading(reading, word):
@@ -263,14 +271,14 @@ def russian_base_reading(reading, word):
 
 def russian_rule(build, words):
     readings = languages.az_readings(sorted(words))
-    return lambda word, _flags: lower_entry(word) and any(
+    return lambda word, _flags: languages._lower_entry(word) and any(
         russian_base_reading(r, build.lang_normalize(word)) for r in readings.get(build.lang_normalize(word), []))
 
 
 def russian_ranked(build, readings=None):
     """Lemmas of the ranked forms, by each form's likeliest dictionary reading: its normal form, when
     that is a lower-case entry of the dictionary and the reading has no name or register tag."""
-    entries = {build.lang_normalize(w) for w, _f, _forms in build.entries if lower_entry(w)}
+    entries = {build.lang_normalize(w) for w, _f, _forms in build.entries if languages._lower_entry(w)}
     ranked = sorted(build.ranks, key=build.ranks.get)
     readings = languages.az_readings(ranked) if readings is None else readings
     found = {}
@@ -288,19 +296,22 @@ def russian_ranked(build, readings=None):
 
 
 def find_words(code, build):
-    """{base word: frequency}: ranked base forms, then translations of common English words (0)."""
+    """{base word: commonness}: a ranked base form's frequency; for a translation of a common word,
+    minus the rank of its commonest head word, so that translations follow ranked words, commonest first."""
     if code == "en":
         lower_ranks = {w: r for w, r in build.cased_ranks.items() if w == w.lower() and r <= ENGLISH_MAX_RANK}
         return entry_frequencies(build, english_rule(build), lower_ranks)
     if code == "ru":
         found = russian_ranked(build)
-        is_base = russian_rule(build, translation_candidates(code, build))
+        candidates = translation_candidates(code, build)
+        is_base = russian_rule(build, candidates)
     else:
         is_base = {"de": german_rule, "id": indonesian_rule, "pt-BR": portuguese_rule}[code](build)
         # pt_BR.dic derives verbs from nouns ("bundar" from "bunda"), whose forms would make them common.
         found = entry_frequencies(build, is_base, forms_count=code != "pt-BR")
-    for word in translated_words(code, build, is_base):
-        found.setdefault(word, 0)
+        candidates = None
+    for word, rank in translated_words(code, build, is_base, candidates).items():
+        found.setdefault(word, -rank)
     return found
 
 
@@ -313,7 +324,10 @@ def parse_base_words(text):
     for line in text.splitlines():
         word, _, frequency = line.partition("\t")
         if word:
-            words[word] = int(frequency) if frequency.isdigit() else 0
+            try:
+                words[word] = int(frequency)
+            except ValueError:
+                words[word] = 0
     return words
 
 

@@ -135,7 +135,8 @@ def level_word_pool(sources):
         if not MIN_WORD <= len(word) <= MAX_CIRCLE or sources.blocks(word):
             continue
         if all(ch in sources.alphabet for ch in word):
-            pool[word] = max(sources.frequencies.get(word, 0), sources.base_words.get(word, 0))
+            # A base word's commonness also counts its forms; a translation's (below 0) follows the ranked words.
+            pool[word] = sources.base_words.get(word, sources.frequencies.get(word, 0))
     return pool
 
 
