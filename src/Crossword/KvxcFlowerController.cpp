@@ -37,8 +37,8 @@ void KvxcFlowerController::RegisterTemplates() {
   }
   if (!engine::Templates::Contains(kFlowerCounter)) {
     engine::Templates::Register(std::string(kFlowerCounter), [](engine::GameObject& root) {
-      engine::RectTransform::Of(root).Place({1, 1}, {-60, -230}, {240, 110});
-      engine::RectTransform::Of(root).SetPivot({1, 1});
+      // In the header's middle, where a calendar level shows no level number.
+      engine::RectTransform::Of(root).Place({0.5F, 1}, {0, -25}, {240, 110});
       engine::Image& chip = engine::Widgets::CreatePanel(root, "Chip", engine::palette::kCounter, "pill");
       chip.rectTransform().Stretch();
       chip.SetRaycastTarget(false);

@@ -3,6 +3,7 @@
 // flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,11 @@ TEST_F(CircleHintsTest, AHintTutorialShowsOncePerTypeAndOnlyForTypesOneToThree) 
   EXPECT_TRUE(tutorial->StartTutorialIfNeeded(2));
   EXPECT_EQ(engine::Settings::Current().GetInt("tutorial_shown_2"), 1);
   EXPECT_FALSE(tutorial->StartTutorialIfNeeded(2));
+  scenario_->RunFor(1);
+  const std::vector<engine::Text*> texts = tutorial->gameObject().GetComponentsInChildren<engine::Text>();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const engine::Text* text) {
+    return text->GetText() == "crossword_key_tutorial";  // the fixture has no such term
+  }));
 }
 
 }  // namespace
