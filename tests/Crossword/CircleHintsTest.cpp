@@ -48,13 +48,7 @@ class CircleHintsTest : public CrosswordFixture {
   CircleHintsTest() {
     GameDialogWordsNeighbours::Use(std::make_shared<Silent>());
     WriteLanguage("en", "tsoen stone notes tone one\n", "on\nnet\nten\nset\nnose\n", "tsoen stone\n");
-    Load();
-    engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
-    screen_ = &CrosswordScreen::Build(canvas.gameObject());
-    auto& graph = canvas.gameObject().AddComponent<engine::NavigationGraph>(
-        std::string(DialogUtil::BaseDialog::ControllerName));
-    graph.AddNode(std::string(GameDialogWords::kName), {{"Screens", std::string(GameDialogWords::kName)}});
-    scenario_->Step(2);
+    screen_ = &BuildCircleScreen();
   }
   ~CircleHintsTest() override { GameDialogWordsNeighbours::Use(nullptr); }
 

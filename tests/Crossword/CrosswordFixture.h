@@ -13,15 +13,20 @@
 #include <vector>
 
 #include "Analytics/PlayedLevelsDataManager.h"
+#include "Crossword/CrosswordScreen.h"
+#include "Crossword/GameDialogWords.h"
 #include "Crossword/WordsLogic.h"
 #include "FileParser/WordsUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/NavigationGraph.h"
 #include "engine/Paths.h"
 #include "engine/PathsTestFolder.h"
 #include "engine/Resources.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
+#include "engine/Widgets.h"
+#include "shell/DialogUtil/BaseDialog.h"
 
 namespace crosswordtest {
 
@@ -70,6 +75,18 @@ class CrosswordFixture : public ::testing::Test {
   bool Load(bool force = false) {
     engine::Coroutine loading = StartLoad(force);
     return scenario_->RunUntil([&] { return !loading.IsRunning(); }, 30);
+  }
+
+  // Loads the words and builds the circle screen as the main scene does, with its navigation node.
+  GameDialogWords& BuildCircleScreen() {
+    Load();
+    engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
+    GameDialogWords& screen = CrosswordScreen::Build(canvas.gameObject());
+    auto& graph = canvas.gameObject().AddComponent<engine::NavigationGraph>(
+        std::string(DialogUtil::BaseDialog::ControllerName));
+    graph.AddNode(std::string(GameDialogWords::kName), {{"Screens", std::string(GameDialogWords::kName)}});
+    scenario_->Step(2);
+    return screen;
   }
 
   // A new run of the program against the same store and data.

@@ -54,13 +54,7 @@ class GameDialogWordsTest : public CrosswordFixture {
   }
 
   void Open() {
-    Load();
-    engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
-    screen_ = &CrosswordScreen::Build(canvas.gameObject());
-    auto& graph = canvas.gameObject().AddComponent<engine::NavigationGraph>(
-        std::string(DialogUtil::BaseDialog::ControllerName));
-    graph.AddNode(std::string(GameDialogWords::kName), {{"Screens", std::string(GameDialogWords::kName)}});
-    scenario_->Step(2);
+    screen_ = &BuildCircleScreen();
     GameDialogWords::Show(GameState::Regular, "en_000001", false);
     ASSERT_TRUE(scenario_->RunUntil([this] { return !screen_->Starting(); }, 400));
     scenario_->RunFor(1.5);
