@@ -15,6 +15,7 @@
 #include "core/QVSettings.h"
 #include "core/ScreenshotManager.h"
 #include "core/ScreenshotView.h"
+#include "debug/DebugWindows/DebugWindow.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
@@ -145,6 +146,7 @@ void MainScene::Build() {
   words.AddComponent<WordsLogic>();
   words.AddComponent<CircleWordsLoader>();
   ScreenshotView::Build();
+  DebugWindows::DebugWindow::Build();
   AddMusic();
 }
 

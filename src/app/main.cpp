@@ -17,6 +17,7 @@
 #include "core/QVSettings.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/DebugPanelView.h"
 #include "engine/FrameHooks.h"
 #include "engine/Input.h"
 #include "engine/InterfaceSample.h"
@@ -304,6 +305,7 @@ int main(int argc, char** argv) {
     presenter = engine::SdlPresenter::OpenOffscreen(kWindowWidth, kWindowHeight);
   }
   engine::Presenter::Use(presenter);
+  engine::DebugPanelView::Install();
 
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);

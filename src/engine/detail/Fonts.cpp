@@ -85,4 +85,8 @@ float Fonts::Height(float size, bool bold) {
   return font == nullptr ? 0 : static_cast<float>(TTF_FontHeight(font)) * size / static_cast<float>(whole);
 }
 
+const char* Fonts::RegularFile() {
+  return kRegularFile;
+}
+
 }  // namespace engine::detail

@@ -71,6 +71,21 @@ void Apply(InputState& input, const InputEvent& event) {
   }
 }
 
+bool Intercepted(const InputState& input, const InputEvent& event) {
+  switch (event.type) {
+    case InputEventType::PointerDown:
+    case InputEventType::PointerMove:
+    case InputEventType::KeyDown:
+    case InputEventType::Text:
+    case InputEventType::Scroll:
+      return input.interceptor && input.interceptor(event);
+    case InputEventType::PointerUp:
+      return input.interceptor && input.interceptor(event) && !input.held;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void SampleInput(InputState& input) {
@@ -90,6 +105,9 @@ void SampleInput(InputState& input) {
     // Taken out first: applying a pause may run game code that queues more.
     const InputEvent event = std::move(input.queue.front());
     input.queue.pop_front();
+    if (Intercepted(input, event)) {
+      continue;
+    }
     Apply(input, event);
     if (event.type == InputEventType::NextFrame) {
       break;

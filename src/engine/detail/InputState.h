@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct PointerSample {
 struct InputState {
   std::deque<InputEvent> queue;
   std::shared_ptr<InputBackend> backend;
+  // Sees each pointer, key, text and wheel event before the game; true keeps it from the game (the debug
+  // panel's window while it is open). A release is still applied while the game holds the pointer.
+  std::function<bool(const InputEvent&)> interceptor;
   bool mousePresent = false;  // scripted; a backend's answer replaces it at each poll
 
   // This frame, as sampled.

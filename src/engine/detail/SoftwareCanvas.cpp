@@ -155,8 +155,23 @@ SoftwareCanvas::SoftwareCanvas(SDL_Window* window, int width, int height) : wind
   Resize(width, height);
 }
 
+namespace {
+CanvasOverlay* overlay = nullptr;
+
+void LoseRenderer(SDL_Renderer* renderer) {
+  if (overlay != nullptr && renderer != nullptr) {
+    overlay->RendererLost(renderer);
+  }
+}
+}  // namespace
+
+void SetCanvasOverlay(CanvasOverlay* painter) {
+  overlay = painter;
+}
+
 SoftwareCanvas::~SoftwareCanvas() {
   DropTextures();
+  LoseRenderer(renderer_);
   if (renderer_ != nullptr) {
     SDL_DestroyRenderer(renderer_);
   }
@@ -178,6 +193,7 @@ int SoftwareCanvas::Height() const {
 
 void SoftwareCanvas::Resize(int width, int height) {
   DropTextures();
+  LoseRenderer(renderer_);
   if (renderer_ != nullptr) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -353,6 +369,10 @@ void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float sca
   SDL_RenderClear(renderer_);
   for (const engine::detail::DrawCommand& command : list.commands) {
     DrawCommand(list, command, scale);
+  }
+  if (overlay != nullptr) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    overlay->Paint(renderer_, width, height);
   }
   SDL_RenderPresent(renderer_);
   Evict();

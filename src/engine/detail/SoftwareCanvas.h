@@ -17,6 +17,18 @@
 
 namespace engine::detail {
 
+// Drawn over every canvas's frame after its commands (the debug panel's window): one per run at most.
+class CanvasOverlay {
+ public:
+  virtual ~CanvasOverlay() = default;
+  // Draws over the frame just drawn with `renderer`, width × height pixels.
+  virtual void Paint(SDL_Renderer* renderer, int width, int height) = 0;
+  // The renderer is about to be destroyed: whatever the overlay made with it must go first.
+  virtual void RendererLost(SDL_Renderer* renderer) = 0;
+};
+// nullptr removes it.
+void SetCanvasOverlay(CanvasOverlay* overlay);
+
 class SoftwareCanvas {
  public:
   // `window` may be null (offscreen); the canvas takes it over.
