@@ -28,7 +28,8 @@
 namespace engine {
 namespace {
 
-constexpr float kTriggerSide = 120;  // canvas units
+// Canvas units; the bottom-left corner is the one the game's screens leave empty.
+constexpr float kTriggerSide = 100;
 constexpr std::size_t kFieldBytes = 256;
 
 // Ill-formed bytes of a log line or a typed text become U+FFFD before the panel draws them.
@@ -54,6 +55,8 @@ class PanelWindow final : public detail::CanvasOverlay {
     io.KeyMap[ImGuiKey_Enter] = kEnter;
     io.KeyMap[ImGuiKey_Escape] = kEscape;
     ImGui::StyleColorsDark();
+    // The game shows through only faintly: the panel's text must stay readable over a bright screen.
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 0.97F;
     hooks_.push_back(FrameHooks::Add(FrameStage::DispatchInput, [this] { RunPending(); }));
     detail::Interface().input.interceptor = [this](const InputEvent& event) { return Take(event); };
     detail::SetCanvasOverlay(this);
@@ -201,7 +204,7 @@ class PanelWindow final : public detail::CanvasOverlay {
 
   void DrawTrigger() {
     const ImVec2 side(kTriggerSide * Screen::ScaleFactor(), kTriggerSide * Screen::ScaleFactor());
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowPos(ImVec2(0, ImGui::GetIO().DisplaySize.y - side.y));
     ImGui::SetNextWindowSize(side);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2, 2));
     ImGui::Begin("##trigger", nullptr,
@@ -296,8 +299,10 @@ class PanelWindow final : public detail::CanvasOverlay {
       pending_.pop_front();
       action();
     }
-    if (DebugPanel::IsVisible() || DebugPanel::ErrorCount() != shownErrors_ ||
+    // Open, the panel is drawn every frame (hover and scrolling); closed, only a change of what it showed.
+    if (DebugPanel::IsVisible() || shownVisible_ || DebugPanel::ErrorCount() != shownErrors_ ||
         DebugPanel::IsTriggerEnabled() != shownTrigger_) {
+      shownVisible_ = DebugPanel::IsVisible();
       shownErrors_ = DebugPanel::ErrorCount();
       shownTrigger_ = DebugPanel::IsTriggerEnabled();
       Presenter::Redraw();
@@ -320,6 +325,7 @@ class PanelWindow final : public detail::CanvasOverlay {
     bool editing = false;
   };
   std::map<const DebugMember*, Field> fields_;
+  bool shownVisible_ = false;
   int shownErrors_ = 0;
   bool shownTrigger_ = false;
 };
@@ -335,8 +341,7 @@ void DebugPanelView::Install() {
 }
 
 Rect DebugPanelView::TriggerArea() {
-  const Vector2 canvas = Screen::CanvasSize();
-  return {0, canvas.y - kTriggerSide, kTriggerSide, kTriggerSide};
+  return {0, 0, kTriggerSide, kTriggerSide};
 }
 
 }  // namespace engine

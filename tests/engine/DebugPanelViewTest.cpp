@@ -87,8 +87,13 @@ TEST_F(DebugPanelViewTest, TheCornerTriggerOpensThePanelWhichKeepsPressesFromThe
   engine::ScriptedInput::Tap({540, 960});
   scenario_.Step(3);
   EXPECT_EQ(gameClicks_, 1);
-  engine::DebugPanel::Hide();
-  scenario_.Step();
+
+  // The Close button under the title bar, at (40, 54) of the 540 × 960 pixels; the frame after it shows the
+  // game with the trigger again.
+  engine::ScriptedInput::Tap({80, 1812});
+  scenario_.Step(4);
+  EXPECT_FALSE(engine::DebugPanel::IsVisible());
+  EXPECT_EQ(Differing(trigger, *presenter_->CaptureLastFrame()), 0);
   engine::ScriptedInput::Tap({540, 960});
   scenario_.Step(2);
   EXPECT_EQ(gameClicks_, 2);

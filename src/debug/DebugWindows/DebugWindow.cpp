@@ -60,7 +60,7 @@ engine::GameObject& MakeSwitchButton(engine::GameObject& parent) {
 
 void AddPushTestFields(engine::GameObject& menu) {
   engine::RectTransform& panel = Widgets::CreateElement(menu, "Push Test");
-  panel.Place({0.5F, 0}, {0, 40}, {1000, 130});
+  panel.Place({0.5F, 0}, {0, 130}, {1000, 130});
   FirebaseNotificationsTest& fields = panel.gameObject().AddComponent<FirebaseNotificationsTest>();
   fields._testUIPanel = engine::Handle<engine::GameObject>(panel.gameObject());
   const char* placeholders[] = {"title", "body", "data"};
@@ -69,11 +69,11 @@ void AddPushTestFields(engine::GameObject& menu) {
   for (int i = 0; i < 3; ++i) {
     engine::InputField& input =
         Widgets::CreateInputField(panel.gameObject(), placeholders[i], placeholders[i]);
-    engine::RectTransform::Of(input.gameObject()).Place({0, 0.5F}, {160 + 260.0F * i, 0}, {240, 100});
+    engine::RectTransform::Of(input.gameObject()).Place({0, 0.5F}, {20 + 240.0F * i, 0}, {220, 100});
     *inputs[i] = engine::Handle<engine::InputField>(input);
   }
   engine::Button& send = SmallButton(panel.gameObject(), "Send Push", "Send push");
-  engine::RectTransform::Of(send.gameObject()).Place({1, 0.5F}, {-110, 0}, {200, 100});
+  engine::RectTransform::Of(send.gameObject()).Place({1, 0.5F}, {-20, 0}, {220, 100});
   fields._sendPushMessage = engine::Handle<engine::Button>(send);
 }
 
@@ -85,7 +85,8 @@ engine::Canvas& DebugWindow::Build() {
   DebugWindowController& controller = root.AddComponent<DebugWindowController>();
 
   engine::Button& opener = SmallButton(root, "Open Debug Window", "LOG");
-  engine::RectTransform::Of(opener.gameObject()).Place({1, 1}, {-80, -70}, {140, 90});
+  // The bottom-right corner, which the game's screens leave empty (the panel's trigger has the left one).
+  engine::RectTransform::Of(opener.gameObject()).Place({1, 0}, {-20, 20}, {140, 90});
   opener.OnClick().Subscribe(controller, [&controller] { controller.OpenDebugWindow(); });
   controller.openMenuObject = engine::Handle<engine::GameObject>(opener.gameObject());
 
@@ -93,39 +94,41 @@ engine::Canvas& DebugWindow::Build() {
   engine::RectTransform::Of(menu.gameObject()).Stretch();
   controller.mainMenu = engine::Handle<engine::GameObject>(menu.gameObject());
   engine::Button& close = SmallButton(menu.gameObject(), "Close", "Close");
-  engine::RectTransform::Of(close.gameObject()).Place({1, 1}, {-110, -70}, {200, 90});
+  engine::RectTransform::Of(close.gameObject()).Place({1, 1}, {-20, -20}, {200, 90});
   close.OnClick().Subscribe(controller, [&controller] { controller.CloseDebugWindow(); });
 
   SDKDebugMenuPagesManager& pages = root.AddComponent<SDKDebugMenuPagesManager>();
   engine::RectTransform& switcher = Widgets::CreateElement(menu.gameObject(), "Window Switcher");
-  switcher.Place({0, 1}, {380, -70}, {740, 90});
+  switcher.Place({0, 1}, {20, -20}, {800, 90});
   pages.windowSwitcher = engine::Handle<engine::GameObject>(switcher.gameObject());
   engine::RectTransform& pageParent = Widgets::CreateElement(menu.gameObject(), "SDK Menu");
-  pageParent.Place({0.5F, 1}, {0, -160}, {1000, 10});
+  pageParent.Place({0.5F, 1}, {0, -130}, {1000, 10});
   pages.sdkMenuParent = engine::Handle<engine::GameObject>(pageParent.gameObject());
   pages.debugWindowButton = MakeSwitchButton;
 
   UILoggerManger& viewer = root.AddComponent<UILoggerManger>();
   engine::ScrollRect& list = Widgets::CreateScrollView(menu.gameObject(), "Log List", 6);
-  engine::RectTransform::Of(list.gameObject()).Place({0.5F, 1}, {0, -770}, {1040, 1180});
+  engine::RectTransform::Of(list.gameObject()).Place({0.5F, 1}, {0, -130}, {1040, 1100});
   viewer.logMessageParent = engine::Handle<engine::GameObject>(list.Content()->gameObject());
   viewer.logPrefab = MakeRow;
-  engine::Text& trace =
-      Widgets::CreateText(menu.gameObject(), "Log Place", "", Small(engine::TextAnchor::UpperLeft));
-  engine::RectTransform::Of(trace.gameObject()).Place({0.5F, 0}, {0, 430}, {1000, 260});
+  // A trace is longer than its box: it scrolls, clipped, instead of running over the buttons below.
+  engine::ScrollRect& traceView = Widgets::CreateScrollView(menu.gameObject(), "Log Place View", 0);
+  engine::RectTransform::Of(traceView.gameObject()).Place({0.5F, 0}, {0, 450}, {1000, 220});
+  engine::Text& trace = Widgets::CreateText(traceView.Content()->gameObject(), "Log Place", "",
+                                            Small(engine::TextAnchor::UpperLeft));
   viewer.logPlace = engine::Handle<engine::Text>(trace);
 
   engine::Button& share = SmallButton(menu.gameObject(), "Share Log", "Share log");
-  engine::RectTransform::Of(share.gameObject()).Place({0, 0}, {150, 240}, {260, 90});
+  engine::RectTransform::Of(share.gameObject()).Place({0, 0}, {20, 340}, {260, 90});
   share.OnClick().Subscribe(viewer, [&viewer] { viewer.ShareLog(); });
 
   const DebugPanelAccessController* gate = DebugPanelAccessController::Instance();
   engine::Button& copy = SmallButton(menu.gameObject(), "Copy Device Id",
                                      gate != nullptr ? gate->GetLogAdvertisingId() : std::string("unknown"));
-  engine::RectTransform::Of(copy.gameObject()).Place({1, 0}, {-370, 240}, {700, 90});
+  engine::RectTransform::Of(copy.gameObject()).Place({1, 0}, {-20, 340}, {720, 90});
   engine::Text& status =
       Widgets::CreateText(menu.gameObject(), "Copy Status", "", Small(engine::TextAnchor::MiddleRight));
-  engine::RectTransform::Of(status.gameObject()).Place({1, 0}, {-370, 170}, {700, 50});
+  engine::RectTransform::Of(status.gameObject()).Place({1, 0}, {-20, 280}, {720, 50});
   CopyToClipboard& copier = copy.gameObject().AddComponent<CopyToClipboard>();
   copier._button = engine::Handle<engine::Button>(copy);
   copier._buttonText =
