@@ -64,14 +64,15 @@ GameDialog* UsableGameDialog() {
   return game;
 }
 
-// The median is a float of seconds that can exceed an int (a clock far off after debug skips); the
-// faked level keeps the longest time an int holds instead of overflowing.
-int FakeLevelTime() {
+// The race's median weighs each recorded time by its board's factor, so the faked level records the
+// unweighed time that weighs back to the median: recording the median itself would weigh it again at every
+// level, and a hundred levels on small boards drive it past any int.
+int FakeLevelTime(const LevelData& level) {
   const double median = BeeMetaManager::TimeMedian();
-  if (!(median > 0)) {
-    return 0;
-  }
-  return static_cast<int>(std::min(median, static_cast<double>(std::numeric_limits<int>::max())));
+  const double factor = BeeMetaManager::GetBoardDimenCompensation(level.GridDimen());
+  // A remote factor near 0 must not overflow the int.
+  const double time = factor > 0 ? median / factor : median;
+  return static_cast<int>(std::clamp(time, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void DebugPanelOptions::SolveLevels(int levelsCount) {
     PacksDataManager::InitUnlockedPacks();
     const std::string pack = PacksDataManager::LastUnlockedPackId();
     LevelData level = LevelComposer::ComposeLevelData(pack);
-    level.Analytic().FakeBuild(FakeLevelTime());
+    level.Analytic().FakeBuild(FakeLevelTime(level));
     PacksDataManager::IncrementPackProgress(pack);
     if (neighbours.BattlePassPossibility()) {
       neighbours.IncrementBattlePassBadges();

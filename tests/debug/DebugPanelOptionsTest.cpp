@@ -120,12 +120,15 @@ TEST_F(DebugPanelOptionsTest, SolvingLevelsAdvancesTheNewestPackWithoutRewardsOr
   EXPECT_FALSE(Store().HasKey("LevelStateFor" + pack));
   EXPECT_EQ(DataManager::Coins(), coins);
   EXPECT_TRUE(Sent("level_complete").empty());
-  // Each level's statistics are stored as a flawless play at the pace of the levels before it.
+  // Each level's statistics are stored as a flawless play at the pace of the levels before it: its time,
+  // weighed by its board's factor as the race's median weighs it, is the median (less what truncation cuts).
   for (int level = global; level < global + 5; ++level) {
     const PlayedLevelData* record =
         PlayedLevelsDataManager::GetPlayedLevelDataById(*PacksDataManager::GetLocalLevelId(level));
     ASSERT_NE(record, nullptr) << level;
-    EXPECT_GE(record->levelTime, static_cast<int>(BeeMetaManager::MinTimeMedian));
+    const float factor = BeeMetaManager::GetBoardDimenCompensation(record->levelDescriptor.boardDimen);
+    EXPECT_LE(static_cast<float>(record->levelTime) * factor, BeeMetaManager::MinTimeMedian) << level;
+    EXPECT_GT(static_cast<float>(record->levelTime + 1) * factor, BeeMetaManager::MinTimeMedian) << level;
     EXPECT_EQ(record->mistakesAmount, 0);
   }
   EXPECT_FALSE(log_.Contains("Analytic data didn't build"));
@@ -148,6 +151,8 @@ TEST_F(DebugPanelOptionsTest, ClearingAllPrefsStopsTimeAndSolvesAHundredLevels) 
   EXPECT_FALSE(Store().HasKey("some_key"));
   EXPECT_EQ(engine::Time::TimeScale(), 0.0F);
   EXPECT_EQ(PacksDataManager::LastAvailableGlobalLevelNumber(), 100);
+  // The faked times keep the race's pace where it was, instead of compounding level after level.
+  EXPECT_FLOAT_EQ(BeeMetaManager::TimeMedian(), BeeMetaManager::MinTimeMedian);
   EXPECT_TRUE(log_.Contains("The settings store is cleared from the debug panel"));
   engine::Time::SetTimeScale(1);
 }
