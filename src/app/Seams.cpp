@@ -25,7 +25,6 @@
 #include "core/RCManagerDependents.h"
 #include "core/Socials/SocialManagerSources.h"
 #include "debug/DebugPanelAccessController.h"
-#include "debug/DebugPanelNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
@@ -329,8 +328,6 @@ void FillSeams() {
   // The avatar set and the version are the shell's own.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
   SettingsDialogNeighbours::Use(std::make_shared<DebugPanelGate>());
-  // The debug panel's calls to the plant bags and the battle pass are logged stand-ins still.
-  DebugPanelNeighbours::Use(std::make_shared<DebugPanelNeighbours>());
   PlantAnalyticsReader::Use(MakePlantStateReader());
   BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsSource>());
 }

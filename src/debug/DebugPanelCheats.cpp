@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
+#include "BattlePass/BattlePassManager.h"
 #include "BeeMeta/BeeMetaManager.h"
 #include "GameLogic/LevelComposer.h"
 #include "core/Console.h"
 #include "core/RCManager.h"
 #include "core/Syncer.h"
-#include "debug/DebugPanelNeighbours.h"
 #include "debug/DebugPanelOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Popup.h"
@@ -78,17 +78,17 @@ int FakeLevelTime(const LevelData& level) {
 }  // namespace
 
 void DebugPanelOptions::SolveLevels(int levelsCount) {
-  DebugPanelNeighbours& neighbours = DebugPanelNeighbours::Current();
   for (int i = 0; i < levelsCount; ++i) {
     PacksDataManager::InitUnlockedPacks();
     const std::string pack = PacksDataManager::LastUnlockedPackId();
     LevelData level = LevelComposer::ComposeLevelData(pack);
     level.Analytic().FakeBuild(FakeLevelTime(level));
     PacksDataManager::IncrementPackProgress(pack);
-    if (neighbours.BattlePassPossibility()) {
-      neighbours.IncrementBattlePassBadges();
-      for (const std::string& pass : neighbours.GetBattlePassesActiveAll()) {
-        neighbours.TryIncrementBattlePassLevel(pass);
+    if (BattlePassManager::BattlePassPossibility()) {
+      BattlePassManager& passes = BattlePassManager::Instance();
+      passes.IncrementBattlePassBadges();
+      for (BattlePass* pass : passes.GetBattlePassesActiveAll()) {
+        passes.TryIncrementBattlePassLevel(pass->Id());
       }
     }
     DataManager::ClearLevelState(pack);

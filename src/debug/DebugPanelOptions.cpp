@@ -12,13 +12,13 @@
 #include "core/ScreenshotView.h"
 #include "core/Syncer.h"
 #include "debug/BeeMetaTestInstance.h"
-#include "debug/DebugPanelNeighbours.h"
 #include "debug/TournamentMetaTestInstance.h"
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "lang/Format.h"
+#include "plant/PlantsDataManager.h"
 #include "services/MaxSdk.h"
 #include "shell/DataManager.h"
 
@@ -136,10 +136,10 @@ void DebugPanelOptions::FinishFiveLevels() {
 }
 
 void DebugPanelOptions::OpenPlantBags() {
-  DebugPanelNeighbours& plants = DebugPanelNeighbours::Current();
   if (PlantBagsCount <= 0) {
     return;
   }
+  plant::PlantsDataManager& plants = plant::PlantsDataManager::Instance();
   if (plants.IsPlantBagPlantsUnlockedAll(PlantBagId)) {
     plants.ProcessSeveralRandomPlantRewardsByOpenedPlantBag(PlantBagId, PlantBagsCount);
     return;
