@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ads/AdsManager.h"
@@ -22,12 +23,15 @@
 #include "core/Console.h"
 #include "core/CoreAnalytics.h"
 #include "core/QV/DataManager.h"
+#include "core/QV/SDKDebugPages.h"
 #include "core/RCManagerDependents.h"
 #include "core/Socials/SocialManagerSources.h"
 #include "debug/DebugPanelAccessController.h"
+#include "debug/DebugWindows/SDKDebugMenuPagesManager.h"
 #include "engine/GameObject.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
+#include "engine/Widgets.h"
 #include "game/CalendarDialog.h"
 #include "game/CalendarNeighbours.h"
 #include "game/DailyGameView.h"
@@ -254,6 +258,24 @@ class DebugPanelGate final : public SettingsDialogNeighbours {
   }
 };
 
+// Service pages go into the debug window of the main scene; before it is built there is nowhere to add them.
+class ServiceDebugPages final : public QV::SDKDebugPages {
+ public:
+  void AddDebugWindow(std::string_view loadableObjectName, std::string_view sdkName) override {
+    DebugWindows::SDKDebugMenuPagesManager* pages = DebugWindows::SDKDebugMenuPagesManager::Instance();
+    if (pages == nullptr) {
+      Debugging::Console::LogWarning("SDKInitializer: the debug window is not built; the page \"" +
+                                     std::string(sdkName) + "\" is not added");
+      return;
+    }
+    pages->AddDebugWindow(
+        [name = std::string(loadableObjectName)](engine::GameObject& parent) -> engine::GameObject& {
+          return engine::Widgets::Instantiate(name, parent);
+        },
+        std::string(sdkName));
+  }
+};
+
 }  // namespace
 
 void StartupSteps::InitAudioMixer() {
@@ -328,6 +350,7 @@ void FillSeams() {
   // The avatar set and the version are the shell's own.
   PlayerDataSources::Use(std::make_shared<PlayerDataSources>());
   SettingsDialogNeighbours::Use(std::make_shared<DebugPanelGate>());
+  QV::SDKDebugPages::Use(std::make_shared<ServiceDebugPages>());
   PlantAnalyticsReader::Use(MakePlantStateReader());
   BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsSource>());
 }

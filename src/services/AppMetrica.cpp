@@ -1,14 +1,13 @@
 // Stand-in for the AppMetrica client.
 #include "services/AppMetrica.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Process.h"
+#include "services/RandomToken.h"
 #include "services/ServiceCallLog.h"
 
 namespace services {
@@ -35,23 +34,12 @@ DeviceIdHome& Home() {
   return home;
 }
 
-std::string NewDeviceId() {
-  std::random_device device;
-  std::string id;
-  for (int i = 0; i < 4; ++i) {
-    char part[9];
-    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
-    id += part;
-  }
-  return id;
-}
-
 // The folder's id: read back when the file holds one, else made from 128 random bits and written.
 AppMetrica::DeviceIdAnswer FolderDeviceId() {
   DeviceIdHome& home = Home();
   if (home.folder.empty()) {
     if (home.id.empty()) {
-      home.id = NewDeviceId();
+      home.id = RandomToken();
     }
     return {home.id, {}};
   }
@@ -64,7 +52,7 @@ AppMetrica::DeviceIdAnswer FolderDeviceId() {
     }
     engine::Log::Warning("The AppMetrica device id file holds no id; a new one is made");
   }
-  id = NewDeviceId();
+  id = RandomToken();
   std::ofstream out(file, std::ios::trunc);
   out << id << '\n';
   if (!out) {

@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "core/QV/SDKInitializer.h"
 #include "core/RCManagerDependents.h"
+#include "debug/DebugWindows/DebugWindow.h"
+#include "debug/DebugWindows/SDKDebugMenuPagesManager.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
 #include "engine/Seam.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
 
@@ -74,6 +79,23 @@ TEST_F(SeamsTest, RemoteConfigurationReportsReachTheAnalyticsSink) {
 
   EXPECT_EQ(EventNames("appmetrica", "ReportEvent"), std::vector<std::string>{"remote_config_load_time"});
   EXPECT_EQ(EventNames("appsflyer", "sendEvent"), std::vector<std::string>{"ab_seg_seg_b"});
+}
+
+TEST_F(SeamsTest, ServicePagesGoIntoTheDebugWindowOnceItIsBuilt) {
+  engine::LogCapture log;
+  app::RegisterStartup();
+  ASSERT_TRUE(engine::Templates::Register("AdsDebugPage", [](engine::GameObject&) {}));
+  QV::SDKInitializer::AutoMenuRegister("AdsDebugPage", "Ads");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the debug window is not built"));
+
+  DebugWindows::DebugWindow::Build();
+  QV::SDKInitializer::AutoMenuRegister("AdsDebugPage", "Ads");
+  DebugWindows::SDKDebugMenuPagesManager* pages = DebugWindows::SDKDebugMenuPagesManager::Instance();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->PageCount(), 1);
+  EXPECT_EQ(pages->sdkMenuParent->Children().front()->Name(), "AdsDebugPage");
+  EXPECT_EQ(pages->windowSwitcher->Children().front()->GetComponentInChildren<engine::Text>(true)->GetText(),
+            "Ads");
 }
 
 }  // namespace

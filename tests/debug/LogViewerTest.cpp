@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
 #include "engine/Widgets.h"
 #include "services/ServiceCallLog.h"
 
@@ -74,7 +75,7 @@ TEST_F(LogViewerTest, RowsAreColouredByTypeAndAClickShowsTheLineWithItsTrace) {
   viewer_->AddMessage("untraced", std::nullopt, engine::LogType::Log);
   std::vector<LogMessageHolder*> rows = Rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0]->_logTextField->Color(), engine::Color{1, 1, 1, 1});
+  EXPECT_EQ(rows[0]->_logTextField->Color(), (engine::Color{1, 1, 1, 1}));
   rows[0]->OnClickMessage();
   EXPECT_EQ(viewer_->logPlace->GetText(), "traced\nframe 1");
   // A line without a trace shows the stack of its arrival, but keeps no trace of its own.
@@ -89,7 +90,7 @@ TEST_F(LogViewerTest, EngineLinesArriveAtTheNextFrameAndIllFormedBytesAreReplace
   std::vector<LogMessageHolder*> rows = Rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->_logTextField->GetText(), "broken \xef\xbf\xbd text");
-  EXPECT_EQ(rows[0]->_logTextField->Color(), engine::Color{1, 0, 0, 1});
+  EXPECT_EQ(rows[0]->_logTextField->Color(), (engine::Color{1, 0, 0, 1}));
 }
 
 TEST_F(LogViewerTest, PagesAreOpenedByIndexAndTheOpenerFollowsTheGate) {
@@ -101,6 +102,11 @@ TEST_F(LogViewerTest, PagesAreOpenedByIndexAndTheOpenerFollowsTheGate) {
   };
   pages->AddDebugWindow(page, "Ads");
   pages->AddDebugWindow(page, "Push");
+  std::vector<std::string> labels;
+  for (engine::GameObject* button : pages->windowSwitcher->Children()) {
+    labels.push_back(button->GetComponentInChildren<engine::Text>(true)->GetText());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Ads", "Push"}));
   std::vector<engine::GameObject*> made;
   for (engine::GameObject* child : pages->sdkMenuParent->Children()) {
     made.push_back(child);
@@ -133,13 +139,13 @@ TEST_F(LogViewerTest, TheCopyStatusStaysGreenForThreeSecondsAfterTheLastClick) {
   engine::FindObjectOfType<DebugWindows::DebugWindowController>()->OpenDebugWindow();
   scenario_.Step();
   EXPECT_EQ(copier->_infoText->GetText(), "[COPY TO CLIPBOARD]");
-  EXPECT_EQ(copier->_infoText->Color(), engine::Color{1, 0, 1, 1});
+  EXPECT_EQ(copier->_infoText->Color(), (engine::Color{1, 0, 1, 1}));
   copier->CopyStringToClipboard();
   scenario_.RunFor(2);
   copier->CopyStringToClipboard();
   scenario_.RunFor(2);
   EXPECT_EQ(copier->_infoText->GetText(), "[SUCSESS]");
-  EXPECT_EQ(copier->_infoText->Color(), engine::Color{0, 1, 0, 1});
+  EXPECT_EQ(copier->_infoText->Color(), (engine::Color{0, 1, 0, 1}));
   scenario_.RunFor(1.2);
   EXPECT_EQ(copier->_infoText->GetText(), "[COPY TO CLIPBOARD]");
   const std::vector<services::ServiceCall> copied =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Console.h"
+#include "core/QV/SDKDebugPages.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/Process.h"
@@ -53,9 +54,7 @@ void SDKInitializer::InitializeObject(std::string_view loadableObjectName) {
 }
 
 void SDKInitializer::AutoMenuRegister(std::string_view loadableObjectName, std::string_view sdkName) {
-  // The service debug pages belong to the developer tools, which are not part of this build yet.
-  Debugging::Console::LogWarning("SDKInitializer: no service debug pages to add \"" + std::string(sdkName) +
-                                 "\" (" + std::string(loadableObjectName) + ") to");
+  SDKDebugPages::Current().AddDebugWindow(loadableObjectName, sdkName);
 }
 
 engine::GameObject* SDKInitializer::SDKObject() {

@@ -5,10 +5,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Paths.h"
+#include "services/RandomToken.h"
 #include "services/ServiceCallLog.h"
 #include "services/local/LocalEndpoints.h"
 
@@ -79,18 +78,6 @@ void AnswerCustomSettings(const httplib::Request& request, httplib::Response& re
   }
   arguments.push_back({"status", static_cast<std::int64_t>(response.status)});
   RecordOnMainThread("CustomSettingsRequest", std::move(arguments), request.body);
-}
-
-// 128 random bits in hex.
-std::string RandomToken() {
-  std::random_device device;
-  std::string token;
-  for (int i = 0; i < 4; ++i) {
-    char part[9];
-    std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
-    token += part;
-  }
-  return token;
 }
 
 std::int64_t SystemUnixMillis() {
