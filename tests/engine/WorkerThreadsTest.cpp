@@ -14,13 +14,20 @@
 namespace engine {
 namespace {
 
-bool WaitUntilCompleted(Scenario& scenario, const Task<void>& task) {
+// Steps the main thread until `done` holds or ten seconds pass: a worker posts a task's continuations just
+// after the task reads as completed, so one step after completion can come too early.
+template <class Done>
+bool StepUntil(Scenario& scenario, Done done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::microseconds(100));
+    scenario.Step();
   }
-  scenario.Step();
-  return task.IsCompleted();
+  return done();
+}
+
+bool WaitUntilCompleted(Scenario& scenario, const Task<void>& task) {
+  return StepUntil(scenario, [&] { return task.IsCompleted(); });
 }
 
 TEST(WorkerThreadsTest, WorkRunsOffTheMainThreadAndIsContinuedOnIt) {
@@ -30,7 +37,7 @@ TEST(WorkerThreadsTest, WorkRunsOffTheMainThreadAndIsContinuedOnIt) {
   std::thread::id continued;
   Task<void> task = RunOnWorkerThread([&] { worker = std::this_thread::get_id(); });
   task.ContinueWithOnMainThread([&](const Task<void>&) { continued = std::this_thread::get_id(); });
-  ASSERT_TRUE(WaitUntilCompleted(scenario, task));
+  ASSERT_TRUE(StepUntil(scenario, [&] { return continued != std::thread::id(); }));
   EXPECT_TRUE(task.IsCompletedSuccessfully());
   EXPECT_NE(worker, main);
   EXPECT_EQ(continued, main);
