@@ -1,7 +1,9 @@
 // The data-file reads behind the word lists and the other plain data files.
 #include "FileParser/FileLoader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,8 +20,8 @@
 
 namespace {
 
-// The whole file, or empty with `error` set to why it could not be read.
-std::optional<std::string> ReadWhole(const std::string& path, std::string& error) {
+// The opened file, or empty with `error` set to why it cannot be read.
+std::optional<std::ifstream> Open(const std::string& path, std::string& error) {
   std::error_code code;
   if (std::filesystem::is_directory(path, code)) {
     error = std::make_error_code(std::errc::is_a_directory).message();
@@ -31,16 +33,33 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& error
     error = std::generic_category().message(errno != 0 ? errno : ENOENT);
     return std::nullopt;
   }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
+  return in;
+}
+
+constexpr std::string_view kPartWayError = "the read failed part way";
+
+// The whole file, or empty with `error` set to why it could not be read.
+std::optional<std::string> ReadWhole(const std::string& path, std::string& error) {
+  std::optional<std::ifstream> in = Open(path, error);
+  if (!in) {
+    return std::nullopt;
+  }
+  in->seekg(0, std::ios::end);
+  const std::streamoff size = in->tellg();
+  in->seekg(0, std::ios::beg);
   std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (size < 0 || in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    error = "the read failed part way";
+  in->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (size < 0 || in->bad() || in->gcount() != static_cast<std::streamsize>(bytes.size())) {
+    error = kPartWayError;
     return std::nullopt;
   }
   return bytes;
+}
+
+void ReportUnreadable(const std::string& url, const std::string& error) {
+  Debugging::Console::LogError("Error while reading file: " + url + ":\n" + error);
+  Debugging::Crashlytics::LogException(
+      InvalidDataException("Error while reading file: " + url + ": " + error));
 }
 
 }  // namespace
@@ -56,9 +75,7 @@ engine::Routine FileLoader::LoadFileAsync(std::string url, OnLoaded onLoaded, bo
   std::string error;
   std::optional<std::string> text = ReadWhole(url, error);
   if (!text) {
-    Debugging::Console::LogError("Error while reading file: " + url + ":\n" + error);
-    Debugging::Crashlytics::LogException(
-        InvalidDataException("Error while reading file: " + url + ": " + error));
+    ReportUnreadable(url, error);
   } else {
     if (zipped) {
       Words::Utils::UnzipInPlace(*text);
@@ -66,6 +83,44 @@ engine::Routine FileLoader::LoadFileAsync(std::string url, OnLoaded onLoaded, bo
     onLoaded(std::move(*text));
   }
   co_await engine::NextFrame();
+}
+
+bool FileLoader::ReadUnscrambledPieces(const std::string& url, std::size_t pieceBytes,
+                                       const OnPiece& onPiece) {
+  std::string error;
+  std::optional<std::ifstream> in = Open(url, error);
+  if (!in) {
+    ReportUnreadable(url, error);
+    return false;
+  }
+  // buffer[0, held) are the bytes read and not yet passed on, the first of them at `offset` in the file.
+  std::string buffer;
+  std::size_t held = 0;
+  std::size_t offset = 0;
+  for (bool atEnd = false; !atEnd;) {
+    const std::size_t want = std::max<std::size_t>(pieceBytes, 1);
+    buffer.resize(std::max(buffer.size(), held + want));
+    in->read(buffer.data() + held, static_cast<std::streamsize>(want));
+    if (in->bad()) {
+      ReportUnreadable(url, std::string(kPartWayError));
+      return false;
+    }
+    const auto got = static_cast<std::size_t>(in->gcount());
+    atEnd = got < want;
+    Words::Utils::UnscrambleAt({reinterpret_cast<std::uint8_t*>(buffer.data()) + held, got}, offset + held);
+    held += got;
+    // A line longer than a piece makes the piece longer: the next read joins this one.
+    const std::size_t feed = std::string_view(buffer.data(), held).rfind('\n');
+    const std::size_t cut = atEnd ? held : feed == std::string_view::npos ? 0 : feed + 1;
+    if (cut > 0 && !onPiece(std::string_view(buffer.data(), cut))) {
+      return true;
+    }
+    std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(cut),
+              buffer.begin() + static_cast<std::ptrdiff_t>(held), buffer.begin());
+    held -= cut;
+    offset += cut;
+  }
+  return true;
 }
 
 std::string FileLoader::GetLevelFilePath(std::string_view lang, std::string_view fileName,

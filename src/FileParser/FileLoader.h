@@ -1,6 +1,7 @@
 // Reads the application's data files, optionally scrambled, inside frame-stepped routines.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ class FileLoader {
  public:
   // The file's text; the routine that reads it holds a copy of this callback until it ends.
   using OnLoaded = std::function<void(std::string text)>;
+  // One piece of a file read in pieces; false stops the read.
+  using OnPiece = std::function<bool(std::string_view piece)>;
 
   // Reads fileName + extension from the folder of the current interface language code (the address form
   // below). Await it inside a routine.
@@ -20,6 +23,11 @@ class FileLoader {
   // then waits one frame and ends. A file that cannot be read is logged as an error and reported to the
   // crash-report service, and onLoaded is not called.
   static engine::Routine LoadFileAsync(std::string url, OnLoaded onLoaded, bool zipped);
+  // Reads the scrambled file at `url` a piece of about `pieceBytes` at a time, so that a large file is never
+  // held whole, and passes each piece unscrambled but not decoded (the caller checks the UTF-8). Each piece
+  // ends just after a line feed or at the file's end, so no line spans two. False, logged and reported as by
+  // LoadFileAsync, when the file cannot be read.
+  static bool ReadUnscrambledPieces(const std::string& url, std::size_t pieceBytes, const OnPiece& onPiece);
 
   // lang + "/" + fileName + extension, or fileName + extension for an empty lang.
   static std::string GetLevelFilePath(std::string_view lang, std::string_view fileName,

@@ -13,8 +13,7 @@ class WordSet {
  public:
   // Adds the word; false when it was already there.
   bool Insert(std::string_view word);
-  // Adds every word, on several threads for a large dictionary, whose table does not fit one core's caches:
-  // each thread fills its own stretch of the table.
+  // Adds every word, as Insert does, with the table made large enough for all of them first.
   void InsertAll(std::span<const std::string_view> words);
   // Exact, byte for byte.
   bool Contains(std::string_view word) const;

@@ -65,6 +65,10 @@ void WordsDataManager::AddAllWords(std::span<const std::string_view> words) {
   _allWords.InsertAll(words);
 }
 
+void WordsDataManager::ReserveAllWords(std::size_t count, std::size_t bytes) {
+  _allWords.Reserve(_allWords.Size() + count, bytes);
+}
+
 void WordsDataManager::Clear() {
   _gameWords.clear();
   _allWords.Clear();

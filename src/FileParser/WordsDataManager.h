@@ -1,6 +1,7 @@
 // The process-wide store of the interface language's words: game words by length and the dictionary.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <span>
 #include <string>
@@ -29,6 +30,9 @@ class WordsDataManager {
   void AddGameWords(std::span<const std::string> words);
   // Adds the words to the dictionary.
   void AddAllWords(std::span<const std::string_view> words);
+  // Makes room for `count` more dictionary words of `bytes` bytes in all, so that adding them in many small
+  // batches never regrows the dictionary.
+  void ReserveAllWords(std::size_t count, std::size_t bytes);
   // Empties the game word lists and the dictionary.
   void Clear();
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "FileParser/Alphabet.h"
-#include "FileParser/Chunks.h"
 #include "FileParser/FileLoader.h"
 #include "FileParser/InvalidDataException.h"
 #include "FileParser/WordsDataManager.h"
+#include "FileParser/WordsUtils.h"
 #include "core/Console.h"
 #include "core/Crashlytics.h"
 #include "engine/Localization.h"
@@ -21,26 +21,33 @@
 
 namespace {
 
-// A part of the dictionary is worth a thread of its own from this size on.
-constexpr std::size_t kPartBytes = std::size_t{1} << 20;
+// The dictionary file is read a piece of this size at a time: it stays in the caches while it is
+// unscrambled, checked and split, and the load never holds the whole file beside the words it keeps.
+constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
 
-// Calls `line` for each non-empty line; LF and CR separate lines in any mix.
+// Calls `line` for each non-empty line; LF and CR separate lines in any mix, a CR LF pair counting once.
+// Returns the number of line breaks.
 template <class Line>
-void ForEachLine(std::string_view text, Line line) {
-  // Lines end at LF (found quickly) and are then cut again at any CR inside them.
+std::size_t ForEachLine(std::string_view text, Line line) {
+  // Lines end at LF (found quickly) and are then cut again at any CR inside them, when the text has one.
+  const bool returns = text.find('\r') != std::string_view::npos;
+  std::size_t breaks = 0;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t feed = std::min(text.find('\n', start), text.size());
+    breaks += feed < text.size();
     for (std::size_t cut = start; cut < feed;) {
-      const std::size_t inLine = text.substr(cut, feed - cut).find('\r');
+      const std::size_t inLine = returns ? text.substr(cut, feed - cut).find('\r') : std::string_view::npos;
       const std::size_t ret = inLine == std::string_view::npos ? feed : cut + inLine;
       if (ret > cut) {
         line(text.substr(cut, ret - cut));
       }
+      breaks += ret < feed && (ret + 1 < feed || feed == text.size());
       cut = ret + 1;
     }
     start = feed + 1;
   }
+  return breaks;
 }
 
 // The first non-empty part of the line between tabs; a line without a tab is all word.
@@ -57,26 +64,19 @@ int Utf16Length(std::string_view word) {
   return static_cast<int>(lang::Utf::ToUtf16(word).size());
 }
 
-// The 1-based line of the byte at `offset`, counting lines as ForEachLine cuts them.
+// The 1-based line of the byte at `offset`.
 std::size_t LineNumber(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
-      ++line;
-    }
-  }
-  return line;
+  return ForEachLine(text.substr(0, offset), [](std::string_view) {}) + 1;
 }
 
 // A word file that would give a board of wrong letters or an unbounded word list is not used at all, as if
 // it were missing.
-void RefuseWordFile(std::string_view fileName, std::string_view extension, std::string_view text,
-                    std::string_view at, const std::string& reason) {
+void RefuseWordFile(std::string_view fileName, std::string_view extension, std::size_t line,
+                    const std::string& reason) {
   const std::string file =
       FileLoader::GetLevelFilePath(engine::Localization::CurrentLanguageCode(), fileName, extension);
   const std::string message =
-      "The word file " + file + " is not used: line " +
-      std::to_string(LineNumber(text, static_cast<std::size_t>(at.data() - text.data()))) + " " + reason;
+      "The word file " + file + " is not used: line " + std::to_string(line) + " " + reason;
   Debugging::Console::LogError(message);
   Debugging::Crashlytics::LogException(InvalidDataException(message));
 }
@@ -92,64 +92,55 @@ engine::Routine WordsParser::LoadWords() {
 }
 
 engine::Routine WordsParser::LoadFrequencies() {
-  std::optional<std::string> text;
-  // Named: g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
-  const auto keep = [&text](std::string loaded) { text = std::move(loaded); };
-  co_await FileLoader::LoadFileAsync(std::string(FREQUENCIES_FILE_NAME),
-                                     std::string(FREQUENCIES_FILE_EXTENSION), keep, true);
-  if (!text) {
-    co_return;
-  }
-  // The shared generator is seeded as the dictionary load always has, so that it is left in a state fixed
-  // by the load. The frequencies only ever ordered the dictionary for a membership test, so neither the
-  // random shuffle nor the sort by frequency is made: for a dictionary of a million words they would cost
-  // half a second and change no word found.
-  engine::Random::InitState(PARSER_RANDOM_SEED);
-  // Each part of the file, cut at a line feed so that no line spans two, is split on its own thread.
-  const std::string_view all = *text;
-  const std::size_t parts = Words::Chunks::Count(all.size(), kPartBytes);
-  std::vector<std::size_t> bounds(parts + 1, all.size());
-  bounds[0] = 0;
-  for (std::size_t k = 1; k < parts; ++k) {
-    bounds[k] = std::max(bounds[k - 1], std::min(all.find('\n', all.size() * k / parts), all.size()));
-  }
-  std::vector<std::vector<std::string_view>> partWords(parts);
-  // Where each part holds a byte sequence the decoder had to replace, or the part's end.
-  std::vector<std::size_t> illFormed(parts);
-  Words::Chunks::Run(parts, [&](std::size_t part) {
-    // Filled locally and moved in at the end: neighbouring parts' vectors share a cache line.
-    std::vector<std::string_view> words;
-    const std::string_view piece = all.substr(bounds[part], bounds[part + 1] - bounds[part]);
-    illFormed[part] = bounds[part] + std::min(piece.find(kReplacementCharacter), piece.size());
-    // Lines of a word, a tab and a number take a dozen bytes or more; room for that many spares the regrowth.
-    words.reserve(piece.size() / 12);
-    ForEachLine(piece, [&words](std::string_view line) {
-      if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
-        words.push_back(word);
-      }
-    });
-    partWords[part] = std::move(words);
-  });
-  for (std::size_t part = 0; part < parts; ++part) {
-    if (illFormed[part] < bounds[part + 1]) {
-      RefuseWordFile(FREQUENCIES_FILE_NAME, FREQUENCIES_FILE_EXTENSION, all, all.substr(illFormed[part]),
-                     "is not well-formed UTF-8");
-      co_return;
-    }
-  }
-  std::vector<std::string_view> words;
+  const std::string url = FileLoader::GetAbsolutePathFromRelative(FileLoader::GetLevelFilePath(
+      engine::Localization::CurrentLanguageCode(), FREQUENCIES_FILE_NAME, FREQUENCIES_FILE_EXTENSION));
+  // The file is read twice, a piece at a time: first to check it and count its words, so that the dictionary
+  // is made large enough at once and a bad file adds nothing, then to add the words.
   std::size_t count = 0;
-  for (const std::vector<std::string_view>& part : partWords) {
-    count += part.size();
+  std::size_t bytes = 0;
+  std::size_t linesBefore = 0;
+  std::size_t badLine = 0;
+  const bool read = FileLoader::ReadUnscrambledPieces(url, kPieceBytes, [&](std::string_view piece) {
+    // The file as decoded, ill-formed sequences replaced, would hold a replacement character first on the
+    // same line.
+    if (!Words::Utils::IsWellFormedUtf8(piece) ||
+        piece.find(kReplacementCharacter) != std::string_view::npos) {
+      const std::string decoded = lang::Utf::ToUtf8(lang::Utf::ToUtf16(piece));
+      badLine = linesBefore + LineNumber(decoded, decoded.find(kReplacementCharacter));
+      return false;
+    }
+    linesBefore += ForEachLine(piece, [&](std::string_view line) {
+      const std::string_view word = FrequencyLineWord(line);
+      count += !word.empty();
+      bytes += word.size();
+    });
+    return true;
+  });
+  if (read) {
+    // The shared generator is seeded as the dictionary load always has, so that it is left in a state fixed
+    // by the load. The frequencies only ever ordered the dictionary for a membership test, so neither the
+    // random shuffle nor the sort by frequency is made: for a dictionary of a million words they would cost
+    // half a second and change no word found.
+    engine::Random::InitState(PARSER_RANDOM_SEED);
   }
-  words.reserve(count);
-  // Each part is let go as soon as it is copied: a million words' views take a few dozen megabytes, and the
-  // insert that follows needs as much again for itself.
-  for (std::vector<std::string_view>& part : partWords) {
-    words.insert(words.end(), part.begin(), part.end());
-    std::vector<std::string_view>().swap(part);
+  if (badLine > 0) {
+    RefuseWordFile(FREQUENCIES_FILE_NAME, FREQUENCIES_FILE_EXTENSION, badLine, "is not well-formed UTF-8");
+  } else if (read) {
+    WordsDataManager& store = WordsDataManager::Instance();
+    store.ReserveAllWords(count, bytes);
+    std::vector<std::string_view> words;
+    FileLoader::ReadUnscrambledPieces(url, kPieceBytes, [&](std::string_view piece) {
+      words.clear();
+      ForEachLine(piece, [&words](std::string_view line) {
+        if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
+          words.push_back(word);
+        }
+      });
+      store.AddAllWords(words);
+      return true;
+    });
   }
-  WordsDataManager::Instance().AddAllWords(words);
+  co_await engine::NextFrame();
 }
 
 engine::Routine WordsParser::LoadGameWords() {
@@ -188,7 +179,8 @@ engine::Routine WordsParser::LoadGameWords() {
     badLine = line;
   });
   if (!badLine.empty()) {
-    RefuseWordFile(DESCRIPTIONS_FILE_NAME, DESCRIPTIONS_FILE_EXTENSION, *text, badLine, reason);
+    RefuseWordFile(DESCRIPTIONS_FILE_NAME, DESCRIPTIONS_FILE_EXTENSION,
+                   LineNumber(*text, static_cast<std::size_t>(badLine.data() - text->data())), reason);
     co_return;
   }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -55,35 +56,15 @@ int SequenceLength(const unsigned char* p, const unsigned char* end) {
   return extra + 1;
 }
 
-// True when the bytes are well-formed UTF-8, so that the common case keeps its bytes without a round trip
-// through UTF-16. ASCII and two-byte sequences (Cyrillic, most Latin letters with marks) take a short path.
-bool IsWellFormedUtf8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    const unsigned char lead = *p;
-    if (lead < 0x80) {
-      ++p;
-    } else if (static_cast<unsigned char>(lead - 0xC2) <= 0xDF - 0xC2 && end - p > 1 &&
-               (p[1] & 0xC0) == 0x80) {
-      p += 2;
-    } else if (const int length = SequenceLength(p, end); length > 0) {
-      p += length;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 // A part of a large file is worth a thread of its own from this size on.
 constexpr std::size_t kPartBytes = std::size_t{1} << 20;
 
-// Subtracts the shift from bytes [from, to) of the file, `from` a multiple of 8.
-void UnscrambleRange(std::span<std::uint8_t> bytes, std::size_t from, std::size_t to) {
-  // The shift repeats every 256 bytes, so one period of it, read eight bytes at a time, is subtracted from
-  // each block with byte-wise (borrow-free) word arithmetic.
-  alignas(8) std::array<std::uint8_t, 256> shift;
+// Subtracts the shift from bytes [from, to), byte i of the span standing at start + i in its file.
+void UnscrambleRange(std::span<std::uint8_t> bytes, std::size_t start, std::size_t from, std::size_t to) {
+  // The shift repeats every 256 bytes, so one period of it (and the 7 bytes after, so that eight bytes can be
+  // read from any place in the period) is subtracted eight bytes at a time with byte-wise (borrow-free) word
+  // arithmetic.
+  alignas(8) std::array<std::uint8_t, 256 + 7> shift;
   for (std::size_t i = 0; i < shift.size(); ++i) {
     shift[i] = static_cast<std::uint8_t>(i + kScrambleKey);
   }
@@ -93,23 +74,20 @@ void UnscrambleRange(std::span<std::uint8_t> bytes, std::size_t from, std::size_
     std::uint64_t stored;
     std::uint64_t key;
     std::memcpy(&stored, bytes.data() + i, 8);
-    std::memcpy(&key, shift.data() + (i & 255), 8);
+    std::memcpy(&key, shift.data() + ((start + i) & 255), 8);
     const std::uint64_t plain = ((stored | kHigh) - (key & ~kHigh)) ^ ((stored ^ ~key) & kHigh);
     std::memcpy(bytes.data() + i, &plain, 8);
   }
   for (; i < to; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(bytes[i] - shift[i & 255]);
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] - shift[(start + i) & 255]);
   }
 }
 
 void Unscramble(std::span<std::uint8_t> bytes) {
   const std::size_t parts = Chunks::Count(bytes.size(), kPartBytes);
   Chunks::Run(parts, [&](std::size_t part) {
-    // Parts start on a multiple of 8, where a block of the shift's period starts.
-    const auto bound = [&](std::size_t k) {
-      return k == parts ? bytes.size() : (bytes.size() * k / parts) & ~std::size_t{7};
-    };
-    UnscrambleRange(bytes, bound(part), bound(part + 1));
+    const auto bound = [&](std::size_t k) { return k == parts ? bytes.size() : bytes.size() * k / parts; };
+    UnscrambleRange(bytes, 0, bound(part), bound(part + 1));
   });
 }
 
@@ -131,7 +109,7 @@ std::string Decoded(std::string text) {
   std::vector<char> wellFormed(parts);
   Chunks::Run(parts, [&](std::size_t part) {
     wellFormed[part] =
-        IsWellFormedUtf8(std::string_view(text).substr(bounds[part], bounds[part + 1] - bounds[part]));
+        Utils::IsWellFormedUtf8(std::string_view(text).substr(bounds[part], bounds[part + 1] - bounds[part]));
   });
   if (std::all_of(wellFormed.begin(), wellFormed.end(), [](char ok) { return ok != 0; })) {
     return text;
@@ -144,6 +122,63 @@ std::string Decoded(std::string text) {
 std::string Utils::Unzip(std::vector<std::uint8_t>& bytes) {
   Unscramble(bytes);
   return Decoded(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void Utils::UnscrambleAt(std::span<std::uint8_t> bytes, std::size_t fileOffset) {
+  UnscrambleRange(bytes, fileOffset, 0, bytes.size());
+}
+
+bool Utils::IsWellFormedUtf8(std::string_view text) {
+  // Text of ASCII and two-byte sequences only (Cyrillic, most Latin letters with marks) is checked eight
+  // bytes at a time: it is well-formed when each continuation byte follows a lead byte C2..DF and each such
+  // lead is followed by one. A block with any other lead is checked a sequence at a time.
+  constexpr bool kBlocks = std::endian::native == std::endian::little;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  // 0x80 when the block before ended on a lead byte, so that this block must start with a continuation.
+  std::uint64_t pending = 0;
+  while (p < end) {
+    if (kBlocks && end - p >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, 8);
+      const std::uint64_t lead = x & (x << 1) & kHigh;
+      const std::uint64_t continuation = x & ~(x << 1) & kHigh;
+      const std::uint64_t longer = lead & (x << 2);
+      // C0 and C1 lead overlong forms: bits 5 to 1 all clear.
+      const std::uint64_t middle = x & 0x3E3E3E3E3E3E3E3Eull;
+      const std::uint64_t overlong = lead & ~((middle + kLow) | middle | kLow);
+      if ((longer | overlong) == 0) {
+        if (continuation != ((lead << 8) | pending)) {
+          return false;
+        }
+        pending = (lead >> 56) & 0x80;
+        p += 8;
+        continue;
+      }
+    }
+    // The block a sequence at a time, from the lead the block before ended on.
+    const unsigned char* stop = std::min(p + 8, end);
+    if (pending != 0) {
+      --p;
+      pending = 0;
+    }
+    while (p < stop) {
+      const unsigned char lead = *p;
+      if (lead < 0x80) {
+        ++p;
+      } else if (static_cast<unsigned char>(lead - 0xC2) <= 0xDF - 0xC2 && end - p > 1 &&
+                 (p[1] & 0xC0) == 0x80) {
+        p += 2;
+      } else if (const int length = SequenceLength(p, end); length > 0) {
+        p += length;
+      } else {
+        return false;
+      }
+    }
+  }
+  return pending == 0;
 }
 
 void Utils::UnzipInPlace(std::string& text) {

@@ -1,6 +1,7 @@
 // The word files' unscrambling and a few small utility functions of the words subsystem.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,6 +25,11 @@ class Utils {
   static std::string Unzip(std::vector<std::uint8_t>& bytes);
   // Unzip over the text's own bytes, which spares a large file's copy.
   static void UnzipInPlace(std::string& text);
+  // Unscrambles bytes that stand at `fileOffset` in their file, without decoding them: a large file read in
+  // pieces.
+  static void UnscrambleAt(std::span<std::uint8_t> bytes, std::size_t fileOffset);
+  // True when the bytes are well-formed UTF-8 (shortest forms, no surrogates, at most U+10FFFF).
+  static bool IsWellFormedUtf8(std::string_view text);
   // The UTF-8 bytes of the text, scrambled: the inverse of Unzip.
   static std::vector<std::uint8_t> Zip(std::string_view text);
 

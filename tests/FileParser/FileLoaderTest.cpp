@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FileParser/FileLoader.h"
 #include "WordFilesFixture.h"
@@ -83,6 +85,46 @@ TEST_F(FileLoaderTest, AFileThatCannotBeReadIsLoggedAndReportedAndDeliversNothin
             "Error while reading file: " + directory + ": Is a directory");
   EXPECT_NE(std::get<std::string>(*reports[0].Argument("type")).find("InvalidDataException"),
             std::string::npos);
+}
+
+// Every read may cut a multi-byte letter, a CR LF pair or a line longer than a piece; the scramble's key
+// depends on the byte's place in the file, so each piece must be unscrambled from its own offset.
+TEST_F(FileLoaderTest, APieceWiseReadEndsEachPieceAfterALineFeedAndGivesBackTheWholeText) {
+  std::string text = "кот\t1\r\nёж\n\n\xF0\x9F\x90\x88\tкошка\r" + std::string(700, 'a') + "\nдом";
+  for (int i = 0; text.size() < 3000; ++i) {
+    text += "\nслово" + std::to_string(i);
+  }
+  WriteScrambled("ru", "pieces.txt", text);
+  const std::string url = FileLoader::GetAbsolutePathFromRelative("ru/pieces.txt");
+  for (std::size_t pieceBytes :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{255}, std::size_t{256},
+        std::size_t{1000}, std::size_t{1} << 20}) {
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(FileLoader::ReadUnscrambledPieces(url, pieceBytes, [&](std::string_view piece) {
+      pieces.emplace_back(piece);
+      return true;
+    }));
+    std::string joined;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      EXPECT_FALSE(pieces[k].empty()) << pieceBytes;
+      EXPECT_TRUE(k + 1 == pieces.size() || pieces[k].back() == '\n') << pieceBytes << " piece " << k;
+      joined += pieces[k];
+    }
+    EXPECT_EQ(joined, text) << pieceBytes;
+  }
+}
+
+TEST_F(FileLoaderTest, APieceWiseReadStopsWhenAskedAndReportsAFileThatCannotBeRead) {
+  WriteScrambled("ru", "pieces.txt", "a\nb\nc\n");
+  int calls = 0;
+  EXPECT_TRUE(FileLoader::ReadUnscrambledPieces(FileLoader::GetAbsolutePathFromRelative("ru/pieces.txt"), 1,
+                                                [&](std::string_view) { return ++calls < 2; }));
+  EXPECT_EQ(calls, 2);
+  engine::LogCapture capture;
+  const std::string missing = FileLoader::GetAbsolutePathFromRelative("ru/missing.txt");
+  EXPECT_FALSE(FileLoader::ReadUnscrambledPieces(missing, 16, [&](std::string_view) { return ++calls > 0; }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Error while reading file: " + missing + ":\n"));
 }
 
 }  // namespace

@@ -29,9 +29,8 @@ TEST(WordSetTest, KeepsEveryWordThroughGrowthAndFindsNoOther) {
   EXPECT_FALSE(words.Contains(""));
 }
 
-// A large batch is hashed, copied and placed by several threads, each in its own stretch of the table; words
-// whose probe crosses into the next stretch are placed after. Repeats within the batch and of earlier words,
-// and the empty word, count once.
+// A large batch makes the table large enough once and adds each word as a single insert would: repeats within
+// the batch and of earlier words, and the empty word, count once.
 TEST(WordSetTest, ALargeBatchAddsEachWordOnceBesideTheEarlierOnes) {
   WordSet words;
   for (int i = 0; i < 1000; ++i) {

@@ -61,6 +61,35 @@ TEST(WordsUtilsTest, LargeFilesUnzipAsSmallOnesDo) {
   EXPECT_TRUE(inPlace == replaced);
 }
 
+// Text of one- and two-byte sequences is checked eight bytes at a time, anything else a sequence at a time:
+// each good and bad sequence stands at every place of a block, after runs of both kinds.
+TEST(WordsUtilsTest, TheWellFormedCheckAgreesWithTheDecoderWhereverASequenceMeetsABlockEdge) {
+  const std::vector<std::string> good = {
+      "a", "\t", "ё", "\xC2\x80", "\xDF\xBF", "€", "\xED\x9F\xBF", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"};
+  const std::vector<std::string> bad = {"\x80",         "\xBF",     "\xC0\xAF",         "\xC1\xBF",
+                                        "\xD0",         "\xD0z",    "\xD0\xD0\xB0",     "\xE0\x80\x80",
+                                        "\xED\xA0\x80", "\xE2\x82", "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80",
+                                        "\xF5",         "\xFF"};
+  for (const std::string& run : {std::string("кот"), std::string("ab"), std::string("€ё")}) {
+    for (std::size_t lead = 0; lead < 17; ++lead) {
+      std::string before;
+      while (before.size() < lead) {
+        before += run;
+      }
+      for (const std::vector<std::string>* kind : {&good, &bad}) {
+        for (const std::string& sequence : *kind) {
+          for (const std::string& after : {std::string(), std::string("ёжик"), std::string("zzzzzzzzz")}) {
+            const std::string text = before + sequence + after;
+            const bool decodesAsItIs = lang::Utf::ToUtf8(lang::Utf::ToUtf16(text)) == text;
+            ASSERT_EQ(Words::Utils::IsWellFormedUtf8(text), decodesAsItIs) << testing::PrintToString(text);
+            ASSERT_EQ(decodesAsItIs, kind == &good) << testing::PrintToString(text);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(WordsUtilsTest, CalculateFactorScalesAndScatters) {
   struct Case {
     float percent;
