@@ -49,7 +49,9 @@ engine::Button& AddArrow(engine::GameObject& screen, const std::string& name, fl
     arrow.rectTransform().SetRotation(180);
   }
   engine::Button& button = face.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&face);
+  // The arrow takes the state's tint: on the dark chip a dimmed face alone would not show a page that is
+  // out of reach.
+  button.SetTargetGraphic(&arrow);
   return button;
 }
 
