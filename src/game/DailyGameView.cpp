@@ -41,7 +41,7 @@ DailyGameView& DailyGameView::Build(engine::GameObject& parent) {
   leaderboard.OnClick().Subscribe(view, [&view] { view.OnLeaderboardsClick(); });
   engine::Button& play =
       engine::Widgets::CreateButton(card.gameObject(), "Play", engine::Localization::Translate("play"),
-                                    {.color = pal::kGreen, .label = {.fontSize = 44}});
+                                    {.color = pal::kGreen, .label = {.fontSize = 38}});
   engine::RectTransform::Of(play.gameObject()).Place({1, 0.5F}, {-30, 0}, {190, 110});
   play.OnClick().Subscribe(view, [&view] { view.OnPlayDailyGameClick(); });
   return view;
