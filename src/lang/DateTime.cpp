@@ -147,6 +147,23 @@ int64_t DateTime::ToUnixMilliseconds() const {
   return FloorDiv(ticks_ - UnixEpochTicks, TimeSpan::TicksPerMillisecond);
 }
 
+namespace {
+// The ticks of 1601-01-01 00:00.
+constexpr int64_t kFileTimeEpochTicks = 504911232000000000;
+}  // namespace
+
+int64_t DateTime::ToFileTimeUtc() const {
+  if (ticks_ < kFileTimeEpochTicks)
+    OutOfRange("DateTime: no file time before 1601");
+  return ticks_ - kFileTimeEpochTicks;
+}
+
+DateTime DateTime::FromFileTimeUtc(int64_t fileTime) {
+  if (fileTime < 0 || fileTime > MaxTicks - kFileTimeEpochTicks)
+    OutOfRange("DateTime: file time out of range");
+  return DateTime(kFileTimeEpochTicks + fileTime, DateTimeKind::Utc);
+}
+
 DateTime DateTime::AddTicks(int64_t value) const {
   if (value > MaxTicks - ticks_ || value < -ticks_)
     OutOfRange("DateTime: the result is out of range");

@@ -64,6 +64,10 @@ class DateTime {
   // Whole seconds or milliseconds since 1970-01-01 of this wall time, whatever its kind (rounded down).
   int64_t ToUnixSeconds() const;
   int64_t ToUnixMilliseconds() const;
+  // File times: 100 ns ticks since 1601-01-01 00:00 UTC, this value's ticks taken as UTC. std::out_of_range
+  // before 1601 and for a file time beyond the calendar.
+  int64_t ToFileTimeUtc() const;
+  static DateTime FromFileTimeUtc(int64_t fileTime);
 
   // Each keeps the kind and throws std::out_of_range when the result leaves the calendar. The real-valued
   // ones round to the nearest millisecond, halves away from zero, as the platform does.

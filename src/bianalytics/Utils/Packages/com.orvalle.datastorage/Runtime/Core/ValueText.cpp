@@ -16,7 +16,7 @@ std::string_view Trimmed(std::string_view text) {
   return first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
 }
 
-std::optional<std::int64_t> TryParseDecimal(std::string_view text) {
+std::optional<std::int64_t> TryParseSigned(std::string_view text) {
   std::string_view digits = Trimmed(text);
   if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') {
     digits.remove_prefix(1);
@@ -48,14 +48,18 @@ std::int64_t ParseDecimal(const StorageText& text) {
   if (!text) {
     throw std::invalid_argument("no text to read a decimal integer from");
   }
-  if (std::optional<std::int64_t> value = TryParseDecimal(*text)) {
+  if (std::optional<std::int64_t> value = TryParseSigned(*text)) {
     return *value;
   }
   throw std::invalid_argument("not a decimal 64-bit integer: \"" + *text + "\"");
 }
 
+std::optional<std::int64_t> TryParseInt64(std::string_view text) {
+  return TryParseSigned(text);
+}
+
 std::optional<std::int32_t> TryParseInt32(std::string_view text) {
-  std::optional<std::int64_t> value = TryParseDecimal(text);
+  std::optional<std::int64_t> value = TryParseSigned(text);
   if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
       *value > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;
@@ -63,23 +67,56 @@ std::optional<std::int32_t> TryParseInt32(std::string_view text) {
   return static_cast<std::int32_t>(*value);
 }
 
-std::string FloatText(float value) {
-  std::array<char, 32> buffer{};
+namespace {
+
+template <class Real>
+std::string ShortestText(Real value) {
+  std::array<char, 64> buffer{};
   auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
-std::optional<float> TryParseFloat(std::string_view text) {
+}  // namespace
+
+std::string FloatText(float value) {
+  return ShortestText(value);
+}
+
+std::string DoubleText(double value) {
+  return ShortestText(value);
+}
+
+namespace {
+
+template <class Real>
+std::optional<Real> TryParseReal(std::string_view text) {
   std::string_view number = Trimmed(text);
   if (number.size() > 1 && number.front() == '+' && number[1] != '-') {
     number.remove_prefix(1);
   }
-  float value = 0;
+  Real value = 0;
   auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (number.empty() || error != std::errc() || end != number.data() + number.size()) {
     return std::nullopt;
   }
   return value;
+}
+
+}  // namespace
+
+std::optional<float> TryParseFloat(std::string_view text) {
+  return TryParseReal<float>(text);
+}
+
+std::optional<double> TryParseDouble(std::string_view text) {
+  return TryParseReal<double>(text);
+}
+
+std::string FixedText(double value, int decimals) {
+  std::array<char, 400> buffer{};
+  auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
 std::optional<bool> TryParseBool(std::string_view text) {

@@ -60,7 +60,13 @@ std::optional<FieldValue> DocumentStoredFile::GetField(const std::string& key) {
 }
 
 void DocumentStoredFile::AddFieldChange(const std::string& key, FieldValue value) {
-  _handlerDocumentSave->AddDocumentChange(shared_from_this(), key, std::move(value));
+  if (std::shared_ptr<IHandlerDocumentSave<DocumentStoredFile>> handler = _handlerDocumentSave.lock()) {
+    handler->AddDocumentChange(shared_from_this(), key, std::move(value));
+    return;
+  }
+  _logger->Log(LogTag::System, "The save handler of document " + _id + " is gone: the change to " + key +
+                                   " is kept in memory only");
+  UpdateField(key, std::move(value));
 }
 
 void DocumentStoredFile::UpdateField(const std::string& key, FieldValue value) {

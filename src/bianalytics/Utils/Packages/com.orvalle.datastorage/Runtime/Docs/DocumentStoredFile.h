@@ -27,7 +27,8 @@ class DocumentStoredFile final : public IDocumentStored,
   const std::string& Id() const override { return _id; }
   FieldMap GetData() override;
   std::optional<FieldValue> GetField(const std::string& key) override;
-  // Hands the change to the save handler; the document must be owned by a std::shared_ptr.
+  // Hands the change to the save handler; the document must be owned by a std::shared_ptr. Once the handler
+  // is gone the change is applied in memory only, with a log line.
   void AddFieldChange(const std::string& key, FieldValue value) override;
   // An absent value removes the field.
   void UpdateField(const std::string& key, FieldValue value);
@@ -44,7 +45,8 @@ class DocumentStoredFile final : public IDocumentStored,
  private:
   const std::string _id;
   std::shared_ptr<ProviderFileDocument> _fileProvider;
-  std::shared_ptr<IHandlerDocumentSave<DocumentStoredFile>> _handlerDocumentSave;
+  // Not owned: the handler keeps its changed documents alive until they are saved, and its owner keeps it.
+  std::weak_ptr<IHandlerDocumentSave<DocumentStoredFile>> _handlerDocumentSave;
   std::shared_ptr<IInternalLogger> _logger;
   std::mutex _dataLock;
   // Absent until the first field update.
