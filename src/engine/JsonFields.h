@@ -13,7 +13,8 @@
 // is skipped, and one of an unfitting type keeps its current value with a warning. Floats and doubles are
 // written as their shortest round-trip text, so every value reads back exactly. A char16_t is its code unit
 // as a number; an empty std::optional is null and reads back empty, unless its field is declared
-// FieldAbsent::AsEmpty, for stored forms that write an unset text as the empty one.
+// FieldAbsent::AsEmpty, for stored forms that write an unset text as the empty one. A record with a member
+// OnAfterDeserialize() has it called once its members are read, to carry older stored forms over.
 #pragma once
 
 #include <string>

@@ -162,6 +162,9 @@ bool ReadJsonValue(const Json& in, T& out, JsonMismatches* mismatches, std::stri
           (ReadJsonMember(in, field.name, out.*(field.member), mismatches, path), ...);
         },
         T::Fields());
+    if constexpr (requires { out.OnAfterDeserialize(); }) {
+      out.OnAfterDeserialize();
+    }
     return true;
   } else if constexpr (IsVector<T>::value) {
     if (!in.is_array()) {
