@@ -17,6 +17,7 @@
 #include "BeeMeta/BeeMetaManager.h"
 #include "Crossword/GameDialogWordsNeighbours.h"
 #include "DailyMeta/CalendarLevelInfoView.h"
+#include "DailyMeta/CalendarProgressBarUpdater.h"
 #include "FileParser/WordsParser.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
@@ -187,10 +188,16 @@ class CrosswordNeighbours final : public InertGameDialogWordsNeighbours {
   void ShowMainMenu() override { MainDialog::Show(false); }
 };
 
-// The day banner comes from the month's meta feature and the banner from the ads; the month bar keeps its
-// stand-ins.
+// The month bar and the day banner come from the month's meta feature and the banner from the ads.
 class CalendarCalls final : public InertCalendarNeighbours {
  public:
+  void BuildProgressBar(engine::GameObject& slot) override { bar_ = CalendarProgressBarUpdater::Build(slot); }
+  void InitProgressBarPoints() override { bar_.InitProgressBarPoints(); }
+  void InitProgressBar(lang::DateTime monthDate) override { bar_.InitProgressBar(monthDate); }
+  void ResetProgressBar() override { bar_.ResetProgressBar(); }
+  void UpdateProgressBar(int collectedCandiesThisMonth, lang::DateTime monthDate) override {
+    bar_.UpdateProgressBar(collectedCandiesThisMonth, monthDate);
+  }
   void BuildLevelBanner(engine::GameObject& slot, std::function<void()> startSelectedDateLevel) override {
     banner_ = CalendarLevelInfoView::Build(slot, std::move(startSelectedDateLevel));
   }
@@ -206,6 +213,7 @@ class CalendarCalls final : public InertCalendarNeighbours {
   }
 
  private:
+  CalendarProgressBarUpdater bar_;
   CalendarLevelInfoView banner_;
 };
 

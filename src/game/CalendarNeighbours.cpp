@@ -21,6 +21,9 @@ void Note(const std::string& text) {
 
 }  // namespace
 
+void InertCalendarNeighbours::BuildProgressBar(engine::GameObject&) {
+  Note("month bar");
+}
 void InertCalendarNeighbours::InitProgressBarPoints() {
   Note("month bar points");
 }

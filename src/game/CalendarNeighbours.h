@@ -21,7 +21,8 @@ class CalendarNeighbours : public engine::Seam<CalendarNeighbours, InertCalendar
 
   virtual ~CalendarNeighbours() = default;
 
-  // The month reward bar.
+  // The month reward bar, built under `slot` (a band of the screen's width).
+  virtual void BuildProgressBar(engine::GameObject& slot) = 0;
   virtual void InitProgressBarPoints() = 0;
   virtual void InitProgressBar(lang::DateTime monthDate) = 0;
   virtual void ResetProgressBar() = 0;
@@ -40,6 +41,7 @@ class CalendarNeighbours : public engine::Seam<CalendarNeighbours, InertCalendar
 // button for today only, as a past day needs a video.
 class InertCalendarNeighbours : public CalendarNeighbours {
  public:
+  void BuildProgressBar(engine::GameObject& slot) override;
   void InitProgressBarPoints() override;
   void InitProgressBar(lang::DateTime monthDate) override;
   void ResetProgressBar() override;

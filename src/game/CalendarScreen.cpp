@@ -176,5 +176,8 @@ CalendarDialog& CalendarScreen::Build(engine::GameObject& root) {
   banner.Place({0.5F, 1}, {0, kGridTop - 6 * kCellPitch - 30}, {1000, 240});
   CalendarNeighbours::Current().BuildLevelBanner(banner.gameObject(),
                                                  [&dialog] { dialog.StartSelectedDateLevel(); });
+  engine::RectTransform& bar = engine::Widgets::CreateElement(screen.gameObject(), "Month bar");
+  bar.Place({0.5F, 1}, {0, kGridTop - 6 * kCellPitch - 290}, {1000, 200});
+  CalendarNeighbours::Current().BuildProgressBar(bar.gameObject());
   return dialog;
 }
