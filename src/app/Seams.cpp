@@ -1,9 +1,11 @@
 // Every seam of the program filled in one place, with the subsystems built so far.
 #include "app/Seams.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Ads/AdsManager.h"
@@ -42,6 +44,7 @@
 #include "game/GameScreenNeighbours.h"
 #include "services/AppsFlyer.h"
 #include "services/MaxSdk.h"
+#include "services/Store.h"
 #include "shell/AdBanner.h"
 #include "shell/DataManager.h"
 #include "shell/DialogUtil/AudioMixerHelper.h"
@@ -51,6 +54,7 @@
 #include "shell/MainMenuFeatures.h"
 #include "shell/MainMenuNeighbours.h"
 #include "shell/PlayerDataSources.h"
+#include "shell/Purchases.h"
 #include "shell/RewardedVideo.h"
 #include "shell/ShellAnalyticsSources.h"
 #include "shell/pack/PacksDataManager.h"
@@ -145,6 +149,26 @@ class MenuFeatures final : public InertMainMenuFeatures {
     TournamentMetaManager::SetIsCurrentTournamentInfoShowed(showed);
   }
   bool IsTournamentStarted() override { return TournamentMetaManager::MetaStarted(); }
+};
+
+// Purchases go to the store stand-in, which asks the player to confirm.
+class StorePurchases final : public Purchases {
+ public:
+  void Buy(std::string_view productId, std::function<void(Result)> done) override {
+    services::Store::Purchase(productId, [done = std::move(done)](services::PurchaseResult result) {
+      switch (result) {
+        case services::PurchaseResult::Purchased:
+          done(Result::Purchased);
+          return;
+        case services::PurchaseResult::Canceled:
+          done(Result::Canceled);
+          return;
+        case services::PurchaseResult::Failed:
+          break;
+      }
+      done(Result::Failed);
+    });
+  }
 };
 
 class GameNeighbours final : public InertGameScreenNeighbours {
@@ -353,6 +377,7 @@ void FillSeams() {
   GameDialogWordsNeighbours::Use(std::make_shared<CrosswordNeighbours>());
   AdBanner::Use(std::make_shared<ManagerAdBanner>());
   RewardedVideo::Use(std::make_shared<ButtonRewardedVideo>());
+  Purchases::Use(std::make_shared<StorePurchases>());
   EndGameNeighbours::Use(std::make_shared<EndGameCalls>());
   CalendarNeighbours::Use(std::make_shared<CalendarCalls>());
   // The avatar set and the version are the shell's own.

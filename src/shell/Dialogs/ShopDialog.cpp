@@ -2,6 +2,7 @@
 #include "shell/Dialogs/ShopDialog.h"
 
 #include <array>
+#include <utility>
 
 #include "GameMode/GameModeSettings.h"
 #include "core/RCManager.h"
@@ -16,6 +17,7 @@
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Dialogs/ShopItem.h"
+#include "shell/Purchases.h"
 #include "shell/RewardedVideo.h"
 #include "shell/StaticBackground.h"
 
@@ -103,7 +105,7 @@ void ShopDialog::Register() {
     CreateIcon(removeAds, "shop_no_ads");
     CreateCaption(removeAds, engine::Localization::Translate("shop_remove_ads"));
     CreateTileButton(removeAds, "Buy", "shop_buy", pal::kOrange).OnClick().Subscribe(dialog, [] {
-      ShowPurchasesNotAvailable();
+      BuyProduct(kRemoveAdsProductId, &AdsRemovedFlag::SetAdsRemoved);
     });
     dialog._removeAdsTile = &removeAds;
 
@@ -113,7 +115,7 @@ void ShopDialog::Register() {
     column.SetChildForceExpandWidth(true);
     for (int coins : kCoinPacks) {
       engine::GameObject& tile = CreateTile(other.gameObject(), "Coins" + std::to_string(coins), 200);
-      tile.AddComponent<ShopItem>().Setup(CreateIcon(tile, "coin"),
+      tile.AddComponent<ShopItem>().Setup(coins, CreateIcon(tile, "coin"),
                                           CreateCaption(tile, std::to_string(coins)),
                                           CreateTileButton(tile, "Buy", "shop_buy", pal::kOrange));
     }
@@ -139,6 +141,16 @@ ShopDialog* ShopDialog::Instance() {
 void ShopDialog::ShowPurchasesNotAvailable() {
   MessageDialog::Show(engine::Localization::Translate("shop_purchase_unavailable_title"),
                       engine::Localization::Translate("shop_purchase_unavailable_message"));
+}
+
+void ShopDialog::BuyProduct(std::string_view productId, std::function<void()> onPurchased) {
+  Purchases::Current().Buy(productId, [onPurchased = std::move(onPurchased)](Purchases::Result result) {
+    if (result == Purchases::Result::Purchased) {
+      onPurchased();
+    } else if (result == Purchases::Result::Failed) {
+      ShowPurchasesNotAvailable();
+    }
+  });
 }
 
 void ShopDialog::ShowInternal() {

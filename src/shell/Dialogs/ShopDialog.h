@@ -1,7 +1,8 @@
 // The shop popup: the daily bundle of the edition, coins for a rewarded video, and the remove-ads tile with
-// the paid coin tiles. Purchases do not exist on this platform, so paid tiles say they are not available.
+// the paid coin tiles, which buy through the store.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,19 @@ class ShopDialog : public DialogUtil::BasePopup {
   static constexpr std::string_view kVideoPlacement = "shop";
   static constexpr std::string_view kVideoRewardPurpose = "video_ads_reward";
   static constexpr int kCoins1Amount = 5;
+  static constexpr std::string_view kRemoveAdsProductId = "remove_ads";
+  // The purpose of coins bought with money.
+  static constexpr std::string_view kPurchasePurpose = "iap_coins";
 
   // Shows the shop; nullptr when it cannot be made. The pointer is valid until the popup is destroyed.
   static ShopDialog* Show();
   // The shop shown last, or nullptr once it is gone.
   static ShopDialog* Instance();
-  // The message that purchases are not available, for every paid tile.
+  // The message that purchases are not available, for a paid tile whose purchase failed.
   static void ShowPurchasesNotAvailable();
+  // Buys `productId` for a paid tile: `onPurchased` runs once it is bought, a failure tells the player, a
+  // cancel does nothing. Neither may hold on to the shop, which may have closed by then.
+  static void BuyProduct(std::string_view productId, std::function<void()> onPurchased);
 
   std::string Name() const override { return std::string(kName); }
   // Tiles by the remove-ads flag, the background of the screen behind, and the screen hit.

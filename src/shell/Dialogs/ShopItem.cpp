@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "shell/DataManager.h"
 #include "shell/Dialogs/ShopDialog.h"
 
-void ShopItem::Setup(engine::Image& picture, engine::Text& coinsAmount, engine::Button& buyButton) {
+void ShopItem::Setup(int coins, engine::Image& picture, engine::Text& coinsAmount,
+                     engine::Button& buyButton) {
+  coins_ = coins;
   image_ = &picture;
   coinsAmount_ = &coinsAmount;
   buyButton_ = &buyButton;
@@ -13,5 +16,7 @@ void ShopItem::Setup(engine::Image& picture, engine::Text& coinsAmount, engine::
 }
 
 void ShopItem::BuyClicked() {
-  ShopDialog::ShowPurchasesNotAvailable();
+  ShopDialog::BuyProduct(ProductId(), [coins = coins_] {
+    DataManager::ChangeQuantity(ResourceItem::Coin, coins, ShopDialog::kPurchasePurpose, false);
+  });
 }

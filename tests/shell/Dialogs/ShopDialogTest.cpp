@@ -1,5 +1,5 @@
 // The shop as a player meets it: which tiles it shows by edition and by the remove-ads flag, the coins a
-// rewarded video pays or drops, and the paid tiles that say purchases are not available.
+// rewarded video pays or drops, and the paid tiles, which buy through the store.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/Dialogs/PopupFixture.h"
 #include "shell/Dialogs/ShopDialog.h"
+#include "shell/Purchases.h"
 #include "shell/RewardedVideo.h"
 #include "shell/StaticBackground.h"
 
@@ -36,6 +37,17 @@ class ScriptedVideo : public RewardedVideo {
   std::vector<std::string> placements;
   std::function<void()> completed;
   std::function<void()> interrupted;
+};
+
+// A store that answers every buy at once with the test's result.
+class ScriptedPurchases : public Purchases {
+ public:
+  void Buy(std::string_view productId, std::function<void(Result)> done) override {
+    products.emplace_back(productId);
+    done(result);
+  }
+  Result result = Result::Purchased;
+  std::vector<std::string> products;
 };
 
 class ShopDialogTest : public PopupFixture {
@@ -136,7 +148,7 @@ TEST_F(ShopDialogTest, TheSmallCoinsVideoPromisesFiveCoins) {
   EXPECT_EQ(engine::Settings::Current().GetString("RI_Coin_PendingDeliveryPurpose"), "video_ads_reward");
 }
 
-TEST_F(ShopDialogTest, PaidTilesSayPurchasesAreNotAvailable) {
+TEST_F(ShopDialogTest, WithoutAStorePaidTilesSayPurchasesAreNotAvailable) {
   for (const char* tile : {"RemoveAdsTile/Buy", "Other/Coins500/Buy", "Other/Coins3000/Buy"}) {
     SCOPED_TRACE(tile);
     const int coins = DataManager::Coins();
@@ -151,6 +163,44 @@ TEST_F(ShopDialogTest, PaidTilesSayPurchasesAreNotAvailable) {
     MessageDialog::Instance()->OnOkClick();
     shop.CloseClick();
     Settle();
+  }
+}
+
+TEST_F(ShopDialogTest, PaidTilesBuyTheirProductAndCreditItOnlyOncePurchased) {
+  struct Case {
+    const char* tile;
+    Purchases::Result result;
+    const char* product;
+    int coins;
+    bool adsRemoved;
+    bool failureMessage;
+  };
+  const Case cases[] = {
+      {"Other/Coins500/Buy", Purchases::Result::Purchased, "coins_500", 500, false, false},
+      {"Other/Coins3000/Buy", Purchases::Result::Canceled, "coins_3000", 0, false, false},
+      {"Other/Coins1200/Buy", Purchases::Result::Failed, "coins_1200", 0, false, true},
+      {"RemoveAdsTile/Buy", Purchases::Result::Canceled, "remove_ads", 0, false, false},
+      {"RemoveAdsTile/Buy", Purchases::Result::Purchased, "remove_ads", 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tile) + " " + std::to_string(static_cast<int>(c.result)));
+    UseEdition(0);
+    auto store = std::make_shared<ScriptedPurchases>();
+    store->result = c.result;
+    Purchases::Use(store);
+    const int coins = DataManager::Coins();
+    ShopDialog& shop = OpenShop();
+    Tap(Tile(shop, c.tile));
+    Settle();
+    EXPECT_EQ(store->products, std::vector<std::string>{c.product});
+    EXPECT_EQ(DataManager::Coins(), coins + c.coins);
+    EXPECT_EQ(AdsRemovedFlag::IsAdsRemoved(), c.adsRemoved);
+    EXPECT_EQ(MessageDialog::Instance() != nullptr, c.failureMessage);
+    const std::vector<std::string> changes = Sent("resource_change");
+    ASSERT_EQ(changes.size(), c.coins > 0 ? 1U : 0U);
+    if (c.coins > 0) {
+      EXPECT_NE(changes[0].find(R"("purpose":"iap_coins")"), std::string::npos) << changes[0];
+    }
   }
 }
 
