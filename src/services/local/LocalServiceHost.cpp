@@ -13,17 +13,17 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/Paths.h"
 #include "services/RandomToken.h"
-#include "services/ServiceCallLog.h"
+#include "services/local/HostCallRecord.h"
 #include "services/local/LocalEndpoints.h"
 
 namespace services {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::string_view kService = "local_host";
+// Event batches are cut near 50 KB; anything far larger is no request of the game's.
+constexpr std::size_t kLargestBody = 16u << 20;
 
 // The configured overrides; none when the file is missing, and none with a warning when it is broken.
 nlohmann::json ReadCustomSettings() {
@@ -43,14 +43,6 @@ nlohmann::json ReadCustomSettings() {
     return nlohmann::json::object();
   }
   return *json;
-}
-
-// The service-call log belongs to the main thread, so the record travels there.
-void RecordOnMainThread(std::string operation, std::vector<CallArgument> arguments, std::string payload) {
-  engine::MainThreadQueue::Post(
-      [operation = std::move(operation), arguments = std::move(arguments), payload = std::move(payload)] {
-        ServiceCallLog::Instance().Record(kService, operation, arguments, payload);
-      });
 }
 
 void AnswerCustomSettings(const httplib::Request& request, httplib::Response& response) {
@@ -77,7 +69,7 @@ void AnswerCustomSettings(const httplib::Request& request, httplib::Response& re
                          "application/json");
   }
   arguments.push_back({"status", static_cast<std::int64_t>(response.status)});
-  RecordOnMainThread("CustomSettingsRequest", std::move(arguments), request.body);
+  RecordHostCall("CustomSettingsRequest", std::move(arguments), request.body);
 }
 
 std::int64_t SystemUnixMillis() {
@@ -126,13 +118,13 @@ bool LocalServiceHost::Start() {
                    [unixMillis](const httplib::Request&, httplib::Response& response) {
                      const std::int64_t now = unixMillis();
                      response.set_content(std::to_string(now), "text/plain");
-                     RecordOnMainThread("GetTime", {{"millis", now}}, {});
+                     RecordHostCall("GetTime", {{"millis", now}}, {});
                    });
   for (int i = 1; i <= LocalEndpoints::kConnectivityCheckCount; ++i) {
     server->http.Get(prefix + std::string(LocalEndpoints::kConnectivityCheckPath) + std::to_string(i),
                      [i](const httplib::Request&, httplib::Response& response) {
                        response.status = 204;
-                       RecordOnMainThread("ConnectivityCheck", {{"index", static_cast<std::int64_t>(i)}}, {});
+                       RecordHostCall("ConnectivityCheck", {{"index", static_cast<std::int64_t>(i)}}, {});
                      });
   }
   // Only plain file names: the path cannot leave the pictures' folder.
@@ -146,10 +138,13 @@ bool LocalServiceHost::Start() {
                      } else {
                        response.set_content(std::string(bytes->begin(), bytes->end()), "image/png");
                      }
-                     RecordOnMainThread("PromoPicture", {{"name", name}, {"found", bytes.has_value()}}, {});
+                     RecordHostCall("PromoPicture", {{"name", name}, {"found", bytes.has_value()}}, {});
                    });
+  server->http.set_payload_max_length(kLargestBody);
+  bi_.Attach(server->http, prefix, engine::Paths::UserDir());
   server->port = server->http.bind_to_any_port(kLoopback);
   if (server->port <= 0) {
+    bi_.Detach();
     engine::Log::Error(
         "The local service host found no free port on 127.0.0.1; the game's HTTP services are "
         "unreachable in this run");
@@ -167,6 +162,7 @@ bool LocalServiceHost::Start() {
   }
   if (ended) {
     server->thread.join();
+    bi_.Detach();
     engine::Log::Error("The local service host could not serve on port " + std::to_string(server->port));
     return false;
   }
@@ -185,8 +181,10 @@ void LocalServiceHost::Stop() {
   if (!server_) {
     return;
   }
+  bi_.Release();
   server_->http.stop();
   server_->thread.join();
+  bi_.Detach();
   server_.reset();
 }
 

@@ -1,7 +1,7 @@
 // The embedded stand-in for the game's HTTP services: a plain-HTTP server on 127.0.0.1 at a free port,
 // serving on its own thread. It answers the custom settings request from the optional custom_settings.json of
 // the user data folder, the time request with its clock's Unix milliseconds, the connectivity checks with
-// 204, and the sample promotion pictures of the data files.
+// 204, the sample promotion pictures of the data files, and the BI client's endpoints (BiReceiver).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "services/local/BiReceiver.h"
 
 namespace services {
 
@@ -36,11 +38,14 @@ class LocalServiceHost {
   // "http://127.0.0.1:<port>/<token>" while it runs, else "": the token is random per start, and a request
   // whose path does not begin with it is answered 403.
   std::string BaseUrl() const;
+  // The BI endpoints' scripts and what they received; kept across stops and starts.
+  BiReceiver& Bi() { return bi_; }
 
  private:
   struct Server;
   std::unique_ptr<Server> server_;
   UnixMillisSource unixMillis_;
+  BiReceiver bi_;
 };
 
 }  // namespace services
