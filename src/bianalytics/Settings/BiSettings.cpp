@@ -15,16 +15,23 @@ std::string Text(const nlohmann::json& record, const char* member) {
   return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-// Built on first use from the persistent data folder, then kept for the process.
-const std::filesystem::path& Kept(std::optional<std::filesystem::path>& path,
-                                  std::initializer_list<const char*> folders) {
-  if (!path) {
-    path = BiSettings::FilePath::ApplicationPath();
+// Built on first use from the persistent data folder, then kept while that folder stays the same (a test
+// that moves it gets new folders).
+struct KeptPath {
+  std::filesystem::path root;
+  std::optional<std::filesystem::path> path;
+};
+
+const std::filesystem::path& Kept(KeptPath& kept, std::initializer_list<const char*> folders) {
+  std::filesystem::path root = BiSettings::FilePath::ApplicationPath();
+  if (!kept.path || kept.root != root) {
+    kept.path = root;
     for (const char* folder : folders) {
-      *path /= folder;
+      *kept.path /= folder;
     }
+    kept.root = std::move(root);
   }
-  return *path;
+  return *kept.path;
 }
 
 }  // namespace
@@ -77,37 +84,37 @@ std::filesystem::path BiSettings::FilePath::ApplicationPath() {
 }
 
 const std::filesystem::path& BiSettings::FilePath::EventsStorageFolderPath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, EventsFolderName});
 }
 
 const std::filesystem::path& BiSettings::FilePath::BiModuleTempFolderPath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, TempFolderName});
 }
 
 const std::filesystem::path& BiSettings::FilePath::EventsStorageBackupFolderPath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, EventsStorageBackupFolderName});
 }
 
 const std::filesystem::path& BiSettings::FilePath::CacheBucketEventStorageFolderPath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, CacheBucketFolderName, EventsFolderName});
 }
 
 const std::filesystem::path& BiSettings::FilePath::CacheBucketEventTempStoragePath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, CacheBucketFolderName, TempFolderName});
 }
 
 const std::filesystem::path& BiSettings::FilePath::CacheBucketEventBackupStoragePath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, CacheBucketFolderName, EventsStorageBackupFolderName});
 }
 
 const std::filesystem::path& BiSettings::FilePath::WordsSelectedStoragePath() {
-  static std::optional<std::filesystem::path> path;
+  static KeptPath path;
   return Kept(path, {ModuleRootFolderName, WordsSelectedFolderName});
 }
 

@@ -44,7 +44,8 @@ class BiSettings {
   // Every member zero, empty or absent until the configuration service fills it.
   BiConfig Config;
 
-  // The client's folders below the persistent data folder, each built on first use and kept.
+  // The client's folders below the persistent data folder, each built on first use and kept while that folder
+  // stays.
   struct FilePath {
     static constexpr const char* ModuleRootFolderName = "BI";
     static constexpr const char* CacheBucketFolderName = "CacheBucket";
