@@ -28,6 +28,7 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Waits.h"
+#include "game/LevelNumberLabels.h"
 #include "game/PauseDialog.h"
 #include "game/WordColorFactory.h"
 #include "lang/Format.h"
@@ -186,16 +187,7 @@ void GameDialogWords::SetupLevelLabel() {
     }
     return;
   }
-  const int shown = PacksDataManager::LastAvailableGlobalLevelNumber() + 1;
-  const bool tournament = GameDialogWordsNeighbours::Current().TournamentPossible();
-  if (full != nullptr) {
-    full->gameObject().SetActive(!tournament);
-    full->SetText(engine::Localization::Format("Level N", shown));
-  }
-  if (brief != nullptr) {
-    brief->gameObject().SetActive(tournament);
-    brief->SetText(engine::Localization::Format("Level N short", shown));
-  }
+  LevelNumberLabels::Show(full, brief, GameDialogWordsNeighbours::Current().TournamentPossible());
 }
 
 std::optional<CrosswordLevelData> GameDialogWords::SavedRecord(int level) const {

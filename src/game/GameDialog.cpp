@@ -25,6 +25,7 @@
 #include "game/GameGrid.h"
 #include "game/GameGridExtentions.h"
 #include "game/GameScreenNeighbours.h"
+#include "game/LevelNumberLabels.h"
 #include "game/PauseDialog.h"
 #include "game/ResultGameDialog.h"
 #include "game/SmallWordsList.h"
@@ -136,16 +137,7 @@ void GameDialog::SetupAdditionalUI() {
     ClearLevelLabels();
     return;
   }
-  const int shown = PacksDataManager::LastAvailableGlobalLevelNumber() + 1;
-  const bool tournament = GameScreenNeighbours::Current().TournamentRunning();
-  if (full != nullptr) {
-    full->gameObject().SetActive(!tournament);
-    full->SetText(engine::Localization::Format("Level N", shown));
-  }
-  if (brief != nullptr) {
-    brief->gameObject().SetActive(tournament);
-    brief->SetText(engine::Localization::Format("Level N short", shown));
-  }
+  LevelNumberLabels::Show(full, brief, GameScreenNeighbours::Current().TournamentRunning());
 }
 
 GameGrid* GameDialog::GetGameGrid() const {
