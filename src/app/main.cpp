@@ -15,6 +15,7 @@
 #include "app/PromoBannerScene.h"
 #include "app/Startup.h"
 #include "core/QVSettings.h"
+#include "debug/VideoAds/AdClipScene.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/DebugPanelView.h"
@@ -59,7 +60,7 @@ constexpr const char* kUsage =
     "  --headless        run without a window or audio device\n"
     "  --frames N        stop after N frames (default: run until quit)\n"
     "  --scene NAME      open that registered scene instead of the first one (developer samples:\n"
-    "                    interface-sample, promo-banner)\n"
+    "                    interface-sample, promo-banner, ad-clip)\n"
     "  --open-level ID   start as usual, then open the game screen on the level of that pack\n"
     "  --open-crossword regular|calendar\n"
     "                    start as usual, then open the circle-crossword screen on the last unlocked\n"
@@ -332,6 +333,7 @@ int main(int argc, char** argv) {
   app::RegisterStartup();
   engine::InterfaceSample::Register();
   app::PromoBannerScene::Register();
+  AdClipScene::Register();
   int exitCode = 0;
   engine::Subscription openLevel;
   if (!options->openLevel.empty()) {
