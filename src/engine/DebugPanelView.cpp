@@ -28,8 +28,11 @@
 namespace engine {
 namespace {
 
-// Canvas units; the bottom-left corner is the one the game's screens leave empty.
+// Canvas units; the bottom-left corner is the one the game's screens leave empty. The square sits above the
+// strip an ad banner takes at the bottom (up to 90 points, 180 units in the default window), so a banner
+// never covers it.
 constexpr float kTriggerSide = 100;
+constexpr float kTriggerLift = 200;
 constexpr std::size_t kFieldBytes = 256;
 
 // Ill-formed bytes of a log line or a typed text become U+FFFD before the panel draws them.
@@ -204,7 +207,8 @@ class PanelWindow final : public detail::CanvasOverlay {
 
   void DrawTrigger() {
     const ImVec2 side(kTriggerSide * Screen::ScaleFactor(), kTriggerSide * Screen::ScaleFactor());
-    ImGui::SetNextWindowPos(ImVec2(0, ImGui::GetIO().DisplaySize.y - side.y));
+    ImGui::SetNextWindowPos(
+        ImVec2(0, ImGui::GetIO().DisplaySize.y - side.y - kTriggerLift * Screen::ScaleFactor()));
     ImGui::SetNextWindowSize(side);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2, 2));
     ImGui::Begin("##trigger", nullptr,
@@ -341,7 +345,7 @@ void DebugPanelView::Install() {
 }
 
 Rect DebugPanelView::TriggerArea() {
-  return {0, 0, kTriggerSide, kTriggerSide};
+  return {0, kTriggerLift, kTriggerSide, kTriggerSide};
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class DebugPanelView {
   // Installs the window for this run; the program calls it once. Without a drawing backend nothing shows,
   // and the panel works through DebugPanelDriver alone.
   static void Install();
-  // The trigger's square in the bottom-left corner, in canvas units.
+  // The trigger's square at the left edge, just above the bottom banner's strip, in canvas units.
   static Rect TriggerArea();
 };
 

@@ -85,8 +85,9 @@ engine::Canvas& DebugWindow::Build() {
   DebugWindowController& controller = root.AddComponent<DebugWindowController>();
 
   engine::Button& opener = SmallButton(root, "Open Debug Window", "LOG");
-  // The bottom-right corner, which the game's screens leave empty (the panel's trigger has the left one).
-  engine::RectTransform::Of(opener.gameObject()).Place({1, 0}, {-20, 20}, {140, 90});
+  // The right edge above the bottom banner's strip, which the game's screens leave empty (the panel's trigger
+  // has the left one).
+  engine::RectTransform::Of(opener.gameObject()).Place({1, 0}, {-20, 200}, {140, 90});
   opener.OnClick().Subscribe(controller, [&controller] { controller.OpenDebugWindow(); });
   controller.openMenuObject = engine::Handle<engine::GameObject>(opener.gameObject());
 
