@@ -321,7 +321,7 @@ engine::Routine Hints::RocketRoutine(bool purchased) {
   if (!purchased && !targets.empty()) {
     DataManager::ChangeQuantity(ResourceItem::Rocket, -1, "rocket_used", false);
   }
-  Play("hint");
+  Play("rocket_start");
   co_await Launch(std::move(targets));
 }
 
@@ -337,7 +337,7 @@ engine::Routine Hints::Launch(FreeCellsMap targets) {
             if (LetterCage* cage = cell.Get(); cage != nullptr && cage->IsClear()) {
               Reveal(cage, words);
             }
-            Play("word_found");
+            Play("rocket_finish");
           },
           static_cast<int>(i));
     }

@@ -59,6 +59,11 @@ SOUNDS = {
     "fireflies_release": sequence(
         tone(2637, 1568, 0.3, 1, volume=0.3), tone(2093, 1047, 0.45, 3, volume=0.25)
     ),
+    # A rising whoosh as a rocket leaves, and a short burst as it opens its cell.
+    "rocket_start": sequence(
+        tone(220, 700, 0.22, 0.5, shape="square", volume=0.18), tone(700, 1900, 0.16, 3, volume=0.3)
+    ),
+    "rocket_finish": sequence(tone(1700, 800, 0.07, 2, volume=0.4), tone(1250, 1250, 0.12, 5, volume=0.3)),
     "level_complete": sequence(
         tone(523, 523, 0.12, 1), tone(659, 659, 0.12, 1), tone(784, 784, 0.12, 1), tone(1047, 1047, 0.3, 3)
     ),
