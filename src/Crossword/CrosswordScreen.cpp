@@ -263,6 +263,13 @@ GameDialogWords& CrosswordScreen::Build(engine::GameObject& root) {
       RoundButton(play.gameObject(), "Shuffle", engine::Localization::Translate("crossword_shuffle"),
                   pal::kOrange, {110, 360});
   shuffle.OnClick().Subscribe(entry, [&entry] { entry.ShuffleLetterCircle(); });
+  engine::Image& shuffleIcon = engine::Widgets::CreateImage(shuffle.gameObject(), "Icon", "shuffle");
+  shuffleIcon.rectTransform().Place({0.5F, 0.5F}, {0, 22}, {84, 84});
+  shuffleIcon.SetRaycastTarget(false);
+  if (engine::Text* caption = shuffle.gameObject().GetComponentInChildren<engine::Text>()) {
+    caption->SetFontSize(26);
+    caption->rectTransform().Stretch(10, 14, 10, 110);
+  }
   engine::Button& collectorButton = RoundButton(play.gameObject(), "Collector", "", pal::kViolet, {110, 760});
   engine::Text& count = Label(collectorButton.gameObject(), "Count", "0 / 10", 38);
   count.rectTransform().Stretch();
