@@ -15,14 +15,19 @@
 #include "Crossword/GameDialogWordsNeighbours.h"
 #include "Crossword/Hints.h"
 #include "Crossword/KvxcBonusTutorial.h"
+#include "Crossword/KvxcFlowerController.h"
 #include "Crossword/WordsCollector.h"
 #include "CrosswordFixture.h"
 #include "engine/NavigationGraph.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
+#include "lang/DateTime.h"
+#include "lang/Utf.h"
+#include "services/ServiceCallLog.h"
 #include "shell/DataManager.h"
 #include "shell/DialogUtil/BaseDialog.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace crosswordtest {
 namespace {
@@ -41,22 +46,38 @@ CrosswordLevelData TenNo(bool openO) {
 class Silent : public InertGameDialogWordsNeighbours {
  public:
   void ShowEndGameDialog(std::string_view, int, std::function<void()>) override {}
+  void ShowCalendarScreen() override { ++calendarShown; }
+  int calendarShown = 0;
 };
 
 class CircleHintsTest : public CrosswordFixture {
  protected:
   CircleHintsTest() {
-    GameDialogWordsNeighbours::Use(std::make_shared<Silent>());
+    GameDialogWordsNeighbours::Use(neighbours_);
     WriteLanguage("en", "tsoen stone notes tone one\n", "on\nnet\nten\nset\nnose\n", "tsoen stone\n");
     screen_ = &BuildCircleScreen();
   }
   ~CircleHintsTest() override { GameDialogWordsNeighbours::Use(nullptr); }
 
-  void Start(const CrosswordLevelData& level) {
+  void Start(const CrosswordLevelData& level, const std::string& packId = "en_000001") {
     CrosswordDataManager::SetLevelData(level);
-    GameDialogWords::Show(GameState::Regular, "en_000001", false);
+    Show(GameState::Regular, packId);
+  }
+  void StartCalendar(const CrosswordLevelData& level, lang::DateTime day) {
+    DataManager::SetSelectedCalendarDate(day);
+    CrosswordDataManager::SetDailyLevelData(day, level);
+    Show(GameState::Calendar, "en_000001");
+  }
+  void Show(GameState state, const std::string& packId) {
+    GameDialogWords::Show(state, packId, false);
     ASSERT_TRUE(scenario_->RunUntil([this] { return !screen_->Starting(); }, 400));
     scenario_->RunFor(1.5);
+  }
+  bool LettersLive() const {
+    const std::vector<CircleLetter*> letters = screen_->LetterCircle()->ShownSlots();
+    return !letters.empty() && std::all_of(letters.begin(), letters.end(), [](const CircleLetter* letter) {
+      return letter->RaycasterActive();
+    });
   }
   LetterCage* Cell(int x, int y) const {
     for (const auto& [word, cells] : GameDialogWords::GameWords()) {
@@ -70,6 +91,7 @@ class CircleHintsTest : public CrosswordFixture {
   }
   int ClearCells() const { return static_cast<int>(Hints::FreeLetters().size()); }
 
+  std::shared_ptr<Silent> neighbours_ = std::make_shared<Silent>();
   GameDialogWords* screen_ = nullptr;
 };
 
@@ -247,6 +269,124 @@ TEST_F(CircleHintsTest, AHintTutorialShowsOncePerTypeAndOnlyForTypesOneToThree) 
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const engine::Text* text) {
     return text->GetText() == "crossword_key_tutorial";  // the fixture has no such term
   }));
+}
+
+TEST_F(CircleHintsTest, TheUltimateHintLaunchesAtTheTappedCellsForFree) {
+  Start(TenNo(false));
+  DataManager::SetCoins(1000);
+  DataManager::SetRockets(2);
+  Hints& hints = *screen_->GetHints();
+  hints.UltimateHint();
+  scenario_->RunFor(0.4);
+  ASSERT_TRUE(hints.IsUltimateHintActivated());
+  for (int tap = 0; tap < 2; ++tap) {
+    engine::ScriptedInput::Tap(Cell(0, 1)->ElementRect()->Position());
+    scenario_->Step(2);
+  }
+  engine::ScriptedInput::Tap(Cell(2, 0)->ElementRect()->Position());
+  scenario_->Step(2);
+  EXPECT_EQ(hints.SelectedCount(), 2u) << "a cell is selected once";
+  scenario_->RunFor(0.3);
+  const engine::Color cyan = Cell(0, 1)->PaintColor();
+  EXPECT_NEAR(cyan.r, 0, 1e-5);
+  EXPECT_NEAR(cyan.g, 1, 1e-5);
+  EXPECT_NEAR(cyan.b, 1, 1e-5);
+  // Pressing it again launches the two selected.
+  hints.UltimateHint();
+  EXPECT_FALSE(hints.IsUltimateHintActivated());
+  scenario_->RunFor(3);
+  EXPECT_FALSE(Cell(0, 1)->IsClear());
+  EXPECT_FALSE(Cell(2, 0)->IsClear());
+  EXPECT_EQ(ClearCells(), 2);
+  EXPECT_EQ(DataManager::Coins(), 1000);
+  EXPECT_EQ(DataManager::Rockets(), 2);
+
+  // Selecting every clear cell finishes the selection by itself.
+  hints.UltimateHint();
+  scenario_->RunFor(0.4);
+  for (const CellPosition at : {CellPosition{1, 1}, CellPosition{2, 1}}) {
+    engine::ScriptedInput::Tap(Cell(at.x, at.y)->ElementRect()->Position());
+    scenario_->Step(2);
+  }
+  EXPECT_FALSE(hints.IsUltimateHintActivated());
+  scenario_->RunFor(3);
+  EXPECT_EQ(ClearCells(), 0);
+}
+
+TEST_F(CircleHintsTest, TheKeyTutorialOpensOnceAtItsLevelWithTheLettersOffUntilItCloses) {
+  const std::string pack = ReachGlobalLevel(7);
+  ASSERT_EQ(PacksDataManager::LastAvailableGlobalLevelNumber(), 7);
+  Start(TenNo(false), pack);
+  KvxcBonusTutorial* tutorial = screen_->gameObject().GetComponentInChildren<KvxcBonusTutorial>(true);
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->ChosenTutorialIndex(), 2);
+  EXPECT_EQ(engine::Settings::Current().GetInt("tutorial_shown_2"), 1);
+  EXPECT_FALSE(LettersLive());
+  scenario_->RunFor(2);
+  EXPECT_FALSE(LettersLive()) << "the letters wait for the tutorial, however long";
+  tutorial->OnBackPressed();
+  scenario_->RunFor(0.5);
+  EXPECT_TRUE(LettersLive());
+
+  NewRun();
+  screen_ = &BuildCircleScreen();
+  Start(TenNo(false), pack);
+  EXPECT_TRUE(LettersLive()) << "shown once";
+}
+
+TEST_F(CircleHintsTest, ACalendarLevelEndsWithItsFinishEventAndKeepsItsRecord) {
+  const lang::DateTime day(2026, 3, 5);
+  DataManager::SetGameSessionID("session-7");
+  DataManager::SetCalendarGamesPlayed(4);
+  const int piggy = DataManager::PiggyBankDeposit();
+  StartCalendar(TenNo(false), day);
+  Type(*screen_, u"ten");
+  Type(*screen_, u"no");
+  scenario_->RunFor(2);
+  nlohmann::json finish;
+  for (const services::ServiceCall& call :
+       services::ServiceCallLog::Instance().CallsOf("appmetrica", "ReportEvent")) {
+    const services::CallValue* name = call.Argument("event");
+    if (name != nullptr && std::get<std::string>(*name) == "finish_level") {
+      finish = nlohmann::json::parse(call.payload);
+    }
+  }
+  EXPECT_EQ(finish, (nlohmann::json{{"session_uuid", "session-7"},
+                                    {"game_mode", "calendar"},
+                                    {"level_index", 4},
+                                    {"level_date", "5.3.2026"},
+                                    {"level_payment_type", "free"}}));
+  EXPECT_EQ(neighbours_->calendarShown, 1);
+  EXPECT_TRUE(CrosswordDataManager::GetDailyLevelData(day).has_value());
+  EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy + 25);
+}
+
+TEST_F(CircleHintsTest, EachWordOverTheFlowerGivesOneCandyToTheDaySelectedWhenItLands) {
+  const lang::DateTime day(2026, 3, 5);
+  const lang::DateTime other(2026, 3, 6);
+  StartCalendar(TenNo(false), day);
+  auto* flowers = screen_->gameObject().GetComponent<KvxcFlowerController>();
+  ASSERT_NE(flowers, nullptr);
+  ASSERT_EQ(flowers->CagesWithItems().size(), 1u);
+  // The first word typed is the one under the flower; the other is then the last.
+  const LetterCage* flowerCell = flowers->CagesWithItems().front();
+  const std::vector<std::string> covering = GameDialogWords::GetWordsWithLetterCage(flowerCell);
+  ASSERT_FALSE(covering.empty());
+  const std::string first = covering.front();
+  const std::string last = first == "ten" ? "no" : "ten";
+  Type(*screen_, lang::Utf::ToUtf16(first));
+  // The day changes while the flower flies: the candy goes to the one selected as it lands.
+  DataManager::SetSelectedCalendarDate(other);
+  scenario_->RunFor(1.5);
+  EXPECT_EQ(DataManager::GetDailyCandiesCount(day), 0);
+  EXPECT_EQ(DataManager::GetDailyCandiesCount(other), 1);
+  ASSERT_EQ(flowers->CagesWithItems().size(), 1u) << "a new flower on a clear cell";
+  EXPECT_TRUE(flowers->CagesWithItems().front()->IsClear());
+
+  Type(*screen_, lang::Utf::ToUtf16(last));
+  scenario_->RunFor(1.5);
+  EXPECT_EQ(DataManager::GetDailyCandiesCount(other), 2);
+  EXPECT_TRUE(flowers->CagesWithItems().empty()) << "no flower after the last word";
 }
 
 }  // namespace

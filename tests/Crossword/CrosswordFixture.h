@@ -24,9 +24,11 @@
 #include "engine/PathsTestFolder.h"
 #include "engine/Resources.h"
 #include "engine/Scenario.h"
+#include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
 #include "shell/DialogUtil/BaseDialog.h"
+#include "shell/pack/PacksDataManager.h"
 
 namespace crosswordtest {
 
@@ -87,6 +89,39 @@ class CrosswordFixture : public ::testing::Test {
     graph.AddNode(std::string(GameDialogWords::kName), {{"Screens", std::string(GameDialogWords::kName)}});
     scenario_->Step(2);
     return screen;
+  }
+
+  // Drags over the circle letters that spell `word`, one frame per letter, and lets the release land.
+  void Type(GameDialogWords& screen, const std::u16string& word) {
+    std::vector<engine::Vector2> points;
+    for (engine::RectTransform* letter : screen.LetterCircle()->GetWordLettersTransform(word)) {
+      points.push_back(letter->Position());
+    }
+    engine::ScriptedInput::Drag(points);
+    scenario_->Step(static_cast<int>(points.size()) + 3);
+  }
+
+  // Puts the player at the global level: the packs before it completed, its own pack unlocked up to it.
+  static std::string ReachGlobalLevel(int level) {
+    if (PacksDataManager::Instance().Packs().empty()) {
+      PacksDataManager::InitPacks();
+    }
+    int start = 0;
+    std::string reached;
+    const std::vector<PackData> packs = PacksDataManager::Instance().Packs();
+    for (const PackData& pack : packs) {
+      PacksDataManager::SetPackUnlocked(pack.Id(), true);
+      if (level < start + pack.LevelsAmount()) {
+        PacksDataManager::SetPackProgress(pack.Id(), level - start, true);
+        reached = pack.Id();
+        break;
+      }
+      PacksDataManager::SetPackProgress(pack.Id(), pack.LevelsAmount(), true);
+      start += pack.LevelsAmount();
+    }
+    // The packs read their unlocked state when listed.
+    PacksDataManager::InitPacks();
+    return reached;
   }
 
   // A new run of the program against the same store and data.

@@ -2,6 +2,7 @@
 // over the circle, with its saves, outcomes, collector and click pitches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +16,12 @@
 #include "Crossword/LetterEnterSystem.h"
 #include "Crossword/WordsCollector.h"
 #include "CrosswordFixture.h"
+#include "engine/Log.h"
 #include "engine/NavigationGraph.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Widgets.h"
 #include "lang/Utf.h"
+#include "shell/DataManager.h"
 #include "shell/DialogUtil/BaseDialog.h"
 
 namespace crosswordtest {
@@ -60,15 +63,7 @@ class GameDialogWordsTest : public CrosswordFixture {
     scenario_->RunFor(1.5);
   }
 
-  // Drags over the circle letters that spell `word`, one frame per letter.
-  void Type(const std::u16string& word) {
-    std::vector<engine::Vector2> points;
-    for (engine::RectTransform* letter : screen_->LetterCircle()->GetWordLettersTransform(word)) {
-      points.push_back(letter->Position());
-    }
-    engine::ScriptedInput::Drag(points);
-    scenario_->Step(static_cast<int>(points.size()) + 3);
-  }
+  void Type(const std::u16string& word) { CrosswordFixture::Type(*screen_, word); }
 
   GameDialogWords* screen_ = nullptr;
   std::vector<std::string> calls_;
@@ -122,12 +117,72 @@ TEST_F(GameDialogWordsTest, DraggedWordsMeetTheirOutcomesAndFoundWordsFillAndSav
 }
 
 TEST_F(GameDialogWordsTest, SolvingEveryWordEndsTheLevelAndClearsItsSave) {
+  const int piggy = DataManager::PiggyBankDeposit();
   for (const std::u16string word : {u"stone", u"notes", u"tone", u"one"}) {
     Type(word);
   }
   scenario_->RunFor(1.5);
   EXPECT_FALSE(CrosswordDataManager::LevelData().has_value());
   EXPECT_EQ(calls_, (std::vector<std::string>{"battle pass", "end popup en_000001 4"}));
+  EXPECT_EQ(DataManager::PiggyBankDeposit(), piggy + 25);
+}
+
+TEST_F(GameDialogWordsTest, AFoundWordReportsTheMiddleCellOfItsWord) {
+  std::vector<engine::Vector2> reported;
+  engine::Subscription listening = GameDialogWords::OnLevelWordSubmittedEvent().Subscribe(
+      [&](engine::Vector2 at) { reported.push_back(at); });
+  const auto cellAt = [](const std::string& word, std::size_t index) {
+    for (const auto& [key, cells] : GameDialogWords::GameWords()) {
+      if (key == word) {
+        return cells[index]->ElementRect()->Position();
+      }
+    }
+    ADD_FAILURE() << word << " is no level word";
+    return engine::Vector2{};
+  };
+  // Four cells report the second, five the third.
+  const engine::Vector2 tone = cellAt("tone", 1);
+  const engine::Vector2 stone = cellAt("stone", 2);
+  Type(u"tone");
+  Type(u"stone");
+  EXPECT_EQ(reported, (std::vector<engine::Vector2>{tone, stone}));
+}
+
+TEST_F(GameDialogWordsTest, AShuffleFromTheSameSeedGivesTheSameOrderWithTheLastLetterFirst) {
+  const std::u16string before = screen_->LetterCircle()->Letters();
+  const int32_t seed = CrosswordDataManager::ShuffleSeed();
+  const std::optional<CrosswordLevelData> unshuffled = CrosswordDataManager::LevelData();
+  ASSERT_TRUE(unshuffled.has_value());
+  screen_->LetterCircle()->ShuffleLetterCircle();
+  const std::u16string after = screen_->LetterCircle()->Letters();
+  EXPECT_EQ(after.front(), before.back());
+  EXPECT_TRUE(std::is_permutation(after.begin(), after.end(), before.begin(), before.end()));
+  EXPECT_EQ(store_->GetInt("shuffle_seed_en"), seed + 1);
+  EXPECT_FALSE(store_->HasKey("shuffle_seed_de"));
+  // The save keeps the builder's order, so a resumed level starts from it again.
+  EXPECT_EQ(CrosswordDataManager::LevelData()->CircleLetters, unshuffled->CircleLetters);
+
+  CrosswordDataManager::SetShuffleSeed(seed);
+  NewRun();
+  Open();
+  ASSERT_EQ(screen_->LetterCircle()->Letters(), before);
+  screen_->LetterCircle()->ShuffleLetterCircle();
+  EXPECT_EQ(screen_->LetterCircle()->Letters(), after);
+}
+
+TEST_F(GameDialogWordsTest, ASavedCircleWithMoreLettersThanSlotsIsKeptAsideAndANewLevelMade) {
+  std::optional<CrosswordLevelData> saved = CrosswordDataManager::LevelData();
+  ASSERT_TRUE(saved.has_value());
+  saved->CircleLetters = "tsoenabcd";
+  CrosswordDataManager::SetLevelData(saved);
+  engine::LogCapture log;
+  NewRun();
+  Open();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "saved_level_data_en_unreadable"));
+  const std::string kept = store_->GetString("saved_level_data_en_unreadable");
+  EXPECT_NE(kept.find("tsoenabcd"), std::string::npos);
+  EXPECT_EQ(screen_->LetterCircle()->Letters(), u"tsoen");
+  EXPECT_EQ(CrosswordDataManager::LevelData()->CircleLetters, "tsoen");
 }
 
 TEST(LetterEnterSystemPitchTest, ClicksRiseAndCapAtTwo) {
