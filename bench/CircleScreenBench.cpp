@@ -1,7 +1,7 @@
 // Cost of one presented frame of the circle-crossword screen while a finger drags over the circle: a level
 // of 7 circle letters and 8 words (the first such English line, else the 7-letter one with the most words),
 // three letters chosen and the ray following the finger, drawn by the software renderer at the default 540 ×
-// 960 window.
+// 960 window, and the same frame headless (no presenter), which is the screen's own work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,13 +28,16 @@
 
 namespace {
 
-void BM_CircleScreenDragFrame(benchmark::State& state) {
+void BM_CircleScreenDragFrame(benchmark::State& state, bool presented) {
   engine::Settings::Use(engine::Settings::InMemory());
   engine::Log::SetEchoToStderr(false);
   {
     engine::Scenario scenario;
-    auto presenter = engine::SdlPresenter::OpenOffscreen(540, 960);
-    engine::Presenter::Use(presenter);
+    std::shared_ptr<engine::SdlPresenter> presenter;
+    if (presented) {
+      presenter = engine::SdlPresenter::OpenOffscreen(540, 960);
+      engine::Presenter::Use(presenter);
+    }
     engine::Localization::SetCurrentLanguageCode("en");
     PlayedLevelsDataManager::Init();
     auto& words = engine::GameObject::Create("WordsLogic").AddComponent<WordsLogic>();
@@ -92,6 +95,7 @@ void BM_CircleScreenDragFrame(benchmark::State& state) {
   engine::Settings::Use(nullptr);
   engine::Log::SetEchoToStderr(true);
 }
-BENCHMARK(BM_CircleScreenDragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CircleScreenDragFrame, presented, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CircleScreenDragFrame, headless, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
