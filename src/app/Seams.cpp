@@ -16,11 +16,22 @@
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BattlePass/BattlePassAnalyticsSource.h"
 #include "BattlePass/BattlePassManager.h"
+#include "BeeMeta/BeeButton.h"
+#include "BeeMeta/BeeMeta.h"
+#include "BeeMeta/BeeMetaIntermediate.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "BeeMeta/RaceDialog.h"
+#include "BeeMeta/StartDialog.h"
 #include "Crossword/GameDialogWordsNeighbours.h"
 #include "DailyMeta/CalendarLevelInfoView.h"
 #include "DailyMeta/CalendarProgressBarUpdater.h"
 #include "FileParser/WordsParser.h"
+#include "TournamentMeta/FinishTournamentPopup.h"
+#include "TournamentMeta/TournamentButton.h"
+#include "TournamentMeta/TournamentInfoPopup.h"
+#include "TournamentMeta/TournamentLeaderboard.h"
+#include "TournamentMeta/TournamentMetaIntermediate.h"
+#include "TournamentMeta/TournamentMetaMain.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "app/AdsWiring.h"
 #include "core/Console.h"
@@ -119,9 +130,17 @@ class MenuNeighbours final : public InertMainMenuNeighbours {
   void HideBanner() override { AdsCalls::HideBanner(); }
 };
 
-// The first-start tutorial and the daily card live with the game screen, the bee race and the tournament
-// answer from their engines; the event screens and the rest of the menu's features keep their stand-ins,
-// which log each show.
+// A holder stretched over a mode button's face for an event button's countdown and place; it takes no taps,
+// so the face's own button keeps them.
+engine::GameObject& BadgeHolder(engine::GameObject& face, std::string name) {
+  engine::RectTransform& holder = engine::Widgets::CreateElement(face, std::move(name));
+  holder.Stretch();
+  return holder.gameObject();
+}
+
+// The first-start tutorial and the daily card live with the game screen; the bee race and the tournament
+// answer from their engines and show their own popups; the rest of the menu's features keep their
+// stand-ins, which log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
@@ -133,14 +152,43 @@ class MenuFeatures final : public InertMainMenuFeatures {
     }
   }
 
+  void BuildEventButtons(engine::GameObject& beeFace, engine::GameObject& tournamentFace) override {
+    engine::GameObject& beeHolder = BadgeHolder(beeFace, "Bee button");
+    beeHolder.SetActive(false);
+    BeeButton& bee = BeeButton::Create(beeHolder, nullptr);
+    // The menu's bee button follows the race each time the menu comes back to the front.
+    MainDialog::OnDialogFocusChanged().Subscribe(bee, [&bee](bool focus) {
+      if (focus && BeeMetaManager::CheckRacePossibility()) {
+        bee.InitBeeButton();
+      }
+    });
+    beeButton_ = &bee;
+    engine::GameObject& tournamentHolder = BadgeHolder(tournamentFace, "Tournament button");
+    tournamentHolder.SetActive(false);
+    TournamentButton& tournament = TournamentButton::Create(tournamentHolder, nullptr);
+    tournamentFace.AddComponent<TournamentMetaMain>().Setup({&tournament});
+  }
+
   bool CheckRacePossibility() override { return BeeMetaManager::CheckRacePossibility(); }
   bool IsRaceFinished() override { return BeeMetaManager::IsFinished(); }
   bool IsFinishDialogShowed() override { return BeeMetaManager::IsFinishDialogShowed(); }
   int LastOfferShowedGlobalLevel() override { return BeeMetaManager::LastOfferShowedGlobalLevel(); }
   bool IsRaceStarted() override { return BeeMetaManager::MetaStarted(); }
+  void InitBeeButton() override {
+    if (BeeButton* bee = beeButton_.Get()) {
+      bee->InitBeeButton();
+    }
+  }
+  void ShowRaceDialog() override { RaceDialog::Show(); }
+  void ShowStartDialog(bool automatic) override { StartDialog::Show(automatic); }
 
   bool IsTournamentLocked() override { return TournamentMetaManager::IsTournamentLocked(); }
   bool HasTournamentResultToReward() override { return TournamentMetaManager::HasTournamentResultToReward(); }
+  void ShowFinishTournamentPopup() override {
+    if (TournamentMetaManager::HasTournamentResultToReward()) {
+      FinishTournamentPopup::Show(TournamentMetaManager::CachedTournamentResults().front());
+    }
+  }
   bool CheckTournamentPossibility() override { return TournamentMetaManager::CheckTournamentPossibility(); }
   bool IsCurrentTournamentInfoShowed() override {
     return TournamentMetaManager::IsCurrentTournamentInfoShowed();
@@ -149,6 +197,11 @@ class MenuFeatures final : public InertMainMenuFeatures {
     TournamentMetaManager::SetIsCurrentTournamentInfoShowed(showed);
   }
   bool IsTournamentStarted() override { return TournamentMetaManager::MetaStarted(); }
+  void ShowTournamentInfoPopup(bool automatic) override { TournamentInfoPopup::Show(automatic); }
+  void ShowTournamentLeaderboard() override { TournamentLeaderboard::Show(); }
+
+ private:
+  engine::Handle<BeeButton> beeButton_;
 };
 
 // Purchases go to the store stand-in, which asks the player to confirm.
@@ -241,8 +294,9 @@ class CalendarCalls final : public InertCalendarNeighbours {
   CalendarLevelInfoView banner_;
 };
 
-// The interstitial and the promotion banner come from the ads and the battle-pass queries from its manager;
-// the battle-pass widget and the bee race's road keep their stand-ins until their screens exist.
+// The interstitial and the promotion banner come from the ads, the battle-pass queries from its manager, and
+// the bee race's button and road and the tournament's button from their events; the battle-pass widget keeps
+// its stand-in until its screen exists.
 class EndGameCalls final : public InertEndGameNeighbours {
  public:
   void ShowInterstitialAdIfNeeded(std::string_view placement) override {
@@ -260,6 +314,28 @@ class EndGameCalls final : public InertEndGameNeighbours {
   bool IsBattlePassAssetLoaded(std::string_view id) override {
     return BattlePassManager::Instance().IsBattlePassAssetLoaded(id);
   }
+  void BuildBeeRace(engine::GameObject& button, engine::GameObject& screen) override {
+    BeeButton& bee = BeeButton::Create(button, button.GetComponent<engine::Button>());
+    BeeMeta& road = BeeMeta::Create(screen);
+    BeeMetaIntermediate& race = engine::Widgets::CreateElement(screen, "Bee race widget")
+                                    .gameObject()
+                                    .AddComponent<BeeMetaIntermediate>();
+    race.Setup(bee, road);
+    race_ = &race;
+  }
+  void EndBeeRace() override {
+    if (BeeMetaIntermediate* race = race_.Get()) {
+      race->EndGame();
+    }
+  }
+  void BuildTournamentWidget(engine::GameObject& button) override {
+    TournamentButton& tournament = TournamentButton::Create(button, button.GetComponent<engine::Button>());
+    TournamentMetaIntermediate::Create(
+        engine::Widgets::CreateElement(*button.Parent(), "Tournament widget").gameObject(), tournament);
+  }
+
+ private:
+  engine::Handle<BeeMetaIntermediate> race_;
 };
 
 // Mediation's configuration comes from the client once it has started; the promotion banners' show counts

@@ -10,6 +10,7 @@
 #include "core/RCManager.h"
 #include "core/Syncer.h"
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/Localization.h"
 #include "engine/Paths.h"
 #include "engine/PopupDatabase.h"
@@ -77,6 +78,18 @@ engine::GameObject& Placeholder(engine::GameObject& parent, std::string name, st
   return panel.gameObject();
 }
 
+// A round event button on the panel's top edge, hidden until its event shows it.
+engine::GameObject& EventFace(engine::GameObject& panel, std::string name, std::string icon, float x) {
+  engine::Image& face = engine::Widgets::CreateImage(panel, std::move(name), "circle");
+  face.rectTransform().Place({0.5F, 0.5F}, {x, 690}, {150, 150});
+  face.gameObject().AddComponent<engine::Button>().SetTargetGraphic(&face);
+  engine::Image& picture = engine::Widgets::CreateImage(face.gameObject(), "Icon", std::move(icon));
+  picture.rectTransform().Place({0.5F, 0.5F}, {0, 6}, {100, 100});
+  picture.SetRaycastTarget(false);
+  face.gameObject().SetActive(false);
+  return face.gameObject();
+}
+
 }  // namespace
 
 void EndGameDialog::Register() {
@@ -133,7 +146,11 @@ void EndGameDialog::Build(engine::GameObject& root) {
       PopupLayout::AddButton(panel.panel, "Next", "end_game_next", 210, engine::palette::kGreen);
   next.OnClick().Subscribe(dialog, [&dialog] { dialog.OnNextClick(); });
 
-  dialog._beeMetaButton = &Placeholder(panel.panel, "Bee race", "🐝", {-360, 690}, {130, 130});
+  engine::GameObject& bee = EventFace(panel.panel, "Bee race", "mode_bee", -360);
+  dialog._beeMetaButton = &bee;
+  EndGameNeighbours::Current().BuildBeeRace(bee, root);
+  EndGameNeighbours::Current().BuildTournamentWidget(
+      EventFace(panel.panel, "Tournament", "mode_trophy", 360));
   dialog._battlePassWidgetView = &Placeholder(panel.panel, "Battle pass", "", {0, -520}, {kBarWidth, 90});
   dialog.customBanner = &Placeholder(root, "Custom banner", "", {0, -870}, {900, 140});
   root.AddComponent<engine::AudioSource>();

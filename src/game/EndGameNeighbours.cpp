@@ -19,6 +19,12 @@ void InertEndGameNeighbours::SetCustomBannerActive(bool active) {
 void InertEndGameNeighbours::InitBattlePassWidget(std::string_view id) {
   Note("battle-pass widget of " + std::string(id));
 }
+void InertEndGameNeighbours::BuildBeeRace(engine::GameObject&, engine::GameObject&) {
+  Note("bee-race button and road");
+}
+void InertEndGameNeighbours::BuildTournamentWidget(engine::GameObject&) {
+  Note("tournament button");
+}
 void InertEndGameNeighbours::EndBeeRace() {
   Note("bee-race end on the road");
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Seam.h"
 
 class InertEndGameNeighbours;
@@ -29,8 +30,13 @@ class EndGameNeighbours : public engine::Seam<EndGameNeighbours, InertEndGameNei
   virtual bool IsBattlePassAssetLoaded(std::string_view id) = 0;
   virtual void InitBattlePassWidget(std::string_view id) = 0;
 
+  // The bee race's button on `button` (a face with its button) and its road across the bottom of `screen`.
+  virtual void BuildBeeRace(engine::GameObject& button, engine::GameObject& screen) = 0;
   // The popup's bee-race road plays the end of the finished race.
   virtual void EndBeeRace() = 0;
+  // The tournament's button on `button` (an inactive face with its button), shown while the tournament runs
+  // or a result waits.
+  virtual void BuildTournamentWidget(engine::GameObject& button) = 0;
 };
 
 // Stand-ins that log each call: no interstitial, no banner content, no battle pass.
@@ -42,5 +48,7 @@ class InertEndGameNeighbours : public EndGameNeighbours {
   std::vector<std::string> GetBattlePassesActiveAll() override { return {}; }
   bool IsBattlePassAssetLoaded(std::string_view) override { return false; }
   void InitBattlePassWidget(std::string_view id) override;
+  void BuildBeeRace(engine::GameObject& button, engine::GameObject& screen) override;
   void EndBeeRace() override;
+  void BuildTournamentWidget(engine::GameObject& button) override;
 };

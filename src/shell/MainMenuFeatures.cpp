@@ -35,6 +35,10 @@ void InertMainMenuFeatures::ShowChangePlantPopupAfterPurchaseIfNeed() {
   Note("PlantView.ShowChangePlantPopupAfterPurchaseIfNeed");
 }
 
+void InertMainMenuFeatures::BuildEventButtons(engine::GameObject&, engine::GameObject&) {
+  Note("BeeButton and TournamentButton on the mode buttons");
+}
+
 bool InertMainMenuFeatures::CheckRacePossibility() {
   return PacksDataManager::LastAvailableGlobalLevelNumber() + 1 >= DataManager::BeeRaceStartLevel();
 }

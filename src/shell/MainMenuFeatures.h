@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Seam.h"
 
 class InertMainMenuFeatures;
@@ -33,6 +34,10 @@ class MainMenuFeatures : public engine::Seam<MainMenuFeatures, InertMainMenuFeat
   virtual bool IsChangePlantPopupAfterPurchaseNeedToShow() = 0;
   virtual void ShowChangePlantPopupAfterPurchaseIfNeed() = 0;
   virtual bool ShowPlantOfferPopupAutoIfNeed() = 0;
+
+  // Puts the bee race's and the tournament's countdown and place onto the faces of their mode buttons, whose
+  // clicks the mode-button panel keeps routing.
+  virtual void BuildEventButtons(engine::GameObject& beeFace, engine::GameObject& tournamentFace) = 0;
 
   // The bee race.
   virtual bool CheckRacePossibility() = 0;
@@ -79,6 +84,7 @@ class InertMainMenuFeatures : public MainMenuFeatures {
   void ShowChangePlantPopupAfterPurchaseIfNeed() override;
   bool ShowPlantOfferPopupAutoIfNeed() override { return false; }
 
+  void BuildEventButtons(engine::GameObject& beeFace, engine::GameObject& tournamentFace) override;
   bool CheckRacePossibility() override;
   bool IsRaceFinished() override { return false; }
   bool IsFinishDialogShowed() override { return false; }

@@ -90,6 +90,8 @@ void AddModeButtons(engine::GameObject& screen) {
       .plants = AddModeButton(row.gameObject(), "Plants", "mode_plant", 3, pal::kGreen),
       .profile = AddModeButton(row.gameObject(), "Profile", "mode_profile", 4, pal::kViolet)};
   row.gameObject().AddComponent<ModeButtonsPanel>().Setup(buttons);
+  MainMenuFeatures::Current().BuildEventButtons(buttons.beeRace.Button()->gameObject(),
+                                                buttons.tournament.Button()->gameObject());
 }
 
 engine::Button& AddPlayButton(engine::GameObject& screen, MainDialog& dialog) {

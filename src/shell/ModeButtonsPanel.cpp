@@ -77,7 +77,10 @@ void ModeButtonsPanel::OnBeeRaceClick() {
     NoConnectionPopup::Show(
         "Context: BeeButton; Syncer: condition 'ConnectedMillis < ConnectedPingTime' is false");
   } else if (features.IsRaceStarted()) {
-    features.ShowRaceDialog();
+    // A decided race whose popup was shown in this run stays closed until a new one is prepared.
+    if (!(features.IsRaceFinished() && features.IsFinishDialogShowed())) {
+      features.ShowRaceDialog();
+    }
   } else {
     features.ShowStartDialog(false);
   }
@@ -92,6 +95,8 @@ void ModeButtonsPanel::OnTournamentClick() {
   if (!Syncer::Connected()) {
     NoConnectionPopup::Show(
         "Context: TournamentButton; Syncer: condition 'ConnectedMillis < ConnectedPingTime' is false");
+  } else if (features.HasTournamentResultToReward()) {
+    features.ShowFinishTournamentPopup();
   } else if (features.IsTournamentStarted()) {
     features.ShowTournamentLeaderboard();
   } else {

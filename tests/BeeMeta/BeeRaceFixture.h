@@ -64,6 +64,27 @@ class BeeRaceFixture : public testing_support::PlayerFixture {
     ASSERT_TRUE(Run().RunUntil([&] { return !preparing.IsRunning(); }, 10));
   }
 
+  // A stored race (opponent levels and elapsed seconds) and player, read back in a new run.
+  void StoreRace(const std::vector<std::pair<int, float>>& opponents, int playerLevels, float playerTime,
+                 double startedSecondsAgo) {
+    std::string players;
+    for (std::size_t i = 0; i < opponents.size(); ++i) {
+      players += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                 R"(,"playerInfo":{"name":"Bot)" + std::to_string(i + 1) + R"("},"levelsFinished":)" +
+                 std::to_string(opponents[i].first) + R"(,"timeElapsed":)" +
+                 std::to_string(opponents[i].second) +
+                 R"(,"lowBoarder":0.5,"highBoarder":0.5,"timeToReachLevel":1e9,"extra":true})";
+    }
+    const lang::DateTime start = lang::DateTime(Run().Clock().UtcTicks()).AddSeconds(-startedSecondsAgo);
+    Store().SetString(std::string(BeeMetaManager::MetaDataKey) + "en",
+                      R"({"FakePlayers":[)" + players + R"(],"StartTime":")" + start.ToString("o") + "\"}");
+    Store().SetString(std::string(BeeMetaManager::PlayerDataKey) + "en",
+                      R"({"ID":0,"PlayerInfo":{"Name":"Me"},"LevelsFinished":)" +
+                          std::to_string(playerLevels) + R"(,"TimeElapsed":)" + std::to_string(playerTime) +
+                          R"(,"IsPlayer":true})");
+    NewRun();
+  }
+
   static inline const lang::DateTime kStart = lang::DateTime(2026, 3, 2, 10, 0, 0);
 };
 

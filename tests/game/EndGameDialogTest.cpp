@@ -39,7 +39,9 @@ class RecordingEndGameNeighbours : public EndGameNeighbours {
   void InitBattlePassWidget(std::string_view id) override {
     calls_.push_back("pass widget " + std::string(id));
   }
+  void BuildBeeRace(engine::GameObject&, engine::GameObject&) override {}
   void EndBeeRace() override { calls_.push_back("race end"); }
+  void BuildTournamentWidget(engine::GameObject&) override {}
 
   bool banner = false;
   std::vector<std::string> passes;

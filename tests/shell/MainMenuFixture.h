@@ -31,6 +31,7 @@
 #include "shell/StaticBackground.h"
 #include "shell/TouchBlocker.h"
 #include "shell/pack/PacksDataManager.h"
+#include "support/ConnectedServer.h"
 
 namespace shelltest {
 
@@ -49,6 +50,7 @@ class ScriptedMenuFeatures : public MainMenuFeatures {
   void ShowChangePlantPopupAfterPurchaseIfNeed() override { Record("change plant"); }
   bool ShowPlantOfferPopupAutoIfNeed() override { return Shown(plantOffer, "plant offer"); }
 
+  void BuildEventButtons(engine::GameObject&, engine::GameObject&) override {}
   bool CheckRacePossibility() override {
     return PacksDataManager::LastAvailableGlobalLevelNumber() + 1 >= DataManager::BeeRaceStartLevel();
   }
@@ -173,21 +175,7 @@ class MainMenuFixture : public ::testing::Test {
   // The deferred popup's second, and a little more.
   void WaitForDeferredPopup() { scenario.RunFor(MainDialog::kOffersDelaySeconds); }
   // A synced server clock whose connectivity checks succeed.
-  void Connect() {
-    engine::Http::UseTransport(routes);
-    services::LocalEndpoints::SetBaseUrl("http://127.0.0.1:8");
-    engine::HttpRouteTable::Route time;
-    time.responseCode = 200;
-    time.body = "1704110405000";
-    routes->Add("http://127.0.0.1:8/getTime", time);
-    for (int i = 1; i <= services::LocalEndpoints::kConnectivityCheckCount; ++i) {
-      engine::HttpRouteTable::Route check;
-      check.responseCode = 204;
-      routes->Add("http://127.0.0.1:8/connectivity/" + std::to_string(i), check);
-    }
-    engine::GameObject::Create("Host").AddComponent<Syncer>().Initialize();
-    ASSERT_TRUE(scenario.RunUntil([] { return Syncer::Connected(); }, 300));
-  }
+  void Connect() { testing_support::ConnectServer(scenario, routes, 1704110405000); }
   // The popup shown last, by name; "" when none is shown.
   static std::string LastPopup() {
     engine::Popup* popup = engine::PopupManager::LastShownPopup();
