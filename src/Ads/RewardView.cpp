@@ -25,26 +25,27 @@ constexpr float kSpawnOffset = 2.5F;
 }  // namespace
 
 RewardView& RewardView::Build(engine::GameObject& parent) {
+  // The screen places the offer; its parts keep to their corners at any size the screen gives it.
   engine::RectTransform& root = engine::Widgets::CreateElement(parent, "RewardView");
-  // Under the words row with a gap, at the right edge.
-  root.Place({1, 1}, {-30, -345}, {460, 220});
   auto& view = root.gameObject().AddComponent<RewardView>();
-  engine::Image& panel = engine::Widgets::CreatePanel(root.gameObject(), "Content", engine::palette::kWhite);
+  engine::Image& panel = engine::Widgets::CreatePanel(root.gameObject(), "Content", engine::palette::kOrange);
   panel.rectTransform().Stretch();
   view.group_ = panel.gameObject().AddComponent<engine::CanvasGroup>();
   engine::Image& coin = engine::Widgets::CreateImage(panel.gameObject(), "Coin", "coin");
-  coin.rectTransform().Place({0, 1}, {24, -20}, {80, 80});
-  engine::Text& coins = engine::Widgets::CreateText(panel.gameObject(), "Coins", "",
-                                                    {.fontSize = 64, .color = engine::palette::kLetter});
-  coins.rectTransform().Place({0, 1}, {114, -20}, {160, 80});
+  coin.rectTransform().Place({0, 1}, {14, -10}, {56, 56});
+  engine::Text& coins = engine::Widgets::CreateText(
+      panel.gameObject(), "Coins", "", {.fontSize = 44, .color = engine::palette::kLetterOnColor});
+  coins.rectTransform().Place({0, 1}, {74, -10}, {110, 56});
   view.coinsText_ = coins;
-  engine::Text& timer = engine::Widgets::CreateText(panel.gameObject(), "Timer", "",
-                                                    {.fontSize = 44, .color = engine::palette::kLetter});
-  timer.rectTransform().Place({1, 1}, {-24, -20}, {150, 80});
+  engine::Text& timer = engine::Widgets::CreateText(
+      panel.gameObject(), "Timer", "", {.fontSize = 32, .color = engine::palette::kLetterOnColor});
+  timer.rectTransform().Place({1, 1}, {-10, -10}, {100, 56});
   view._remainingTimeText = timer;
-  engine::Button& button =
-      engine::Widgets::CreateButton(panel.gameObject(), "Watch", "", {.color = engine::palette::kGreen});
-  button.rectTransform().Place({0.5F, 0}, {0, 16}, {420, 100});
+  engine::Button& button = engine::Widgets::CreateButton(
+      panel.gameObject(), "Watch", "",
+      {.color = engine::palette::kWhite, .label = {.fontSize = 36, .color = engine::palette::kLetter}});
+  button.rectTransform().Place({0.5F, 0}, {0, 10}, {-20, 66});
+  button.rectTransform().SetAnchors({0, 0}, {1, 0});
   RewardedVideoButton& video = RewardedVideoButton::AddTo(button, kPlacement);
   view._rewardedVideoButton = video;
   button.OnClick().Subscribe(view, [&view] {

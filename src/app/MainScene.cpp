@@ -127,7 +127,7 @@ void MainScene::Build() {
              {1000, MainScreen::kDailyCardTop - MainScreen::kDailyCardBottom - 10});
   engine::GameObject& game = GameScreen::Build(canvas.gameObject()).gameObject();
   game.AddComponent<BannerRoom>();
-  RewardView::Build(game);
+  GameScreen::PlaceInHintRow(engine::RectTransform::Of(RewardView::Build(game).gameObject()), 2);
   CalendarScreen::Build(canvas.gameObject()).gameObject().AddComponent<BannerRoom>();
   CrosswordScreen::Build(canvas.gameObject()).gameObject().AddComponent<BannerRoom>();
   AddNavigation();

@@ -68,9 +68,7 @@ void AddDailyClock(engine::GameObject& screen, GameDialog& dialog) {
 
 // The bands from the bottom edge of the screen (each placed by its bottom), as the mock-up lays them out: the
 // hint buttons, the traced word above them, then the board filling the rest up to the words list.
-constexpr float kHintButtonsBottom = 60;
-constexpr float kHintButtonHeight = 150;
-constexpr float kTracedWordBottom = kHintButtonsBottom + kHintButtonHeight + 40;
+constexpr float kTracedWordBottom = GameScreen::kHintButtonsBottom + GameScreen::kHintButtonHeight + 40;
 constexpr float kTracedWordHeight = 96;
 constexpr float kBoardBottom = kTracedWordBottom + kTracedWordHeight + 30;
 constexpr float kBoardTop = 532;
@@ -84,7 +82,8 @@ BonusesController::HintButton AddHintButton(engine::GameObject& screen, const st
   engine::Button& button = engine::Widgets::CreateButton(screen, name, engine::Localization::Translate(term),
                                                          {.color = color, .label = {.fontSize = 44}});
   engine::RectTransform::Of(button.gameObject())
-      .Place({0.5F, 0}, {x, kHintButtonsBottom}, {300, kHintButtonHeight});
+      .Place({0.5F, 0}, {x, GameScreen::kHintButtonsBottom},
+             {GameScreen::kHintButtonWidth, GameScreen::kHintButtonHeight});
   // Where the bonus tutorial's hand points.
   engine::Widgets::CreateElement(button.gameObject(), "Pivot marker")
       .gameObject()
@@ -171,10 +170,12 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   engine::RectTransform::Of(label.gameObject())
       .Place({0.5F, 0}, {0, kTracedWordBottom}, {420, kTracedWordHeight});
 
-  BonusesController::HintButton letter = AddHintButton(screen.gameObject(), "Letter hint", "Letter hint",
-                                                       ResourceItem::Letter, pal::kBlue, -180);
+  BonusesController::HintButton letter =
+      AddHintButton(screen.gameObject(), "Letter hint", "Letter hint", ResourceItem::Letter, pal::kBlue,
+                    GameScreen::HintSlotX(0));
   BonusesController::HintButton word =
-      AddHintButton(screen.gameObject(), "Word hint", "Word hint", ResourceItem::Word, pal::kGreen, 180);
+      AddHintButton(screen.gameObject(), "Word hint", "Word hint", ResourceItem::Word, pal::kGreen,
+                    GameScreen::HintSlotX(1));
   letter.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnLetterBonusClicked(); });
   word.button->OnClick().Subscribe(dialog, [&dialog] { dialog.OnWordBonusClicked(); });
   auto& bonuses = screen.gameObject().AddComponent<BonusesController>();
@@ -194,4 +195,13 @@ GameDialog& GameScreen::Build(engine::GameObject& root) {
   // Last, so the overlays lie over everything else of the screen.
   dialog.SetTutorials(TutorialOverlays::Build(screen.gameObject(), &grid));
   return dialog;
+}
+
+void GameScreen::PlaceInHintRow(engine::RectTransform& item, int slot) {
+  item.Place({0.5F, 0}, {HintSlotX(slot), kHintButtonsBottom}, {kHintButtonWidth, kHintButtonHeight});
+  engine::GameObject* screen = item.gameObject().Parent();
+  if (const FirstTutorial* overlays =
+          screen != nullptr ? screen->GetComponentInChildren<FirstTutorial>(true) : nullptr) {
+    item.SetSiblingIndex(overlays->gameObject().SiblingIndex());
+  }
 }

@@ -143,12 +143,12 @@ struct ScreenSize {
   int height;
 };
 
-class MoonPlacementTest : public MainMenuStartTest, public ::testing::WithParamInterface<ScreenSize> {};
+class ScreenShapesTest : public MainMenuStartTest, public ::testing::WithParamInterface<ScreenSize> {};
 
 // The moon of the skies that have one sits in the top-left corner of the backdrop, where neither the menu's
 // header, words counter and mode buttons nor the game screen's header and words list are, on screens of
 // every shape.
-TEST_P(MoonPlacementTest, TheSkysMoonCoversNoMenuOrGameScreenElement) {
+TEST_P(ScreenShapesTest, TheSkysMoonCoversNoMenuOrGameScreenElement) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
   BootIntoTheMenu();
   const StaticBackground* background = StaticBackground::Instance();
@@ -187,7 +187,30 @@ TEST_P(MoonPlacementTest, TheSkysMoonCoversNoMenuOrGameScreenElement) {
   EXPECT_EQ(moons, 6) << "skies 1, 2 and 5 have a moon, seen on both screens";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MoonPlacementTest,
+// The coins offer takes the third slot of the hint-button row: it covers neither the words list, the board
+// nor a hint button, and the tutorial overlays still lie over it.
+TEST_P(ScreenShapesTest, TheCoinsOfferSitsBesideTheHintButtonsUnderTheTutorials) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  BootIntoTheMenu();
+  Tap("Canvas/Main/Play");
+  ASSERT_EQ(Visibility("Game"), engine::VisibilityState::Visible);
+  engine::GameObject* offer = engine::GameObject::Find("Canvas/Game/RewardView");
+  ASSERT_NE(offer, nullptr);
+  const engine::Rect shown = WorldRect(*offer);
+  for (const char* path : {"Canvas/Game/Small words", "Canvas/Game/Board area/Board",
+                           "Canvas/Game/Letter hint", "Canvas/Game/Word hint"}) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    EXPECT_FALSE(Overlap(shown, WorldRect(*object))) << "the offer covers " << path;
+  }
+  const engine::Rect word = WorldRect(*engine::GameObject::Find("Canvas/Game/Word hint"));
+  EXPECT_NEAR(shown.y, word.y, 0.5F) << "one row";
+  engine::GameObject* tutorial = engine::GameObject::Find("Canvas/Game/First tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_LT(offer->SiblingIndex(), tutorial->SiblingIndex());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1200}, ScreenSize{600, 800},
                                            ScreenSize{1280, 720}, ScreenSize{1024, 768}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
