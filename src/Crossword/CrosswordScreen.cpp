@@ -266,7 +266,7 @@ GameDialogWords& CrosswordScreen::Build(engine::GameObject& root) {
   engine::Image& shuffleIcon = engine::Widgets::CreateImage(shuffle.gameObject(), "Icon", "shuffle");
   shuffleIcon.rectTransform().Place({0.5F, 0.5F}, {0, 22}, {84, 84});
   shuffleIcon.SetRaycastTarget(false);
-  if (engine::Text* caption = shuffle.gameObject().GetComponentInChildren<engine::Text>()) {
+  if (engine::Text* caption = shuffle.gameObject().GetComponentInChildren<engine::Text>(true)) {
     caption->SetFontSize(26);
     caption->rectTransform().Stretch(10, 14, 10, 110);
   }
@@ -280,7 +280,8 @@ GameDialogWords& CrosswordScreen::Build(engine::GameObject& root) {
   engine::Text* longText = nullptr;
   ConstraintClips& shortCloud =
       AddCloud(screen.gameObject(), "Short cloud", {400, 900}, {560, 110}, shortText);
-  ConstraintClips& longCloud = AddCloud(screen.gameObject(), "Long cloud", {540, 900}, {980, 170}, longText);
+  // High enough to clear the collector's button, under the board's panel.
+  ConstraintClips& longCloud = AddCloud(screen.gameObject(), "Long cloud", {540, 935}, {980, 170}, longText);
   auto& collector = collectorButton.gameObject().AddComponent<WordsCollector>();
   collector.Setup({&count, &collectorButton, &longCloud, longText, &shortCloud, shortText});
 
