@@ -1,18 +1,25 @@
 // Cost of loading the shipped plant and battle-pass tables with their assets (target under 15 ms on one
-// core), of one per-frame step of the plant state (target under 2 us) and of one 512x512 frame of a shipped
-// plant clip (target under 1 ms).
+// core), of one per-frame step of the plant state (target under 2 us), of one 512x512 frame of a shipped
+// plant clip (target under 1 ms) and of one presented frame of the plant screen with its video playing
+// (target under 8 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Presenter.h"
 #include "engine/Scenario.h"
+#include "engine/SdlPresenter.h"
 #include "engine/Settings.h"
 #include "engine/VideoFrame.h"
+#include "engine/Widgets.h"
 #include "plant/BattlePassRewardIcons.h"
+#include "plant/PlantView.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
+#include "plant/PlantsVideoManager.h"
 
 namespace {
 
@@ -68,5 +75,35 @@ void BM_PlantClipFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlantClipFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlantScreenFrame(benchmark::State& state) {
+  engine::Settings::Use(engine::Settings::InMemory());
+  engine::Log::SetEchoToStderr(false);
+  {
+    engine::Scenario scenario;
+    auto presenter = engine::SdlPresenter::OpenOffscreen(540, 960);
+    engine::Presenter::Use(presenter);
+    LoadTables();
+    plant::PlantsDataManager& data = plant::PlantsDataManager::Instance();
+    data.Init();
+    plant::PlantsVideoManager::Instance().Init();
+    engine::Task<> loading = data.InitPlantsVideoClipAssetsAsync();
+    scenario.Step(60);
+    plant::PlantView& view =
+        plant::PlantView::Build(engine::Widgets::CreateCanvas("Canvas").gameObject(), nullptr);
+    view.Init();
+    scenario.Step(10);
+    if (!view.Objects().customVideoPlayer->Player().IsPlaying()) {
+      state.SkipWithError("the plant video does not play");
+      return;
+    }
+    for (auto _ : state) {
+      scenario.Step();
+    }
+    engine::Presenter::Use(nullptr);
+  }
+  engine::Settings::Use(nullptr);
+}
+BENCHMARK(BM_PlantScreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

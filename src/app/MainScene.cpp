@@ -34,6 +34,7 @@
 #include "game/DailyGameView.h"
 #include "game/GameDialog.h"
 #include "game/GameScreen.h"
+#include "plant/PlantView.h"
 #include "shell/CanvasScalerSafeArea.h"
 #include "shell/DialogUtil/BaseDialog.h"
 #include "shell/Dialogs/MessageDialog.h"
@@ -98,6 +99,19 @@ void AddMusic() {
   music.AddComponent<GameMusicHandler>();
 }
 
+// The plant view covers the whole menu over its other parts (its own play button lies over the menu's, which
+// plant mode disables); the menu shows it instead of the pack list from the plant start level on.
+void BuildPlantView(MainDialog& menu) {
+  engine::GameObject* slot = menu.PlantViewObject();
+  if (slot == nullptr) {
+    return;
+  }
+  engine::RectTransform& area = engine::RectTransform::Of(*slot);
+  area.Stretch();
+  area.SetAsLastSibling();
+  plant::PlantView::Build(*slot, menu.TitleText());
+}
+
 }  // namespace
 
 void MainScene::Register() {
@@ -121,6 +135,7 @@ void MainScene::Build() {
   safeArea.SetConsiderAdBannerOnlyWhenVisible(true);
   StaticBackground::Build(canvas.gameObject());
   MainDialog& menu = MainScreen::Build(canvas.gameObject());
+  BuildPlantView(menu);
   DailyGameView& daily = DailyGameView::Build(menu.gameObject());
   engine::RectTransform::Of(daily.gameObject())
       .Place({0.5F, 0}, {0, MainScreen::kDailyCardBottom},

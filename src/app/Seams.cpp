@@ -53,6 +53,9 @@
 #include "game/FirstTutorial.h"
 #include "game/GameDialog.h"
 #include "game/GameScreenNeighbours.h"
+#include "plant/PlantOxygenPopup.h"
+#include "plant/PlantView.h"
+#include "plant/PlantViewNeighbours.h"
 #include "services/AppsFlyer.h"
 #include "services/MaxSdk.h"
 #include "services/Store.h"
@@ -138,11 +141,38 @@ engine::GameObject& BadgeHolder(engine::GameObject& face, std::string name) {
   return holder.gameObject();
 }
 
-// The first-start tutorial and the daily card live with the game screen; the bee race and the tournament
-// answer from their engines and show their own popups; the rest of the menu's features keep their
-// stand-ins, which log each show.
+// The first-start tutorial and the daily card live with the game screen, the plant view with the plant
+// collection; the bee race and the tournament answer from their engines and show their own popups; the rest
+// of the menu's features keep their stand-ins, which log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
+  bool HasPlantView() override { return plant::PlantView::Instance() != nullptr; }
+  void InitPlantView() override {
+    if (plant::PlantView* view = plant::PlantView::Instance()) {
+      view->Init();
+    }
+  }
+  bool ShowPlantTutorialsIfNeeded() override {
+    bool shown = false;
+    if (plant::PlantView* view = plant::PlantView::Instance()) {
+      view->ShowTutorialsIfNeeded(shown);
+    }
+    return shown;
+  }
+  bool IsChangePlantPopupAfterPurchaseNeedToShow() override {
+    plant::PlantView* view = plant::PlantView::Instance();
+    return view != nullptr && view->IsChangePlantPopupAfterPurchaseNeedToShow();
+  }
+  void ShowChangePlantPopupAfterPurchaseIfNeed() override {
+    if (plant::PlantView* view = plant::PlantView::Instance()) {
+      view->ShowChangePlantPopupAfterPurchaseIfNeed();
+    }
+  }
+  bool ShowPlantOfferPopupAutoIfNeed() override {
+    plant::PlantView* view = plant::PlantView::Instance();
+    return view != nullptr && view->ShowPlantOfferPopupAutoIfNeed();
+  }
+
   bool NeedShowFirstTutorialOnFirstStart() override { return FirstTutorial::NeedShowOnFirstStart(); }
   bool FirstTutorialWasShown() override { return FirstTutorial::WasShown(); }
   void ShowCalendar() override { CalendarDialog::Show(); }
@@ -237,6 +267,9 @@ class GameNeighbours final : public InertGameScreenNeighbours {
     for (BattlePass* pass : passes.GetBattlePassesActiveAll()) {
       passes.TryIncrementBattlePassLevel(pass->Id());
     }
+  }
+  void ShowPlantOxygenPopup(std::string_view packId, const PlayedLevelAnalyst& analyst) override {
+    plant::PlantOxygenPopup::Show(packId, analyst);
   }
   // A level milestone is the attribution client's in-app event, with no values.
   void SendAttributionEvent(std::string_view name) override { services::AppsFlyer::SendEvent(name); }
@@ -351,6 +384,33 @@ class ProgramAnalyticsSources final : public ShellAnalyticsSources {
   }
 };
 
+// The plant screen reads the race, the tournament and the battle passes from their engines; the battle-pass
+// widget and the tournament button keep their stand-ins until their screens exist.
+class PlantScreenEvents final : public plant::InertPlantViewNeighbours {
+ public:
+  bool CheckRacePossibility() override { return BeeMetaManager::CheckRacePossibility(); }
+  bool CheckTournamentPossibility() override { return TournamentMetaManager::CheckTournamentPossibility(); }
+  bool TournamentMetaStarted() override { return TournamentMetaManager::MetaStarted(); }
+  bool IsBattlePassAssetsLoadedAll() override {
+    return BattlePassManager::Instance().IsBattlePassAssetsLoadedAll();
+  }
+  std::vector<std::string> GetBattlePassesActiveAll() override {
+    std::vector<std::string> ids;
+    for (const BattlePass* pass : BattlePassManager::Instance().GetBattlePassesActiveAll()) {
+      ids.push_back(pass->Id());
+    }
+    return ids;
+  }
+  void OnBattlePassAssetsLoadedOnce(std::function<void(bool)> onLoaded) override {
+    auto listening = std::make_shared<engine::Subscription>();
+    *listening = BattlePassManager::Instance().OnAllAssetsLoaded().Subscribe(
+        [listening, onLoaded = std::move(onLoaded)](bool success) {
+          listening->Unsubscribe();
+          onLoaded(success);
+        });
+  }
+};
+
 // The store sign-in's reads and writes of the player data.
 class PlayerScoreDates final : public Socials::SocialManagerSources {
  public:
@@ -461,6 +521,7 @@ void FillSeams() {
   SettingsDialogNeighbours::Use(std::make_shared<DebugPanelGate>());
   QV::SDKDebugPages::Use(std::make_shared<ServiceDebugPages>());
   PlantAnalyticsReader::Use(MakePlantStateReader());
+  plant::PlantViewNeighbours::Use(std::make_shared<PlantScreenEvents>());
   BattlePassAnalyticsReader::Use(std::make_shared<BattlePassAnalyticsSource>());
 }
 

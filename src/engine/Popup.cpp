@@ -44,6 +44,7 @@ void Popup::OnVisibilityChanged(VisibilityState visibility) {
   } else if (visibility == VisibilityState::NotVisible) {
     Destroy(gameObject());
   }
+  PopupManager::OnPopupAction().InvokeLoggingErrors();
 }
 
 }  // namespace engine

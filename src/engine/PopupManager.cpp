@@ -23,6 +23,7 @@ namespace {
 
 struct PopupCanvasState {
   Handle<GameObject> canvas;
+  Event<> popupAction;
 };
 
 // Closes the placeholder of a missing popup on the back key while it is the last shown popup.
@@ -97,6 +98,19 @@ Popup* PopupManager::LastShownPopup() {
     }
   }
   return last;
+}
+
+int PopupManager::VisiblePopupsCount() {
+  int count = 0;
+  for (const Popup* popup : LivePopups()) {
+    const VisibilityState visibility = popup->Visibility();
+    count += visibility == VisibilityState::Showing || visibility == VisibilityState::Visible ? 1 : 0;
+  }
+  return count;
+}
+
+Event<>& PopupManager::OnPopupAction() {
+  return Process::Current().State<PopupCanvasState>().popupAction;
 }
 
 GameObject& PopupManager::PopupCanvas() {

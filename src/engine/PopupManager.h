@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace engine {
 
 class GameObject;
@@ -23,6 +25,11 @@ class PopupManager {
   // The popup shown most recently among those Showing or Visible; nullptr when none. When it starts hiding,
   // the one shown before it (if still shown) takes its place. Valid until the end of this frame.
   static Popup* LastShownPopup();
+
+  // Popups Showing or Visible.
+  static int VisiblePopupsCount();
+  // Raised after any popup changes its visibility state (shown, hidden, either transition's start or end).
+  static Event<>& OnPopupAction();
 
   // The root canvas popups are placed under ("PopupCanvas", sorting order 100), made in the active scene when
   // there is none; valid while that scene is loaded.

@@ -4,15 +4,20 @@
 namespace plant {
 
 void CustomVideoPlayer::SetUp(engine::VideoPlayer& playerA, engine::VideoPlayer& playerB,
-                              engine::Image& renderImage) {
+                              engine::RawImage& renderImage) {
   _playerA = &playerA;
   _playerB = &playerB;
   _renderImage = &renderImage;
-  player_ = &playerA;
+  Show(playerA);
+}
+
+void CustomVideoPlayer::Show(engine::VideoPlayer& player) {
+  player_ = &player;
+  _renderImage->SetPlayer(&player);
 }
 
 void CustomVideoPlayer::Play(std::shared_ptr<const engine::VideoClip> videoClip) {
-  player_ = _playerA;
+  Show(*_playerA);
   _playerA->SetClip(videoClip);
   _playerA->Play();
   if (!_isPlayerPreparedOnAwake) {
@@ -39,7 +44,7 @@ void CustomVideoPlayer::SetOnLoopPointReachedSubscription(bool enable) {
 }
 
 void CustomVideoPlayer::TakeTurn(engine::VideoPlayer& ended, engine::VideoPlayer& next) {
-  player_ = &next;
+  Show(next);
   next.Play();
   ended.Stop();
   ended.Prepare();

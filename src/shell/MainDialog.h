@@ -45,6 +45,9 @@ class MainDialog : public DialogUtil::BaseDialog {
   void InitShow(bool snap);
 
   void Setup(const Views& views);
+  // The object the plant view is built into; nullptr before Setup.
+  engine::GameObject* PlantViewObject() const { return plantView.Get(); }
+  engine::Text* TitleText() const { return titleText.Get(); }
   std::string Name() const override { return std::string(kName); }
   using BaseDialog::ShowInternal;
   // The show sequence; the deferred popup is asked one second later, and a later show within that second

@@ -97,6 +97,26 @@ TEST_F(PopupTest, PopupsStackAndTheLastShownFallsBackWhenTheTopOneHides) {
   EXPECT_EQ(PopupManager::LastShownPopup(), nullptr);
 }
 
+TEST_F(PopupTest, EveryChangeOfAPopupIsReportedAndOnlyShownPopupsAreCounted) {
+  int actions = 0;
+  Subscription listening = PopupManager::OnPopupAction().Subscribe([&] { ++actions; });
+  ShowShown("ShopPopup");
+  EXPECT_EQ(actions, 2) << "showing, then visible";
+  Handle<Popup> settings = ShowShown("SettingsPopup");
+  EXPECT_EQ(PopupManager::VisiblePopupsCount(), 2);
+  int hidden = 0;
+  Subscription hiding = settings->OnHideFinished().Subscribe([&] {
+    ++hidden;
+    EXPECT_EQ(PopupManager::VisiblePopupsCount(), 1)
+        << "the one hidden no longer counts when it has finished";
+  });
+  settings->Hide();
+  EXPECT_EQ(PopupManager::VisiblePopupsCount(), 1) << "a hiding popup is not counted";
+  run_.RunFor(0.5);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(actions, 6);
+}
+
 TEST_F(PopupTest, APopupShownAgainWhileHidingBecomesTheLastShownAgainAndSurvives) {
   Handle<Popup> shop = ShowShown("ShopPopup");
   Handle<Popup> settings = ShowShown("SettingsPopup");

@@ -15,12 +15,14 @@
 #include "engine/InterfaceSample.h"
 #include "engine/Log.h"
 #include "engine/Presenter.h"
+#include "engine/RawImage.h"
 #include "engine/RectMask2D.h"
 #include "engine/Scenario.h"
 #include "engine/SceneManager.h"
 #include "engine/ScriptedInput.h"
 #include "engine/SdlPresenter.h"
 #include "engine/Text.h"
+#include "engine/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -88,6 +90,41 @@ TEST(PresenterTest, DrawsColoursSpritesAndTextWhereTheElementsAre) {
     lit += picture.At({x, 1200}) == 0xFFFFFFU ? 1 : 0;
   }
   EXPECT_GT(lit, 10) << "the strokes of the letters";
+}
+
+TEST(PresenterTest, ARawImageShowsTheFrameItsVideoPlayerIsAtWhenPresented) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  // A red square whose colour turns blue over a second, filling its 8 × 8 frame.
+  auto clip = VideoClip::FromJson(nlohmann::json::parse(
+      R"({"length":1,"width":8,"height":8,"layers":[{"name":"box","shape":"roundedRect","size":[8,8],)"
+      R"("radius":0,"keys":[{"time":0,"position":[4,4],"scale":[1,1],"rotation":0,"colour":"#FF0000",)"
+      R"("alpha":1,"ease":"linear"},{"time":1,"position":[4,4],"scale":[1,1],"rotation":0,)"
+      R"("colour":"#0000FF","alpha":1,"ease":"linear"}]}]})"));
+  ASSERT_NE(clip, nullptr);
+  VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
+  player.SetClip(clip);
+  GameObject& screen = GameObject::Create("Screen", &ui.Root());
+  RectTransform& rect = RectTransform::Of(screen);
+  rect.SetAnchors({0, 0});
+  rect.SetSizeDelta({400, 800});
+  rect.SetPosition({540, 960});
+  RawImage& picture = screen.AddComponent<RawImage>();
+  picture.SetPlayer(&player);
+
+  ASSERT_NE(picture.CurrentPicture(), nullptr);
+  EXPECT_EQ(picture.CurrentPicture()->GetPixel(4, 4), (Color32{255, 0, 0, 255}));
+  ui.scenario.Step();
+  {
+    const Picture shown(*presenter);
+    ASSERT_TRUE(shown.Saved());
+    EXPECT_EQ(shown.At({540, 960}), 0xFF0000U);
+    EXPECT_EQ(shown.At({540, 660}), 0x000000U) << "kept square: 400 × 400 in the middle of its 400 × 800";
+  }
+  player.SetTime(1);
+  ui.scenario.Step();
+  const Picture later(*presenter);
+  EXPECT_EQ(later.At({540, 960}), 0x0000FFU);
 }
 
 TEST(PresenterTest, ShapesAreSmoothAtTheSizeTheyAreDrawn) {

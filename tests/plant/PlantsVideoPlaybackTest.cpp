@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RawImage.h"
 #include "engine/VideoPlayer.h"
 #include "plant/CustomVideoPlayer.h"
 #include "plant/PlantsConfigFixture.h"
@@ -57,7 +57,7 @@ class PlantsVideoPlaybackTest : public planttest::PlantsConfigFixture {
     video_ = &screen.AddComponent<CustomVideoPlayer>();
     video_->SetUp(engine::GameObject::Create("PlayerA").AddComponent<engine::VideoPlayer>(),
                   engine::GameObject::Create("PlayerB").AddComponent<engine::VideoPlayer>(),
-                  screen.AddComponent<engine::Image>());
+                  screen.AddComponent<engine::RawImage>());
   }
   PlantsDataManager& Data() { return PlantsDataManager::Instance(); }
   PlantsVideoManager& Videos() { return PlantsVideoManager::Instance(); }

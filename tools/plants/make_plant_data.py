@@ -38,6 +38,10 @@ VIDEO_VIEWS = ("PlantBagPopup", "PlantBagRewardPopup", "PlantCollectionPopup", "
 LAYOUT_RECTS = ("PlantInteractStartRect", "PlantInteractWaitingRect", "PlantInteractRewardRect",
                 "PlantProgressSliderRect", "PlantUpgradeRect")
 PASS_REWARD_ITEMS = ("Coin", "Letter", "Word", "Oxygen", "Rocket", "SpecifiedLetter")
+# Bottom and top of each panel rectangle at level 1, before the drops.
+PANEL_SPANS = {"PlantInteractStartRect": (0.29, 0.43), "PlantInteractWaitingRect": (0.03, 0.45),
+               "PlantInteractRewardRect": (0.05, 0.45), "PlantProgressSliderRect": (0.30, 0.42),
+               "PlantUpgradeRect": (0.29, 0.43)}
 
 # id, rarity, leaf colour, flower colour (or None), names in ru, en, de, id, pt-BR.
 PLANTS = (
@@ -207,13 +211,15 @@ def plant_tables():
           "True" if u else "False") for b, m, o, u, _ in BOOSTERS])
 
     layouts = []
-    for rect_index, rect in enumerate(LAYOUT_RECTS):
+    for rect in LAYOUT_RECTS:
+        low, top = PANEL_SPANS[rect]
         for interact in INTERACT_TYPES:
             for level in range(1, LEVELS + 1):
-                # The panels sit below the plant, which grows with its level; Music leaves room for notes.
-                top = 0.42 - 0.01 * (level - 1) - (0.02 if interact == "Music" else 0)
-                low = max(0.05, top - 0.08 * (rect_index + 1))
-                layouts.append((f"{rect}-{interact}-{level}", f"0.1,{low:.2f}", f"0.9,{top:.2f}"))
+                # Fractions of the panel area under the plant's video: the panels move down a little as the
+                # plant grows with its level, and Music leaves room for its notes.
+                drop = 0.005 * (level - 1) + (0.01 if interact == "Music" else 0)
+                layouts.append((f"{rect}-{interact}-{level}", f"0.2,{max(0.0, low - drop):.3f}",
+                                f"0.8,{top - drop:.3f}"))
     files["Plants/PlantLayoutsConfig"] = table(("id", "anchorsMin", "anchorsMax"), layouts)
 
     offers = [(f"offer_{p[0]}", p[0], f"Plants/offer_{p[0]}", f"plants/offer_popup_{p[0]}", "plants/offer_help",

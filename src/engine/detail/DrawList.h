@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -23,9 +25,10 @@ struct DrawVertex {
 };
 
 enum class DrawSource : std::uint8_t {
-  Solid,   // the colour alone
-  Sprite,  // the sprite's pixels times the colour
-  Text,    // a run of text in the colour
+  Solid,    // the colour alone
+  Sprite,   // the sprite's pixels times the colour
+  Text,     // a run of text in the colour
+  Picture,  // pixels made this frame (a video frame) times the colour
 };
 
 // A line of text as the backend rasterises it; fontSize is in canvas units after the element's scale.
@@ -40,6 +43,7 @@ struct DrawCommand {
   DrawSource source = DrawSource::Solid;
   const Sprite* sprite = nullptr;  // for DrawSource::Sprite
   std::uint32_t text = 0;          // index into DrawList::texts, for DrawSource::Text
+  std::uint32_t picture = 0;       // index into DrawList::pictures, for DrawSource::Picture
   Color color;                     // already multiplied by the state tint and the groups' alpha
   int clip = -1;                   // index into DrawList::clips, -1 for none
   std::uint32_t firstVertex = 0;
@@ -54,6 +58,7 @@ struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<TextRun> texts;
   std::vector<Rect> clips;  // canvas space
+  std::vector<std::shared_ptr<const Texture2D>> pictures;
 
   friend bool operator==(const DrawList&, const DrawList&) = default;
 
@@ -62,6 +67,7 @@ struct DrawList {
     vertices.clear();
     texts.clear();
     clips.clear();
+    pictures.clear();
   }
 };
 

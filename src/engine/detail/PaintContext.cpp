@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "engine/Texture2D.h"
+
 namespace engine::detail {
 
 DrawCommand& PaintContext::Begin(DrawSource source, const Sprite* sprite, Color color, bool quad) {
@@ -53,6 +55,17 @@ void PaintContext::AddText(std::string text, float fontSize, bool bold, const Re
   list_.texts.push_back({std::move(text), fontSize * world_.AxisScale().y, bold});
   AddQuad(DrawSource::Text, nullptr, local, {0, 0, 1, 1}, color);
   list_.commands.back().text = index;
+}
+
+void PaintContext::AddPicture(std::shared_ptr<const Texture2D> picture, const Rect& local, Color color) {
+  if (picture == nullptr || picture->Width() <= 0 || picture->Height() <= 0 || local.width <= 0 ||
+      local.height <= 0 || color.a <= 0) {
+    return;
+  }
+  const auto index = static_cast<std::uint32_t>(list_.pictures.size());
+  list_.pictures.push_back(std::move(picture));
+  AddQuad(DrawSource::Picture, nullptr, local, {0, 0, 1, 1}, color);
+  list_.commands.back().picture = index;
 }
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 // multiplied colour of its groups and tint, and the clip of the masks above it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
@@ -32,6 +33,8 @@ class PaintContext {
   void AddPlaceholder(const Rect& local, float alpha) {
     AddQuad(DrawSource::Solid, nullptr, local, {0, 0, 1, 1}, {1, 0, 1, alpha});
   }
+  // Pixels made for this frame, stretched over `local`.
+  void AddPicture(std::shared_ptr<const Texture2D> picture, const Rect& local, Color color);
   // A run of text filling `local` (its width as measured, the font's line height).
   void AddText(std::string text, float fontSize, bool bold, const Rect& local, Color color);
 

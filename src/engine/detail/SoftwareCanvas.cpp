@@ -375,6 +375,10 @@ void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float sca
     overlay->Paint(renderer_, width, height);
   }
   SDL_RenderPresent(renderer_);
+  for (SDL_Texture* picture : pictures_) {
+    SDL_DestroyTexture(picture);
+  }
+  pictures_.clear();
   Evict();
   if (window_ != nullptr) {
     if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
@@ -437,6 +441,10 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
     aligned ? DrawSprite(key, entry, command, v, target) : DrawGeometry(list, command, entry.texture, scale);
     return;
   }
+  if (command.source == DrawSource::Picture) {
+    DrawPicture(list, command, aligned ? &target : nullptr, scale);
+    return;
+  }
   if (command.source == DrawSource::Text) {
     const CachedTexture& entry = TextTexture(list.texts[command.text], scale);
     if (entry.texture == nullptr) {
@@ -462,6 +470,34 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer_, &target);
+}
+
+// A picture changes every frame, so it is uploaded for this draw alone (released once the frame is presented)
+// and never cached.
+void SoftwareCanvas::DrawPicture(const DrawList& list, const engine::detail::DrawCommand& command,
+                                 const SDL_Rect* target, float scale) {
+  const Texture2D& picture = *list.pictures[command.picture];
+  SDL_Surface* pixels =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.GetPixels32().data()), picture.Width(),
+                                         picture.Height(), 32, picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (pixels == nullptr) {
+    return;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+  SDL_FreeSurface(pixels);
+  if (texture == nullptr) {
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (target != nullptr) {
+    const SDL_Color color = ToSdl(command.color);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(renderer_, texture, nullptr, target);
+  } else {
+    DrawGeometry(list, command, texture, scale);
+  }
+  pictures_.push_back(texture);
 }
 
 void SoftwareCanvas::DrawSprite(const SpriteKey& key, const CachedTexture& entry,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 
@@ -75,6 +76,8 @@ class SoftwareCanvas {
   const Piece& StretchedPiece(const SpriteKey& sprite, const CachedTexture& source, const SDL_Rect& from,
                               int width, int height);
   void DrawCommand(const DrawList& list, const engine::detail::DrawCommand& command, float scale);
+  void DrawPicture(const DrawList& list, const engine::detail::DrawCommand& command, const SDL_Rect* target,
+                   float scale);
   void DrawSprite(const SpriteKey& key, const CachedTexture& entry,
                   const engine::detail::DrawCommand& command, const DrawVertex* v, const SDL_Rect& target);
   void DrawGeometry(const DrawList& list, const engine::detail::DrawCommand& command, SDL_Texture* texture,
@@ -97,6 +100,8 @@ class SoftwareCanvas {
   int smoothHeight_ = 0;
   std::uint64_t frame_ = 0;
   int clip_ = -1;
+  // The pictures drawn in this frame, released after it is presented.
+  std::vector<SDL_Texture*> pictures_;
 };
 
 }  // namespace engine::detail
