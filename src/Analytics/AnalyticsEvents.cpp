@@ -161,7 +161,10 @@ void AnalyticsEvents::SendPlantChangeAnalytics(std::string_view changePlantId) {
 }
 
 void AnalyticsEvents::SendPlantBagBuyAnalytics(std::string_view bagId) {
-  const PlantBagAnalytics bag = PlantAnalyticsReader::Current().Bag(bagId);
+  SendPlantBagBuyAnalytics(PlantAnalyticsReader::Current().Bag(bagId));
+}
+
+void AnalyticsEvents::SendPlantBagBuyAnalytics(const PlantBagAnalytics& bag) {
   AnalyticParameters parameters = BagParameters(bag.Id, bag.AllPlantsUnlocked);
   parameters.Set("price", bag.AllPlantsUnlocked ? bag.ShinyPrice : bag.Price);
   parameters.Set("currency", bag.AllPlantsUnlocked ? bag.ShinyPriceItem : bag.PriceItem);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Analytics/AnalyticValue.h"
+#include "Analytics/PlantAnalyticsReader.h"
 
 namespace engine {
 class Component;
@@ -27,6 +28,9 @@ class AnalyticsEvents {
   static void SendPlantChangeCloseAnalytics(std::string_view changePlantId, bool popupClosed);
   static void SendPlantChangeAnalytics(std::string_view changePlantId);
   static void SendPlantBagBuyAnalytics(std::string_view bagId);
+  // The same with the bag as it was read earlier: a purchase reports the price it charged, which its draws
+  // may change.
+  static void SendPlantBagBuyAnalytics(const PlantBagAnalytics& bag);
   static void SendPlantBagOpenAnalytics(std::string_view bagId, bool isShinyBag);
   // `rewards`: the rewarded plant ids in reward order.
   static void SendPlantBagAwardAnalytics(std::string_view bagId, const std::vector<std::string>& rewards,

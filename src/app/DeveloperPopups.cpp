@@ -8,6 +8,18 @@
 #include "game/CompletePackDialog.h"
 #include "game/EndGameDialog.h"
 #include "game/WordBonusShopDialog.h"
+#include "plant/PlantBagInfoPopup.h"
+#include "plant/PlantBagPopup.h"
+#include "plant/PlantChangePopup.h"
+#include "plant/PlantCollectionPopup.h"
+#include "plant/PlantCollectionUnlockedPopup.h"
+#include "plant/PlantDailyBoosterPopup.h"
+#include "plant/PlantHelpPopup.h"
+#include "plant/PlantHelpRewardPopup.h"
+#include "plant/PlantOfferHelpPopup.h"
+#include "plant/PlantOfferPopup.h"
+#include "plant/PlantsDataManager.h"
+#include "plant/PlantsOfferManager.h"
 #include "shell/Dialogs/LanguageSettingsDialog.h"
 #include "shell/Dialogs/PreRateDialog.h"
 #include "shell/Dialogs/RateDialog.h"
@@ -17,6 +29,10 @@
 
 namespace app {
 namespace {
+
+std::string SelectedPlantId() {
+  return plant::PlantsDataManager::Instance().GetPlantSelectData().Id;
+}
 
 const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
   static const std::map<std::string, std::function<void()>, std::less<>> popups = {
@@ -32,6 +48,30 @@ const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
       // Over the last unlocked pack with no words added, so a look leaves the totals as they were.
       {std::string(EndGameDialog::kName),
        [] { EndGameDialog::Show(PacksDataManager::LastUnlockedPackId(), 0, nullptr); }},
+      {std::string(plant::PlantCollectionPopup::kName), [] { plant::PlantCollectionPopup::Show(); }},
+      {std::string(plant::PlantCollectionUnlockedPopup::kName),
+       [] { plant::PlantCollectionUnlockedPopup::Show(); }},
+      {std::string(plant::PlantHelpPopup::kName), [] { plant::PlantHelpPopup::Show(); }},
+      {std::string(plant::PlantChangePopup::kName),
+       [] { plant::PlantChangePopup::Show(SelectedPlantId(), false); }},
+      {std::string(plant::PlantHelpRewardPopup::kName),
+       [] { plant::PlantHelpRewardPopup::Show(SelectedPlantId()); }},
+      {std::string(plant::PlantBagPopup::kName), [] { plant::PlantBagPopup::Show(); }},
+      {std::string(plant::PlantBagInfoPopup::kName), [] { plant::PlantBagInfoPopup::Show(); }},
+      {std::string(plant::PlantDailyBoosterPopup::kName), [] { plant::PlantDailyBoosterPopup::Show(); }},
+      // The offer popups need an offer on display.
+      {std::string(plant::PlantOfferPopup::kName),
+       [] {
+         if (!plant::PlantsOfferManager::Instance().GetCurrentPlantOfferId().empty()) {
+           plant::PlantOfferPopup::Show(false);
+         }
+       }},
+      {std::string(plant::PlantOfferHelpPopup::kName),
+       [] {
+         if (!plant::PlantsOfferManager::Instance().GetCurrentPlantOfferId().empty()) {
+           plant::PlantOfferHelpPopup::Show();
+         }
+       }},
   };
   return popups;
 }

@@ -1,0 +1,204 @@
+// The change popup, its template and the change itself.
+#include "plant/PlantChangePopup.h"
+
+#include "Analytics/AnalyticsEvents.h"
+#include "engine/Localization.h"
+#include "engine/Palette.h"
+#include "engine/PopupDatabase.h"
+#include "engine/Widgets.h"
+#include "lang/Format.h"
+#include "plant/PlantCollectionPopup.h"
+#include "plant/PlantHelpRewardPopup.h"
+#include "plant/PlantPopups.h"
+#include "plant/PlantsConfigManager.h"
+#include "plant/PlantsDataManager.h"
+#include "shell/Dialogs/NoConnectionPopup.h"
+#include "shell/Dialogs/PopupLayout.h"
+#include "shell/Extentions/ResourceItemExtensions.h"
+
+namespace plant {
+namespace {
+
+namespace pal = engine::palette;
+
+constexpr const char* kParentName = "PlantChangePopup";
+
+struct ChangeStatics {
+  engine::Event<> onPopupHided;
+};
+
+engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vector2 position, float size) {
+  engine::Text& text = engine::Widgets::CreateText(parent, name, "", {.fontSize = size});
+  text.rectTransform().Place({0.5F, 0.5F}, position, {760, size * 2});
+  return text;
+}
+
+std::string RewardText(ResourceItem item, int amount) {
+  return lang::Format("{0} +{1}", Extentions::ResourceItemExtensions::GetResourceFontSpriteAssetName(item),
+                      amount);
+}
+
+}  // namespace
+
+void PlantChangePopup::Register() {
+  if (engine::PopupDatabase::Contains(kName)) {
+    return;
+  }
+  engine::PopupDatabase::Register(std::string(kName), [](engine::GameObject& root) {
+    PopupLayout::Panel panel = PopupLayout::CreatePanel(root, 1400, {}, {});
+    auto& popup = root.AddComponent<PlantChangePopup>();
+    engine::GameObject& body = panel.panel;
+    popup._titleText = panel.title;
+    PopupLayout::AddCloseButton(body).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
+
+    engine::Image& unlocked = engine::Widgets::CreatePanel(body, "Unlocked", pal::kGreen, "pill");
+    unlocked.rectTransform().Place({0.5F, 1}, {0, -210}, {520, 80});
+    engine::Text& unlockedText = engine::Widgets::CreateText(
+        unlocked.gameObject(), "Text", engine::Localization::Translate("Plants/plant_change_popup_unlocked"),
+        {.fontSize = 40});
+    unlockedText.rectTransform().Stretch();
+    popup._unlockedContent = unlocked.gameObject();
+
+    engine::Image& background = engine::Widgets::CreateImage(body, "PlantBackground", "");
+    background.rectTransform().Place({0.5F, 0.5F}, {0, 180}, {560, 560});
+    background.SetColor(pal::Rgb(0xFFFFFF, 0.1F));
+    popup._plantBackgroundImage = background;
+    popup._backgroundVideoPlayer = background.gameObject().AddComponent<engine::VideoPlayer>();
+    popup._backgroundVideoPlayer->SetLooping(true);
+    engine::Image& card = engine::Widgets::CreateImage(body, "PlantCard", "");
+    card.rectTransform().Place({0.5F, 0.5F}, {0, 180}, {420, 420});
+    popup._cardVideoPlayer = card.gameObject().AddComponent<engine::VideoPlayer>();
+    popup._cardVideoPlayer->SetLooping(true);
+
+    engine::Image& rarity = engine::Widgets::CreatePanel(body, "Rarity", pal::kChip, "pill");
+    rarity.rectTransform().Place({0.5F, 0.5F}, {0, -140}, {360, 70});
+    popup._rarityImage = rarity;
+    popup._rarityText = engine::Widgets::CreateText(rarity.gameObject(), "Text", "", {.fontSize = 36});
+    popup._rarityText->rectTransform().Stretch();
+
+    popup._levelText = Label(body, "Level", {-330, -230}, 44);
+    popup._levelText->rectTransform().SetSizeDelta({80, 88});
+    popup._levelNextText = Label(body, "LevelNext", {330, -230}, 44);
+    popup._levelNextText->rectTransform().SetSizeDelta({80, 88});
+    popup._progressSlider = engine::Widgets::CreateSlider(body, "Progress", 0, 1, 0);
+    popup._progressSlider->rectTransform().Place({0.5F, 0.5F}, {0, -230}, {520, 40});
+    popup._progressSlider->SetInteractable(false);
+
+    popup._oxygensRewardText = Label(body, "OxygenReward", {-170, -330}, 44);
+    popup._oxygensRewardText->rectTransform().SetSizeDelta({320, 88});
+    engine::RectTransform& resources = engine::Widgets::CreateElement(body, "ResourcesReward");
+    resources.Place({0.5F, 0.5F}, {170, -330}, {320, 88});
+    popup._resourcesRewardContent = resources.gameObject();
+    popup._resourcesRewardText =
+        engine::Widgets::CreateText(resources.gameObject(), "Text", "", {.fontSize = 44});
+    popup._resourcesRewardText->rectTransform().Stretch();
+    engine::Button& help =
+        engine::Widgets::CreateButton(body, "RewardHelp", "?", {.sprite = "circle", .color = pal::kChip});
+    help.rectTransform().Place({0.5F, 0.5F}, {400, -330}, {80, 80});
+    help.OnClick().Subscribe(popup, [&popup] { popup.RewardClick(); });
+
+    engine::RectTransform& change = engine::Widgets::CreateElement(body, "ChangeContent");
+    change.Stretch();
+    popup._changeContent = change.gameObject();
+    engine::Button& changeButton = PopupLayout::AddButton(change.gameObject(), "Change",
+                                                          "Plants/plant_change_popup_change", 0, pal::kGreen);
+    changeButton.OnClick().Subscribe(popup, [&popup] { popup.ChangeClick(); });
+    popup._changeButton = changeButton;
+    engine::RectTransform& selected = engine::Widgets::CreateElement(body, "SelectedContent");
+    selected.Stretch();
+    popup._selectedContent = selected.gameObject();
+    engine::Text& selectedText = engine::Widgets::CreateText(
+        selected.gameObject(), "Text", engine::Localization::Translate("Plants/plant_change_popup_selected"),
+        {.fontSize = 48, .color = pal::kGreen});
+    selectedText.rectTransform().Place({0.5F, 0}, {0, 150}, {600, 100});
+  });
+}
+
+void PlantChangePopup::Show(const std::string& plantId, bool showUnlocked) {
+  if (PlantChangePopup* popup = ShowKept<PlantChangePopup>()) {
+    popup->Init(plantId, showUnlocked);
+  }
+}
+
+PlantChangePopup* PlantChangePopup::Instance() {
+  return KeptInstance<PlantChangePopup>();
+}
+
+engine::Event<>& PlantChangePopup::OnPopupHided() {
+  return engine::Process::Current().State<ChangeStatics>().onPopupHided;
+}
+
+void PlantChangePopup::Init(const std::string& plantId, bool showUnlocked) {
+  _plantId = plantId;
+  PlantsDataManager& data = PlantsDataManager::Instance();
+  const PlantsConfigManager& config = *PlantsConfigManager::Instance();
+  const Plant& plant = data.GetPlant(plantId);
+  const PlantConfig& plantConfig = config.GetPlantConfig(plantId);
+  const PlantRarityConfig& rarity = config.GetPlantRarityConfig(plantConfig.RarityType());
+  const PlantLevelConfig& level = config.GetPlantLevelConfig(plantId, plant.Level);
+  const PlantVideoScaleConfig& placement = config.GetPlantVideoScaleConfig(plantId, plant.Level, kParentName);
+  const auto clip = data.GetPlantVideoClipAsset(plantId, plant.Level, PlantGraphicType::Idle);
+
+  _titleText->SetText(engine::Localization::Translate(plantConfig.LocalizationKey()));
+  _unlockedContent->SetActive(false);
+  _unlockedContent->SetActive(showUnlocked);
+  for (engine::VideoPlayer* player : {_backgroundVideoPlayer.Get(), _cardVideoPlayer.Get()}) {
+    player->SetClip(clip);
+    player->Play();
+  }
+  engine::RectTransform& picture = _plantBackgroundImage->rectTransform();
+  picture.SetAnchoredPosition({placement.Position.x, placement.Position.y});
+  picture.SetPivot({placement.Pivot.x, placement.Pivot.y});
+  picture.SetLocalScale({placement.Scale.x, placement.Scale.y});
+  _rarityImage->SetColor(rarity.RewardCardColor());
+  _rarityText->SetText(engine::Localization::Translate(rarity.LocalizationKey()));
+  _levelText->SetText(std::to_string(plant.Level));
+  _progressSlider->SetValue(level.RequiredExperience() > 0
+                                ? static_cast<float>(plant.Experience) /
+                                      static_cast<float>(level.RequiredExperience())
+                                : 1);
+  _levelNextText->SetText(std::to_string(plant.Level + 1));
+  _oxygensRewardText->SetText(RewardText(ResourceItem::Oxygen, level.OxygenReward()));
+  const ResourceItem item = plantConfig.InteractResourceItemRewardType();
+  _resourcesRewardContent->SetActive(item != ResourceItem::None);
+  if (item != ResourceItem::None) {
+    _resourcesRewardText->SetText(RewardText(item, level.ResourceItemReward()));
+  }
+  const bool isSelected = data.GetPlantSelectData().Id == plantId;
+  _changeContent->SetActive(!isSelected);
+  _selectedContent->SetActive(isSelected);
+  ReportPopupOpened("init_plant_change_popup", "plant_change_popup", 1.0F);
+  AnalyticsEvents::SendPlantChangeOpenAnalytics(plantId);
+}
+
+void PlantChangePopup::ChangeClick() {
+  PlantsDataManager& data = PlantsDataManager::Instance();
+  const Plant& target = data.GetPlant(_plantId);
+  if (!data.IsPlantVideoClipAssetLoaded(_plantId, target.Level, PlantGraphicType::Idle)) {
+    NoConnectionPopup::Show(kClipsNotLoaded);
+    return;
+  }
+  const PlantSelectData& selected = data.GetPlantSelectData();
+  if (selected.HasReward) {
+    const std::string current = selected.Id;
+    data.ProcessPlayerRewardByLevel(current, data.GetPlant(current).Level);
+  }
+  AnalyticsEvents::SendPlantChangeCloseAnalytics(_plantId, false);
+  AnalyticsEvents::SendPlantChangeAnalytics(_plantId);
+  data.CreatePlantSelectData(_plantId);
+  HideInternal();
+  PlantCollectionPopup::Hide();
+  OnPopupHided().Invoke();
+}
+
+void PlantChangePopup::RewardClick() {
+  PlantHelpRewardPopup::Show(_plantId);
+}
+
+void PlantChangePopup::CloseClick() {
+  HideInternal();
+  AnalyticsEvents::SendPlantChangeCloseAnalytics(_plantId, true);
+  OnPopupHided().Invoke();
+}
+
+}  // namespace plant

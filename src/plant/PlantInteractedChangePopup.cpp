@@ -1,0 +1,188 @@
+// The finish-and-change popup, its template and its two ways of switching.
+#include "plant/PlantInteractedChangePopup.h"
+
+#include "Analytics/AnalyticsEvents.h"
+#include "engine/Localization.h"
+#include "engine/Palette.h"
+#include "engine/PopupDatabase.h"
+#include "engine/Widgets.h"
+#include "lang/Format.h"
+#include "plant/PlantChangePopup.h"
+#include "plant/PlantCollectionPopup.h"
+#include "plant/PlantExtensions.h"
+#include "plant/PlantPopups.h"
+#include "plant/PlantsConfigManager.h"
+#include "plant/PlantsDataManager.h"
+#include "shell/Dialogs/NoConnectionPopup.h"
+#include "shell/Dialogs/PopupLayout.h"
+#include "shell/Dialogs/ShopDialog.h"
+#include "shell/Extentions/RectTransformExtensions.h"
+#include "shell/ResourceAnimator.h"
+#include "shell/TimerText.h"
+
+namespace plant {
+namespace {
+
+namespace pal = engine::palette;
+
+constexpr const char* kParentName = "PlantInteractedChangePopup";
+
+engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                    engine::Vector2 size, float fontSize) {
+  engine::Text& text = engine::Widgets::CreateText(parent, name, "", {.fontSize = fontSize});
+  text.rectTransform().Place({0.5F, 0.5F}, position, size);
+  return text;
+}
+
+engine::Vector2 WorldCenterOf(const engine::Handle<engine::RectTransform>& place) {
+  const engine::RectTransform* rect = place.Get();
+  return rect != nullptr ? Extentions::RectTransformExtensions::WorldCenter(*rect) : engine::Vector2{0, 0};
+}
+
+}  // namespace
+
+void PlantInteractedChangePopup::Register() {
+  if (engine::PopupDatabase::Contains(kName)) {
+    return;
+  }
+  engine::PopupDatabase::Register(std::string(kName), [](engine::GameObject& root) {
+    PopupLayout::Panel panel =
+        PopupLayout::CreatePanel(root, 1400, "Plants/plant_interacted_change_popup_title", {});
+    auto& popup = root.AddComponent<PlantInteractedChangePopup>();
+    engine::GameObject& body = panel.panel;
+    panel.message.gameObject().SetActive(false);
+    engine::Button& close = PopupLayout::AddCloseButton(body);
+    close.OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
+    popup._closeButton = close;
+
+    PlantCardView& current = PlantCardView::Create(body);
+    engine::RectTransform::Of(current.gameObject()).Place({0.5F, 1}, {-200, -440}, {300, 400});
+    popup._plantCardCurrentView = current;
+    PlantCardView& target = PlantCardView::Create(body);
+    engine::RectTransform::Of(target.gameObject()).Place({0.5F, 1}, {200, -440}, {300, 400});
+    popup._plantCardChangeView = target;
+    engine::Image& arrow = engine::Widgets::CreateImage(body, "Arrow", "back");
+    arrow.rectTransform().Place({0.5F, 1}, {0, -440}, {70, 70});
+    arrow.rectTransform().SetRotation(180);
+
+    engine::Image& waiting = engine::Widgets::CreatePanel(body, "Waiting", pal::kCounter, "pill");
+    waiting.rectTransform().Place({0.5F, 0.5F}, {0, -40}, {420, 80});
+    popup._plantInteractWaitingView = waiting.gameObject();
+    popup._waitingTimerText =
+        engine::Widgets::CreateText(waiting.gameObject(), "Timer", "", {.fontSize = 40});
+    popup._waitingTimerText->rectTransform().Stretch();
+
+    popup._attentionMessageText = Label(body, "Attention", {0, -170}, {820, 150}, 40);
+    popup._oxygenRewardText = Label(body, "OxygenReward", {-150, -300}, {260, 80}, 44);
+    popup._oxygensAnimationStart = popup._oxygenRewardText->rectTransform();
+    popup._resourceRewardText = Label(body, "ResourceReward", {150, -300}, {260, 80}, 44);
+    popup._resourcesAnimationStart = popup._resourceRewardText->rectTransform();
+
+    engine::Button& complete = PopupLayout::AddButton(
+        body, "Complete", "Plants/plant_interacted_change_popup_complete", -210, pal::kGreen);
+    complete.OnClick().Subscribe(popup, [&popup] { popup.CompleteClick(); });
+    popup._completeButton = complete;
+    engine::Button& change = PopupLayout::AddButton(body, "Change", "Plants/plant_change_popup_change", 210);
+    change.OnClick().Subscribe(popup, [&popup] { popup.ChangeClick(); });
+    popup._changeButton = change;
+  });
+}
+
+void PlantInteractedChangePopup::Show(const std::string& plantId) {
+  if (PlantInteractedChangePopup* popup = ShowKept<PlantInteractedChangePopup>()) {
+    popup->Init(plantId);
+  }
+}
+
+PlantInteractedChangePopup* PlantInteractedChangePopup::Instance() {
+  return KeptInstance<PlantInteractedChangePopup>();
+}
+
+void PlantInteractedChangePopup::Init(const std::string& plantId) {
+  PlantsDataManager& data = PlantsDataManager::Instance();
+  const PlantsConfigManager& config = *PlantsConfigManager::Instance();
+  _plantId = plantId;
+  _plantInteractedId = data.GetPlantSelectData().Id;
+  const Plant& interacted = data.GetPlant(_plantInteractedId);
+  const PlantLevelConfig& level = config.GetPlantLevelConfig(_plantInteractedId, interacted.Level);
+
+  _plantCardCurrentView->Init(_plantInteractedId, kParentName, false, false);
+  _plantCardChangeView->Init(_plantId, kParentName, false, false);
+  _plantInteractWaitingView->SetActive(true);
+  _completeButton->SetInteractable(true);
+  _changeButton->SetInteractable(true);
+  _closeButton->SetInteractable(true);
+  _attentionMessageText->SetText(
+      engine::Localization::Format("Plants/plant_interacted_change_popup_attention_message",
+                                   PlantExtensions::GetPlantInteractName(interacted.InteractType)));
+  _oxygenRewardText->SetText(lang::Format("+{0}", level.OxygenReward() + data.GetDailyBoosterBonusOxygens()));
+  _resourceRewardText->SetText(lang::Format("+{0}", level.ResourceItemReward()));
+  data.OnPlantInteractCompleted().Unsubscribe(*this);
+  data.OnPlantInteractCompleted().Subscribe(*this, [this] { OnPlantInteractCompleted(); });
+  ReportPopupOpened("init_plant_interacted_change_popup", "plant_interacted_change_popup", 1.0F);
+  AnalyticsEvents::SendPlantChangeOpenAnalytics(_plantId);
+}
+
+void PlantInteractedChangePopup::Update() {
+  if (_plantInteractedId.empty() || !_plantInteractWaitingView->ActiveInHierarchy()) {
+    return;
+  }
+  const auto left =
+      PlantsDataManager::Instance().GetSecondsLeftBeforePlantCompleteInteract(_plantInteractedId);
+  _waitingTimerText->SetText(TimerText::Format(TimerText::TimerType::Text, static_cast<std::int32_t>(left)));
+}
+
+void PlantInteractedChangePopup::OnPlantInteractCompleted() {
+  _plantInteractWaitingView->SetActive(false);
+}
+
+void PlantInteractedChangePopup::CompleteClick() {
+  PlantsDataManager& data = PlantsDataManager::Instance();
+  if (!data.IsPlantVideoClipAssetLoaded(_plantId, data.GetPlant(_plantId).Level, PlantGraphicType::Idle)) {
+    NoConnectionPopup::Show(PlantChangePopup::kClipsNotLoaded);
+    return;
+  }
+  if (!data.TryProcessPaymentForSkipWaitingToPlantInteract(_plantInteractedId)) {
+    ShopDialog::Show();
+    return;
+  }
+  data.SetPlantSkipTimeBeforeInteract(_plantInteractedId,
+                                      data.GetSecondsLeftBeforePlantCompleteInteract(_plantInteractedId));
+  AnalyticsEvents::SendPlantChangeCloseAnalytics(_plantId, false);
+  AnalyticsEvents::SendPlantChangeAnalytics(_plantId);
+
+  const Plant& interacted = data.GetPlant(_plantInteractedId);
+  const PlantLevelConfig& level =
+      PlantsConfigManager::Instance()->GetPlantLevelConfig(_plantInteractedId, interacted.Level);
+  ResourceAnimator::ChangeQuantityAnimated(ResourceItem::Oxygen,
+                                           level.OxygenReward() + data.GetDailyBoosterBonusOxygens(),
+                                           WorldCenterOf(_oxygensAnimationStart), "", 0.1F, 2.5F);
+  if (PlantsConfigManager::Instance()->GetPlantConfig(_plantInteractedId).InteractResourceItemRewardType() ==
+      ResourceItem::Coin) {
+    ResourceAnimator::ChangeQuantityAnimated(ResourceItem::Coin, level.ResourceItemReward(),
+                                             WorldCenterOf(_resourcesAnimationStart), "", 0.1F, 2.5F);
+  }
+  PlantsDataManager::ProcessOxygenBoolData();
+  _changeButton->SetInteractable(false);
+  _closeButton->SetInteractable(false);
+  _completeButton->SetInteractable(false);
+  Invoke("ChangeClick", kChangeDelaySeconds, [this] { ChangeClick(); });
+}
+
+void PlantInteractedChangePopup::ChangeClick() {
+  PlantsDataManager::Instance().CreatePlantSelectData(_plantId);
+  HideInternal();
+  PlantCollectionPopup::Hide();
+}
+
+void PlantInteractedChangePopup::CloseClick() {
+  HideInternal();
+  AnalyticsEvents::SendPlantChangeCloseAnalytics(_plantId, true);
+}
+
+void PlantInteractedChangePopup::HideInternal() {
+  BasePopup::HideInternal();
+  PlantsDataManager::Instance().OnPlantInteractCompleted().Unsubscribe(*this);
+}
+
+}  // namespace plant
