@@ -6,6 +6,7 @@
 
 #include "Ads/AdsManager.h"
 #include "Analytics/AndroidIosFirebaseAnalyticsManager.h"
+#include "DailyMeta/PointBarFill.h"
 #include "core/RCManager.h"
 #include "core/RCManagerKeys.h"
 #include "engine/Settings.h"
@@ -123,28 +124,11 @@ std::string CalendarProgressBarUpdater::CoinsCollectedKey(int index, const Month
 }
 
 float CalendarProgressBarUpdater::TargetWidth(int collectedCandies) const {
-  const auto& points = _progressBarPoints;
-  const int max = points[kPointCount - 1].CandyValue;
-  const int k = std::min(max, collectedCandies);
-  const float last = points[kPointCount - 1].ProgressValue;
-  float width = last;
-  for (int i = 1; i < kPointCount; ++i) {
-    if (k < points[i].CandyValue) {
-      const int span = points[i].CandyValue - points[i - 1].CandyValue;
-      // Points of equal candies (a remote mistake) leave no span to divide; the lower width holds.
-      const float share = span > 0 ? static_cast<float>(k - points[i - 1].CandyValue) / span : 0;
-      width = points[i - 1].ProgressValue + (points[i].ProgressValue - points[i - 1].ProgressValue) * share;
-      break;
-    }
+  std::array<PointBarStop, kPointCount> stops;
+  for (int i = 0; i < kPointCount; ++i) {
+    stops[i] = {_progressBarPoints[i].ProgressValue, _progressBarPoints[i].CandyValue};
   }
-  if (collectedCandies < max && k > 0) {
-    if (width < 0.1F * last) {
-      width = 0.1F * last;
-    } else if (width > 0.96F * last) {
-      width = 0.96F * last;
-    }
-  }
-  return width;
+  return PointBarFill(stops, collectedCandies);
 }
 
 void CalendarProgressBarUpdater::UpdateProgressBar(int collectedCandiesThisMonth, lang::DateTime monthDate) {

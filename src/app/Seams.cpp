@@ -16,6 +16,7 @@
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BattlePass/BattlePassAnalyticsSource.h"
 #include "BattlePass/BattlePassManager.h"
+#include "BattlePass/BattlePassWidgetView.h"
 #include "BeeMeta/BeeButton.h"
 #include "BeeMeta/BeeMeta.h"
 #include "BeeMeta/BeeMetaIntermediate.h"
@@ -25,6 +26,9 @@
 #include "Crossword/GameDialogWordsNeighbours.h"
 #include "DailyMeta/CalendarLevelInfoView.h"
 #include "DailyMeta/CalendarProgressBarUpdater.h"
+#include "DailyMeta/DailyBundleView.h"
+#include "DailyMeta/GiftButton.h"
+#include "DailyMeta/ShopDailyBundle.h"
 #include "FileParser/WordsParser.h"
 #include "TournamentMeta/FinishTournamentPopup.h"
 #include "TournamentMeta/TournamentButton.h"
@@ -64,6 +68,7 @@
 #include "shell/DialogUtil/AudioMixerHelper.h"
 #include "shell/Dialogs/GDPRDialog.h"
 #include "shell/Dialogs/SettingsDialogNeighbours.h"
+#include "shell/Dialogs/ShopDialogNeighbours.h"
 #include "shell/MainDialog.h"
 #include "shell/MainMenuFeatures.h"
 #include "shell/MainMenuNeighbours.h"
@@ -142,8 +147,9 @@ engine::GameObject& BadgeHolder(engine::GameObject& face, std::string name) {
 }
 
 // The first-start tutorial and the daily card live with the game screen, the plant view with the plant
-// collection; the bee race and the tournament answer from their engines and show their own popups; the rest
-// of the menu's features keep their stand-ins, which log each show.
+// collection; the bee race and the tournament answer from their engines and show their own popups; the gift
+// and the shop's stickers are the meta features'; the rest of the menu's features keep their stand-ins, which
+// log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool HasPlantView() override { return plant::PlantView::Instance() != nullptr; }
@@ -230,8 +236,17 @@ class MenuFeatures final : public InertMainMenuFeatures {
   void ShowTournamentInfoPopup(bool automatic) override { TournamentInfoPopup::Show(automatic); }
   void ShowTournamentLeaderboard() override { TournamentLeaderboard::Show(); }
 
+  void BuildGiftButton(engine::GameObject& slot) override { GiftButton::Build(slot); }
+  void BuildDailyBundleView(engine::GameObject& shopButton) override { DailyBundleView::Build(shopButton); }
+
  private:
   engine::Handle<BeeButton> beeButton_;
+};
+
+// The shop's daily strip is the daily meta feature's.
+class ShopCalls final : public ShopDialogNeighbours {
+ public:
+  void CreateDailyBundle(engine::GameObject& strip) override { ShopDailyBundle::Build(strip); }
 };
 
 // Purchases go to the store stand-in, which asks the player to confirm.
@@ -327,9 +342,9 @@ class CalendarCalls final : public InertCalendarNeighbours {
   CalendarLevelInfoView banner_;
 };
 
-// The interstitial and the promotion banner come from the ads, the battle-pass queries from its manager, and
-// the bee race's button and road and the tournament's button from their events; the battle-pass widget keeps
-// its stand-in until its screen exists.
+// The interstitial and the promotion banner come from the ads, the battle-pass queries from its manager and
+// the widget from its screens, and the bee race's button and road and the tournament's button from their
+// events.
 class EndGameCalls final : public InertEndGameNeighbours {
  public:
   void ShowInterstitialAdIfNeeded(std::string_view placement) override {
@@ -346,6 +361,9 @@ class EndGameCalls final : public InertEndGameNeighbours {
   }
   bool IsBattlePassAssetLoaded(std::string_view id) override {
     return BattlePassManager::Instance().IsBattlePassAssetLoaded(id);
+  }
+  void InitBattlePassWidget(engine::GameObject& widget, std::string_view id) override {
+    BattlePassWidgetView::Of(widget).Init(id);
   }
   void BuildBeeRace(engine::GameObject& button, engine::GameObject& screen) override {
     BeeButton& bee = BeeButton::Create(button, button.GetComponent<engine::Button>());
@@ -509,6 +527,7 @@ void FillSeams() {
   AnalyticsSources::Use(std::make_shared<ProgramAnalyticsSources>());
   MainMenuNeighbours::Use(std::make_shared<MenuNeighbours>());
   MainMenuFeatures::Use(std::make_shared<MenuFeatures>());
+  ShopDialogNeighbours::Use(std::make_shared<ShopCalls>());
   GameScreenNeighbours::Use(std::make_shared<GameNeighbours>());
   GameDialogWordsNeighbours::Use(std::make_shared<CrosswordNeighbours>());
   AdBanner::Use(std::make_shared<ManagerAdBanner>());

@@ -248,7 +248,7 @@ void EndGameDialog::ShowBattlePassWidgetIfPossible() {
     shown = !passes.empty() && neighbours.IsBattlePassAssetLoaded(passes.front()) &&
             PacksDataManager::LastAvailableGlobalLevelNumber() >= DataManager::PlantsStartLevel();
     if (shown) {
-      neighbours.InitBattlePassWidget(passes.front());
+      neighbours.InitBattlePassWidget(*_battlePassWidgetView, passes.front());
     }
   }
   _battlePassWidgetView->SetActive(shown);

@@ -16,7 +16,7 @@ void InertEndGameNeighbours::ShowInterstitialAdIfNeeded(std::string_view placeme
 void InertEndGameNeighbours::SetCustomBannerActive(bool active) {
   Note(std::string("cross-promotion banner ") + (active ? "on" : "off"));
 }
-void InertEndGameNeighbours::InitBattlePassWidget(std::string_view id) {
+void InertEndGameNeighbours::InitBattlePassWidget(engine::GameObject&, std::string_view id) {
   Note("battle-pass widget of " + std::string(id));
 }
 void InertEndGameNeighbours::BuildBeeRace(engine::GameObject&, engine::GameObject&) {

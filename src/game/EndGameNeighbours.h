@@ -28,7 +28,8 @@ class EndGameNeighbours : public engine::Seam<EndGameNeighbours, InertEndGameNei
   // The ids of the active passes, in the pass manager's order.
   virtual std::vector<std::string> GetBattlePassesActiveAll() = 0;
   virtual bool IsBattlePassAssetLoaded(std::string_view id) = 0;
-  virtual void InitBattlePassWidget(std::string_view id) = 0;
+  // Draws pass `id` into the popup's widget slot.
+  virtual void InitBattlePassWidget(engine::GameObject& widget, std::string_view id) = 0;
 
   // The bee race's button on `button` (a face with its button) and its road across the bottom of `screen`.
   virtual void BuildBeeRace(engine::GameObject& button, engine::GameObject& screen) = 0;
@@ -47,7 +48,7 @@ class InertEndGameNeighbours : public EndGameNeighbours {
   bool BattlePassPossibility() override { return false; }
   std::vector<std::string> GetBattlePassesActiveAll() override { return {}; }
   bool IsBattlePassAssetLoaded(std::string_view) override { return false; }
-  void InitBattlePassWidget(std::string_view id) override;
+  void InitBattlePassWidget(engine::GameObject& widget, std::string_view id) override;
   void BuildBeeRace(engine::GameObject& button, engine::GameObject& screen) override;
   void EndBeeRace() override;
   void BuildTournamentWidget(engine::GameObject& button) override;

@@ -16,6 +16,7 @@
 #include "shell/DataManagerStore.h"
 #include "shell/PlayerDataSources.h"
 #include "shell/StoredRecord.h"
+#include "shell/StoredValue.h"
 #include "shell/pack/PacksDataManager.h"
 
 namespace {
@@ -99,7 +100,7 @@ void DataManager::SetDaysPlayedSequence(int value) {
 }
 
 int DataManager::LastDailyRewardedDay() {
-  return Store::Int("LastDailyRewardedDay", -2);
+  return StoredValue::Int("LastDailyRewardedDay", -2, "day of the last daily gift");
 }
 
 void DataManager::SetLastDailyRewardedDay(int value) {
@@ -107,7 +108,7 @@ void DataManager::SetLastDailyRewardedDay(int value) {
 }
 
 int DataManager::DailyRewardedSequence() {
-  return Store::Int("DailyRewardedSequence", 0);
+  return StoredValue::Int("DailyRewardedSequence", 0, "daily gift run");
 }
 
 void DataManager::SetDailyRewardedSequence(int value) {
@@ -391,7 +392,7 @@ void DataManager::SetDailyCandiesCount(lang::DateTime day, int count) {
 }
 
 float DataManager::GetProgressBarFillLastShowedValue(std::string_view month) {
-  return Settings().GetFloat("ProgressBarFillLastShowedValue" + std::string(month), 0.0f);
+  return StoredValue::Float("ProgressBarFillLastShowedValue" + std::string(month), 0.0f, "month bar width");
 }
 
 void DataManager::SetProgressBarFillLastShowedValue(std::string_view month, float value) {
@@ -399,7 +400,7 @@ void DataManager::SetProgressBarFillLastShowedValue(std::string_view month, floa
 }
 
 float DataManager::GetPiggyBankProgressBarFilledLastShowedValue() {
-  return Settings().GetFloat("PiggyBankProgressBarFillLastShowedValue", 0.0f);
+  return StoredValue::Float("PiggyBankProgressBarFillLastShowedValue", 0.0f, "piggy bar width");
 }
 
 void DataManager::SetPiggyBankProgressBarFilledLastShowedValue(float value) {

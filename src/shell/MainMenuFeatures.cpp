@@ -78,3 +78,11 @@ void InertMainMenuFeatures::ShowTournamentLeaderboard() {
 void InertMainMenuFeatures::ShowPiggyBankPopup(bool automatic) {
   Note("PiggyBankPopup.Show " + Automatic(automatic));
 }
+
+void InertMainMenuFeatures::BuildPiggyBankButton(engine::GameObject& slot) {
+  slot.SetActive(false);
+}
+
+void InertMainMenuFeatures::BuildGiftButton(engine::GameObject& slot) {
+  slot.SetActive(false);
+}

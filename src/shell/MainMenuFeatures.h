@@ -65,6 +65,12 @@ class MainMenuFeatures : public engine::Seam<MainMenuFeatures, InertMainMenuFeat
   virtual void ShowTournamentLeaderboard() = 0;
 
   virtual void ShowPiggyBankPopup(bool automatic) = 0;
+
+  // The menu's buttons of the meta features, each built into a slot the menu places: the piggy bank (with
+  // its coins), the daily gift, and the daily bundle's stickers on the shop's entry button.
+  virtual void BuildPiggyBankButton(engine::GameObject& slot) = 0;
+  virtual void BuildGiftButton(engine::GameObject& slot) = 0;
+  virtual void BuildDailyBundleView(engine::GameObject& shopButton) = 0;
 };
 
 // Stand-ins that log each call and show nothing: no tutorial, no plant view or popups, no finished race,
@@ -105,4 +111,8 @@ class InertMainMenuFeatures : public MainMenuFeatures {
   void ShowTournamentLeaderboard() override;
 
   void ShowPiggyBankPopup(bool automatic) override;
+  // No button: the slots stay empty.
+  void BuildPiggyBankButton(engine::GameObject& slot) override;
+  void BuildGiftButton(engine::GameObject& slot) override;
+  void BuildDailyBundleView(engine::GameObject&) override {}
 };

@@ -47,6 +47,17 @@ void AddHeader(engine::GameObject& screen, MainDialog& dialog, engine::Text*& ti
   pill.rectTransform().Place({1, 0.5F}, {-40, 0}, {300, 100});
   pill.gameObject().AddComponent<engine::Button>().OnClick().Subscribe(
       mainHeader, [&mainHeader] { mainHeader.OpenShop(); });
+  MainMenuFeatures::Current().BuildDailyBundleView(pill.gameObject());
+}
+
+// The gift and the piggy bank flank the play button.
+void AddFeatureButtons(engine::GameObject& screen) {
+  engine::RectTransform& gift = engine::Widgets::CreateElement(screen, "Gift button");
+  gift.Place({0, 0}, {40, 155}, {160, 160});
+  MainMenuFeatures::Current().BuildGiftButton(gift.gameObject());
+  engine::RectTransform& piggy = engine::Widgets::CreateElement(screen, "Piggy bank button");
+  piggy.Place({1, 0}, {-40, 155}, {160, 160});
+  MainMenuFeatures::Current().BuildPiggyBankButton(piggy.gameObject());
 }
 
 engine::Text& AddWordsCollected(engine::GameObject& screen) {
@@ -146,6 +157,7 @@ MainDialog& MainScreen::Build(engine::GameObject& root) {
   plant.gameObject().SetActive(false);
 
   engine::Button& play = AddPlayButton(screen.gameObject(), dialog);
+  AddFeatureButtons(screen.gameObject());
   dialog.Setup({.plantView = &plant.gameObject(),
                 .regularView = &regular.gameObject(),
                 .firefliesSphere = &fireflies,

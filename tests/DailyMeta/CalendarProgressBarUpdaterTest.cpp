@@ -2,11 +2,15 @@
 // animation, and a stopped animation's points paid at the next update.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "DailyMeta/CalendarProgressBarUpdater.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Scenario.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
@@ -105,6 +109,24 @@ TEST_F(CalendarProgressBarUpdaterTest, PointsAStoppedAnimationReachedArePaidAtTh
   EXPECT_EQ(bar_.Width(), 400);
   Visit(100, kMarch2025);
   EXPECT_EQ(DataManager::Coins(), coins + 3600);
+}
+
+TEST_F(CalendarProgressBarUpdaterTest, AStoredWidthThatDoesNotReadStartsTheBarEmptyWithALogLine) {
+  for (const auto& [stored, why] :
+       {std::pair<std::function<void(engine::Settings&, const std::string&)>, const char*>{
+            [](engine::Settings&s, const std::string&k) { s.SetString(k, "wide"); }, "does not read"},
+        {[](engine::Settings&s, const std::string&k) {
+           s.SetFloat(k, std::numeric_limits<float>::quiet_NaN());
+         },
+         "no finite number"}}) {
+    engine::LogCapture log;
+    stored(*store_, "ProgressBarFillLastShowedValue" + MonthSaveStruct::Of(kMarch2025).ToString());
+    bar_.InitProgressBar(kMarch2025);
+    EXPECT_EQ(bar_.Width(), 0) << why;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, why));
+    Visit(30, kMarch2025);
+    EXPECT_NEAR(bar_.Width(), 216.667F, 0.01F) << "animated from the empty bar";
+  }
 }
 
 }  // namespace

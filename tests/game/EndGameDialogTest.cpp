@@ -36,7 +36,7 @@ class RecordingEndGameNeighbours : public EndGameNeighbours {
   bool BattlePassPossibility() override { return true; }
   std::vector<std::string> GetBattlePassesActiveAll() override { return passes; }
   bool IsBattlePassAssetLoaded(std::string_view id) override { return id == loadedPass; }
-  void InitBattlePassWidget(std::string_view id) override {
+  void InitBattlePassWidget(engine::GameObject&, std::string_view id) override {
     calls_.push_back("pass widget " + std::string(id));
   }
   void BuildBeeRace(engine::GameObject&, engine::GameObject&) override {}

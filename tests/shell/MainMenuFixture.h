@@ -77,6 +77,9 @@ class ScriptedMenuFeatures : public MainMenuFeatures {
   void ShowTournamentLeaderboard() override { Record("tournament leaderboard"); }
 
   void ShowPiggyBankPopup(bool automatic) override { Record(automatic ? "piggy bank" : "piggy bank asked"); }
+  void BuildPiggyBankButton(engine::GameObject&) override {}
+  void BuildGiftButton(engine::GameObject&) override {}
+  void BuildDailyBundleView(engine::GameObject&) override {}
 
   std::vector<std::string> calls;
   bool firstTutorial = false;

@@ -16,6 +16,7 @@
 #include "shell/DataManager.h"
 #include "shell/Dialogs/MessageDialog.h"
 #include "shell/Dialogs/PopupLayout.h"
+#include "shell/Dialogs/ShopDialogNeighbours.h"
 #include "shell/Dialogs/ShopItem.h"
 #include "shell/Purchases.h"
 #include "shell/RewardedVideo.h"
@@ -69,8 +70,10 @@ engine::Image& CreateIcon(engine::GameObject& tile, std::string sprite) {
 engine::GameObject& CreateDailyBundle(engine::GameObject& list, std::string name) {
   engine::GameObject& strip = CreateTile(list, std::move(name), 300);
   engine::Text& caption =
-      engine::Widgets::CreateText(strip, "Caption", engine::Localization::Translate("shop_daily_bundle"));
-  caption.rectTransform().Place({0.5F, 1}, {0, -70}, {800, 100});
+      engine::Widgets::CreateText(strip, "Caption", engine::Localization::Translate("shop_daily_bundle"),
+                                  {.alignment = engine::TextAnchor::MiddleLeft});
+  caption.rectTransform().Place({0, 1}, {40, -20}, {560, 100});
+  ShopDialogNeighbours::Current().CreateDailyBundle(strip);
   return strip;
 }
 
