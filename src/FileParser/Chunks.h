@@ -2,6 +2,8 @@
 // start-up, and each pass over it is plain work on its own part of the bytes.
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -13,10 +15,19 @@ namespace Words {
 class Chunks {
  public:
   // How many parts `size` units of work split into, so that no part is below `minimum` and no more parts run
-  // than the machine has threads; at least 1.
+  // than the calling thread may use cores; at least 1.
   static std::size_t Count(std::size_t size, std::size_t minimum) {
-    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(size / std::max<std::size_t>(minimum, 1), 1, threads);
+    return std::clamp<std::size_t>(size / std::max<std::size_t>(minimum, 1), 1, Cores());
+  }
+
+  // The cores the calling thread may run on: one held to a few cores gains nothing from more threads.
+  static std::size_t Cores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+      return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
   }
 
   // Calls work(part) for each part in [0, parts), the last on the calling thread, and returns when all have

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -87,16 +88,28 @@ engine::Routine FileLoader::LoadFileAsync(std::string url, OnLoaded onLoaded, bo
 
 bool FileLoader::ReadUnscrambledPieces(const std::string& url, std::size_t pieceBytes,
                                        const OnPiece& onPiece) {
+  return ReadUnscrambledPieces(url, 0, SIZE_MAX, pieceBytes, onPiece);
+}
+
+bool FileLoader::ReadUnscrambledPieces(const std::string& url, std::size_t from, std::size_t to,
+                                       std::size_t pieceBytes, const OnPiece& onPiece) {
   std::string error;
   std::optional<std::ifstream> in = Open(url, error);
   if (!in) {
     ReportUnreadable(url, error);
     return false;
   }
-  // buffer[0, held) are the bytes read and not yet passed on, the first of them at `offset` in the file.
+  if (from >= to) {
+    return true;
+  }
+  // buffer[0, held) are the bytes read and not yet passed on, the first of them at `offset` in the file. A
+  // line that starts before `from` is the range before's, so the bytes up to the line feed that ends it (from
+  // the one before `from` on) are dropped first.
   std::string buffer;
   std::size_t held = 0;
-  std::size_t offset = 0;
+  std::size_t offset = from > 0 ? from - 1 : 0;
+  bool skipping = from > 0;
+  in->seekg(static_cast<std::streamoff>(offset));
   for (bool atEnd = false; !atEnd;) {
     const std::size_t want = std::max<std::size_t>(pieceBytes, 1);
     buffer.resize(std::max(buffer.size(), held + want));
@@ -109,18 +122,54 @@ bool FileLoader::ReadUnscrambledPieces(const std::string& url, std::size_t piece
     atEnd = got < want;
     Words::Utils::UnscrambleAt({reinterpret_cast<std::uint8_t*>(buffer.data()) + held, got}, offset + held);
     held += got;
+    const auto drop = [&](std::size_t bytes) {
+      std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(bytes),
+                buffer.begin() + static_cast<std::ptrdiff_t>(held), buffer.begin());
+      held -= bytes;
+      offset += bytes;
+    };
+    if (skipping) {
+      const std::size_t feed = std::string_view(buffer.data(), held).find('\n');
+      skipping = feed == std::string_view::npos;
+      drop(skipping ? held : feed + 1);
+      if (skipping) {
+        continue;
+      }
+      if (offset >= to) {
+        return true;
+      }
+    }
+    // The range's last line is the one that holds the byte before `to`.
+    const std::string_view bytes(buffer.data(), held);
+    const std::size_t lastFeed =
+        to - 1 < offset + held ? bytes.find('\n', to - 1 - offset) : std::string_view::npos;
+    const bool last = atEnd || lastFeed != std::string_view::npos;
+    const std::size_t feed = lastFeed != std::string_view::npos ? lastFeed : bytes.rfind('\n');
     // A line longer than a piece makes the piece longer: the next read joins this one.
-    const std::size_t feed = std::string_view(buffer.data(), held).rfind('\n');
-    const std::size_t cut = atEnd ? held : feed == std::string_view::npos ? 0 : feed + 1;
-    if (cut > 0 && !onPiece(std::string_view(buffer.data(), cut))) {
+    const std::size_t cut = lastFeed != std::string_view::npos ? lastFeed + 1
+                            : atEnd                            ? held
+                            : feed == std::string_view::npos   ? 0
+                                                               : feed + 1;
+    if ((cut > 0 && !onPiece(std::string_view(buffer.data(), cut))) || last) {
       return true;
     }
-    std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(cut),
-              buffer.begin() + static_cast<std::ptrdiff_t>(held), buffer.begin());
-    held -= cut;
-    offset += cut;
+    drop(cut);
   }
   return true;
+}
+
+std::optional<std::size_t> FileLoader::FileSize(const std::string& url) {
+  std::string error;
+  std::optional<std::ifstream> in = Open(url, error);
+  if (in) {
+    in->seekg(0, std::ios::end);
+    if (const std::streamoff size = in->tellg(); size >= 0) {
+      return static_cast<std::size_t>(size);
+    }
+    error = kPartWayError;
+  }
+  ReportUnreadable(url, error);
+  return std::nullopt;
 }
 
 std::string FileLoader::GetLevelFilePath(std::string_view lang, std::string_view fileName,

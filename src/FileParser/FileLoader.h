@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ class FileLoader {
   // ends just after a line feed or at the file's end, so no line spans two. False, logged and reported as by
   // LoadFileAsync, when the file cannot be read.
   static bool ReadUnscrambledPieces(const std::string& url, std::size_t pieceBytes, const OnPiece& onPiece);
+  // The same over the lines that start at a byte in [from, to) of the file: the read goes on past `to` to the
+  // end of its last line, so that ranges cut at the same offsets pass every line once, each on its own
+  // thread if need be.
+  static bool ReadUnscrambledPieces(const std::string& url, std::size_t from, std::size_t to,
+                                    std::size_t pieceBytes, const OnPiece& onPiece);
+  // The file's size in bytes, or nothing (logged and reported as by LoadFileAsync) when it cannot be read.
+  static std::optional<std::size_t> FileSize(const std::string& url);
 
   // lang + "/" + fileName + extension, or fileName + extension for an empty lang.
   static std::string GetLevelFilePath(std::string_view lang, std::string_view fileName,

@@ -69,6 +69,14 @@ void WordsDataManager::ReserveAllWords(std::size_t count, std::size_t bytes) {
   _allWords.Reserve(_allWords.Size() + count, bytes);
 }
 
+std::size_t WordsDataManager::MakeAllWordsText(std::size_t bytes) {
+  return _allWords.MakeText(bytes);
+}
+
+void WordsDataManager::AddAllWordsConcurrently(std::span<const std::string_view> words, std::size_t textAt) {
+  _allWords.InsertConcurrently(words, textAt);
+}
+
 void WordsDataManager::Clear() {
   _gameWords.clear();
   _allWords.Clear();

@@ -33,6 +33,9 @@ class WordsDataManager {
   // Makes room for `count` more dictionary words of `bytes` bytes in all, so that adding them in many small
   // batches never regrows the dictionary.
   void ReserveAllWords(std::size_t count, std::size_t bytes);
+  // The dictionary's side of a load on several threads (WordSet::MakeText and InsertConcurrently).
+  std::size_t MakeAllWordsText(std::size_t bytes);
+  void AddAllWordsConcurrently(std::span<const std::string_view> words, std::size_t textAt);
   // Empties the game word lists and the dictionary.
   void Clear();
 

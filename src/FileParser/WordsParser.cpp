@@ -2,6 +2,7 @@
 #include "FileParser/WordsParser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "FileParser/Alphabet.h"
+#include "FileParser/Chunks.h"
 #include "FileParser/FileLoader.h"
 #include "FileParser/InvalidDataException.h"
 #include "FileParser/WordsDataManager.h"
@@ -24,6 +26,8 @@ namespace {
 // The dictionary file is read a piece of this size at a time: it stays in the caches while it is
 // unscrambled, checked and split, and the load never holds the whole file beside the words it keeps.
 constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+// The file is cut into ranges of lines, each read on a thread of its own, from this many bytes a range on.
+constexpr std::size_t kRangeBytes = std::size_t{1} << 20;
 
 // Calls `line` for each non-empty line; LF and CR separate lines in any mix, a CR LF pair counting once.
 // Returns the number of line breaks.
@@ -95,27 +99,59 @@ engine::Routine WordsParser::LoadFrequencies() {
   const std::string url = FileLoader::GetAbsolutePathFromRelative(FileLoader::GetLevelFilePath(
       engine::Localization::CurrentLanguageCode(), FREQUENCIES_FILE_NAME, FREQUENCIES_FILE_EXTENSION));
   // The file is read twice, a piece at a time: first to check it and count its words, so that the dictionary
-  // is made large enough at once and a bad file adds nothing, then to add the words.
+  // is made large enough at once and a bad file adds nothing, then to add the words. Each pass reads ranges
+  // of lines on threads of their own; a range's count tells where its words' text goes.
+  struct Range {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool read = false;
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    std::size_t breaks = 0;
+    // The first bad line, counted from the range's start; 0 when there is none.
+    std::size_t badLine = 0;
+  };
+  const std::optional<std::size_t> size = FileLoader::FileSize(url);
+  std::vector<Range> ranges(size ? Words::Chunks::Count(*size, kRangeBytes) : 0);
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    ranges[k].from = *size * k / ranges.size();
+    ranges[k].to = k + 1 == ranges.size() ? SIZE_MAX : *size * (k + 1) / ranges.size();
+  }
+  Words::Chunks::Run(ranges.size(), [&](std::size_t k) {
+    Range& range = ranges[k];
+    range.read = FileLoader::ReadUnscrambledPieces(
+        url, range.from, range.to, kPieceBytes, [&](std::string_view piece) {
+          // The file as decoded, ill-formed sequences replaced, would hold a replacement character first on
+          // the same line.
+          if (!Words::Utils::IsWellFormedUtf8(piece) ||
+              piece.find(kReplacementCharacter) != std::string_view::npos) {
+            const std::string decoded = lang::Utf::ToUtf8(lang::Utf::ToUtf16(piece));
+            range.badLine = range.breaks + LineNumber(decoded, decoded.find(kReplacementCharacter));
+            return false;
+          }
+          range.breaks += ForEachLine(piece, [&range](std::string_view line) {
+            const std::string_view word = FrequencyLineWord(line);
+            range.count += !word.empty();
+            range.bytes += word.size();
+          });
+          return true;
+        });
+  });
+  const bool read =
+      size && std::all_of(ranges.begin(), ranges.end(), [](const Range& range) { return range.read; });
   std::size_t count = 0;
   std::size_t bytes = 0;
-  std::size_t linesBefore = 0;
   std::size_t badLine = 0;
-  const bool read = FileLoader::ReadUnscrambledPieces(url, kPieceBytes, [&](std::string_view piece) {
-    // The file as decoded, ill-formed sequences replaced, would hold a replacement character first on the
-    // same line.
-    if (!Words::Utils::IsWellFormedUtf8(piece) ||
-        piece.find(kReplacementCharacter) != std::string_view::npos) {
-      const std::string decoded = lang::Utf::ToUtf8(lang::Utf::ToUtf16(piece));
-      badLine = linesBefore + LineNumber(decoded, decoded.find(kReplacementCharacter));
-      return false;
+  std::size_t linesBefore = 0;
+  for (const Range& range : ranges) {
+    if (range.badLine > 0) {
+      badLine = linesBefore + range.badLine;
+      break;
     }
-    linesBefore += ForEachLine(piece, [&](std::string_view line) {
-      const std::string_view word = FrequencyLineWord(line);
-      count += !word.empty();
-      bytes += word.size();
-    });
-    return true;
-  });
+    linesBefore += range.breaks;
+    count += range.count;
+    bytes += range.bytes;
+  }
   if (read) {
     // The shared generator is seeded as the dictionary load always has, so that it is left in a state fixed
     // by the load. The frequencies only ever ordered the dictionary for a membership test, so neither the
@@ -128,16 +164,39 @@ engine::Routine WordsParser::LoadFrequencies() {
   } else if (read) {
     WordsDataManager& store = WordsDataManager::Instance();
     store.ReserveAllWords(count, bytes);
-    std::vector<std::string_view> words;
-    FileLoader::ReadUnscrambledPieces(url, kPieceBytes, [&](std::string_view piece) {
-      words.clear();
-      ForEachLine(piece, [&words](std::string_view line) {
-        if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
-          words.push_back(word);
+    // One range is added in order; several each fill their own stretch of the text laid out for them. A file
+    // that changed since the first pass adds no more than that pass counted.
+    const bool concurrently = ranges.size() > 1;
+    std::vector<std::size_t> textAt(ranges.size() + 1, concurrently ? store.MakeAllWordsText(bytes) : 0);
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+      textAt[k + 1] = textAt[k] + ranges[k].bytes;
+    }
+    Words::Chunks::Run(ranges.size(), [&](std::size_t k) {
+      const Range& range = ranges[k];
+      std::size_t wordsLeft = range.count;
+      std::size_t at = textAt[k];
+      std::vector<std::string_view> words;
+      FileLoader::ReadUnscrambledPieces(url, range.from, range.to, kPieceBytes, [&](std::string_view piece) {
+        words.clear();
+        std::size_t pieceBytes = 0;
+        ForEachLine(piece, [&](std::string_view line) {
+          if (std::string_view word = FrequencyLineWord(line); !word.empty()) {
+            words.push_back(word);
+            pieceBytes += word.size();
+          }
+        });
+        if (words.size() > wordsLeft || at + pieceBytes > textAt[k + 1]) {
+          return false;
         }
+        wordsLeft -= words.size();
+        if (concurrently) {
+          store.AddAllWordsConcurrently(words, at);
+        } else {
+          store.AddAllWords(words);
+        }
+        at += pieceBytes;
+        return true;
       });
-      store.AddAllWords(words);
-      return true;
     });
   }
   co_await engine::NextFrame();

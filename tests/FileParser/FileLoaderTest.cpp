@@ -1,6 +1,8 @@
 // Data-file paths and reads: plain and scrambled texts, the language folder, and files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +114,37 @@ TEST_F(FileLoaderTest, APieceWiseReadEndsEachPieceAfterALineFeedAndGivesBackTheW
     }
     EXPECT_EQ(joined, text) << pieceBytes;
   }
+}
+
+// Ranges cut anywhere, even inside a line, a CR LF pair or a character, pass every line once: the line that
+// holds a range's first byte belongs to the range before, and a range reads on to the end of its last line.
+TEST_F(FileLoaderTest, RangesCutAtTheSameOffsetsPassEveryLineOnce) {
+  const std::string text = "кот\t1\r\nёж\n\n\xF0\x9F\x90\x88\r" + std::string(300, 'a') + "\nдом\nсад";
+  WriteScrambled("ru", "ranges.txt", text);
+  const std::string url = FileLoader::GetAbsolutePathFromRelative("ru/ranges.txt");
+  const auto read = [&](std::size_t from, std::size_t to, std::size_t pieceBytes) {
+    std::string joined;
+    EXPECT_TRUE(FileLoader::ReadUnscrambledPieces(url, from, to, pieceBytes, [&](std::string_view piece) {
+      EXPECT_TRUE(!piece.empty() && (piece.back() == '\n' || std::string_view(text).ends_with(piece)))
+          << from << ".." << to;
+      joined += piece;
+      return true;
+    }));
+    return joined;
+  };
+  for (std::size_t pieceBytes : {std::size_t{1}, std::size_t{5}, std::size_t{64}, std::size_t{1} << 20}) {
+    for (std::size_t cut = 0; cut <= text.size() + 1; ++cut) {
+      const std::size_t second = std::min(cut + 37, text.size() + 2);
+      EXPECT_EQ(read(0, cut, pieceBytes) + read(cut, second, pieceBytes) + read(second, SIZE_MAX, pieceBytes),
+                text)
+          << "cut at " << cut << " and " << second << ", pieces of " << pieceBytes;
+    }
+  }
+  EXPECT_EQ(read(4, 3, 16), "");
+  EXPECT_EQ(FileLoader::FileSize(url), text.size());
+  engine::LogCapture capture;
+  EXPECT_EQ(FileLoader::FileSize(FileLoader::GetAbsolutePathFromRelative("ru/missing.txt")), std::nullopt);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Error while reading file: "));
 }
 
 TEST_F(FileLoaderTest, APieceWiseReadStopsWhenAskedAndReportsAFileThatCannotBeRead) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "FileParser/WordSet.h"
@@ -54,6 +55,51 @@ TEST(WordSetTest, ALargeBatchAddsEachWordOnceBesideTheEarlierOnes) {
   EXPECT_FALSE(words.Contains(Word(3000)));
   EXPECT_FALSE(words.Insert("b1"));
   EXPECT_TRUE(words.Insert("b50"));
+}
+
+// Threads adding at once, each into its own stretch of the laid-out text, find what one thread would: repeats
+// across threads, within a thread and of earlier words count once.
+TEST(WordSetTest, WordsAddedConcurrentlyAreEachAddedOnce) {
+  WordSet words;
+  ASSERT_TRUE(words.Insert("a7"));
+  std::vector<std::vector<std::string>> texts(4);
+  std::vector<std::size_t> bytes(texts.size() + 1);
+  for (std::size_t t = 0; t < texts.size(); ++t) {
+    for (int i = 0; i < 60000; ++i) {
+      // Every thread has the shared words s0..s9999, and its own.
+      texts[t].push_back(i % 3 == 0 ? "s" + std::to_string(i / 3 % 10000)
+                                    : "t" + std::to_string(t) + "_" + std::to_string(i));
+      bytes[t + 1] += texts[t].back().size();
+    }
+    texts[t].push_back("a7");
+    texts[t].emplace_back();
+    bytes[t + 1] += 2;
+  }
+  std::size_t total = 0;
+  for (std::size_t& b : bytes) {
+    total = b += total;
+  }
+  words.Reserve(1 + 4 * 62000, 0);
+  const std::size_t textAt = words.MakeText(total);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+      threads.emplace_back([&, t] {
+        const std::vector<std::string_view> batch(texts[t].begin(), texts[t].end());
+        words.InsertConcurrently(batch, textAt + bytes[t]);
+      });
+    }
+  }
+  EXPECT_EQ(words.Size(), 1u + 10000u + 4u * 40000u + 1u);
+  for (const std::vector<std::string>& thread : texts) {
+    for (const std::string& text : thread) {
+      ASSERT_TRUE(words.Contains(text)) << text;
+    }
+  }
+  EXPECT_FALSE(words.Contains("s10000"));
+  EXPECT_FALSE(words.Contains("t4_1"));
+  EXPECT_FALSE(words.Insert("t3_59999"));
+  EXPECT_TRUE(words.Insert("t3_60000"));
 }
 
 TEST(WordSetTest, TheEmptyWordAndClearing) {
