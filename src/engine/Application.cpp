@@ -50,11 +50,20 @@ void Application::SetFocused(bool focused) {
   if (State().focused != focused) {
     State().focused = focused;
     detail::Core().world.Broadcast(detail::World::Notice::Focus, focused);
+    State().focusChanged.InvokeLoggingErrors(focused);
   }
 }
 
 bool Application::IsFocused() {
   return State().focused;
+}
+
+Event<bool>& Application::FocusChanged() {
+  return State().focusChanged;
+}
+
+Event<>& Application::Quitting() {
+  return State().quitting;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/Event.h"
+
 namespace engine {
 
 class Application {
@@ -26,6 +28,11 @@ class Application {
   static bool IsPaused();
   static void SetFocused(bool focused);
   static bool IsFocused();
+
+  // The same focus and quit notices for objects that are not components, after the components, in
+  // subscription order.
+  static Event<bool>& FocusChanged();
+  static Event<>& Quitting();
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class MainThreadQueue {
   // in the same drain. An action's exception is logged as an exception line and ends that frame's drain: the
   // actions behind it run in the next frame. Actions still queued when the process resets are dropped.
   static void Post(std::function<void()> action);
+  // Whether the caller runs on the main thread: the thread that started the program.
+  static bool IsMainThread();
 };
 
 }  // namespace engine

@@ -207,5 +207,13 @@ TEST(TaskTest, AResetDestroysSuspendedTaskCoroutines) {
   EXPECT_EQ(alive, 0);
 }
 
+TEST(MainThreadQueueTest, OnlyTheProgramsStartingThreadIsTheMainThread) {
+  EXPECT_TRUE(MainThreadQueue::IsMainThread());
+  bool onWorker = true;
+  std::thread worker([&onWorker] { onWorker = MainThreadQueue::IsMainThread(); });
+  worker.join();
+  EXPECT_FALSE(onWorker);
+}
+
 }  // namespace
 }  // namespace engine

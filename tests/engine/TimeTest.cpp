@@ -122,5 +122,25 @@ TEST(ScenarioTest, PauseFocusAndQuitReachEveryEnabledComponentOnce) {
   EXPECT_FALSE(Application::IsFocused());
 }
 
+TEST(ScenarioTest, FocusAndQuitEventsFollowTheComponentsInSubscriptionOrder) {
+  Calls calls;
+  Scenario run;
+  GameObject::Create("A").AddComponent<Recorder>(calls, "A");
+  calls.clear();
+  const Subscription first = Application::FocusChanged().Subscribe(
+      [&calls](bool focused) { calls.push_back(focused ? "Focus:first" : "Blur:first"); });
+  const Subscription second = Application::FocusChanged().Subscribe(
+      [&calls](bool focused) { calls.push_back(focused ? "Focus:second" : "Blur:second"); });
+  const Subscription quit = Application::Quitting().Subscribe([&calls] { calls.push_back("Quit:event"); });
+
+  run.Focus(false);
+  run.Focus(false);
+  run.Focus(true);
+  run.Quit();
+
+  EXPECT_EQ(calls, (Calls{"Blur:A", "Blur:first", "Blur:second", "Focus:A", "Focus:first", "Focus:second",
+                          "Quit:A", "Quit:event"}));
+}
+
 }  // namespace
 }  // namespace engine

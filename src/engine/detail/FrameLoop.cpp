@@ -52,6 +52,7 @@ double IdleSeconds(double atMost) {
 
 void SendApplicationQuit() {
   Core().world.Broadcast(World::Notice::Quit, false);
+  Core().application.quitting.InvokeLoggingErrors();
 }
 
 }  // namespace engine::detail

@@ -32,6 +32,8 @@ struct ApplicationState {
   int vSyncCount = 1;
   bool paused = false;
   bool focused = true;
+  Event<bool> focusChanged;
+  Event<> quitting;
 };
 
 struct ProcessCore {
