@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "bianalytics/Utils/Packages/com.orvalle.buildinfo/Runtime/AndroidNativeBridge.h"
-#include "engine/Log.h"
+#include "core/Console.h"
 
 namespace Orvalle::BuildInfo {
 
@@ -12,7 +12,7 @@ std::int32_t BuildInfoService::GetVersionCode() {
   try {
     return AndroidNativeBridge::PackageManager::GetVersionCode();
   } catch (const std::exception& error) {
-    engine::Log::Exception(error);
+    Debugging::Console::LogException(error);
     return -1;
   }
 }
@@ -21,7 +21,7 @@ std::string BuildInfoService::GetInstallingPackageName() {
   try {
     return AndroidNativeBridge::PackageManager::GetInstallingPackageName().value_or(Undefined);
   } catch (const std::exception& error) {
-    engine::Log::Exception(error);
+    Debugging::Console::LogException(error);
     return Undefined;
   }
 }
