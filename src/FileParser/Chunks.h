@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <thread>
@@ -28,6 +29,18 @@ class Chunks {
       return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
     }
     return std::max(1u, std::thread::hardware_concurrency());
+  }
+
+  // Calls work(item) for each item in [0, items) on up to `threads` threads, the calling one among them, each
+  // taking the next item when it has done one: on a busy machine a thread held up holds up its item only.
+  template <class Work>
+  static void RunEach(std::size_t items, std::size_t threads, Work work) {
+    std::atomic<std::size_t> next = 0;
+    Run(std::min(items, threads), [&](std::size_t) {
+      for (std::size_t item = next++; item < items; item = next++) {
+        work(item);
+      }
+    });
   }
 
   // Calls work(part) for each part in [0, parts), the last on the calling thread, and returns when all have

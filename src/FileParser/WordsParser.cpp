@@ -26,8 +26,10 @@ namespace {
 // The dictionary file is read a piece of this size at a time: it stays in the caches while it is
 // unscrambled, checked and split, and the load never holds the whole file beside the words it keeps.
 constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
-// The file is cut into ranges of lines, each read on a thread of its own, from this many bytes a range on.
-constexpr std::size_t kRangeBytes = std::size_t{1} << 20;
+// The file is read on a thread of its own per this many bytes, up to the cores the load may use, and cut
+// into a few ranges of lines per thread, each thread taking the next range when it has read one.
+constexpr std::size_t kThreadBytes = std::size_t{1} << 20;
+constexpr std::size_t kRangesPerThread = 4;
 
 // Calls `line` for each non-empty line; LF and CR separate lines in any mix, a CR LF pair counting once.
 // Returns the number of line breaks.
@@ -100,7 +102,7 @@ engine::Routine WordsParser::LoadFrequencies() {
       engine::Localization::CurrentLanguageCode(), FREQUENCIES_FILE_NAME, FREQUENCIES_FILE_EXTENSION));
   // The file is read twice, a piece at a time: first to check it and count its words, so that the dictionary
   // is made large enough at once and a bad file adds nothing, then to add the words. Each pass reads ranges
-  // of lines on threads of their own; a range's count tells where its words' text goes.
+  // of lines on several threads; a range's count tells where its words' text goes.
   struct Range {
     std::size_t from = 0;
     std::size_t to = 0;
@@ -112,12 +114,13 @@ engine::Routine WordsParser::LoadFrequencies() {
     std::size_t badLine = 0;
   };
   const std::optional<std::size_t> size = FileLoader::FileSize(url);
-  std::vector<Range> ranges(size ? Words::Chunks::Count(*size, kRangeBytes) : 0);
+  const std::size_t threads = size ? Words::Chunks::Count(*size, kThreadBytes) : 0;
+  std::vector<Range> ranges(threads > 1 ? threads * kRangesPerThread : threads);
   for (std::size_t k = 0; k < ranges.size(); ++k) {
     ranges[k].from = *size * k / ranges.size();
     ranges[k].to = k + 1 == ranges.size() ? SIZE_MAX : *size * (k + 1) / ranges.size();
   }
-  Words::Chunks::Run(ranges.size(), [&](std::size_t k) {
+  Words::Chunks::RunEach(ranges.size(), threads, [&](std::size_t k) {
     Range& range = ranges[k];
     range.read = FileLoader::ReadUnscrambledPieces(
         url, range.from, range.to, kPieceBytes, [&](std::string_view piece) {
@@ -171,7 +174,7 @@ engine::Routine WordsParser::LoadFrequencies() {
     for (std::size_t k = 0; k < ranges.size(); ++k) {
       textAt[k + 1] = textAt[k] + ranges[k].bytes;
     }
-    Words::Chunks::Run(ranges.size(), [&](std::size_t k) {
+    Words::Chunks::RunEach(ranges.size(), threads, [&](std::size_t k) {
       const Range& range = ranges[k];
       std::size_t wordsLeft = range.count;
       std::size_t at = textAt[k];

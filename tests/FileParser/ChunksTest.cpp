@@ -1,8 +1,12 @@
-// Splitting large passes into parts: never more parts than the calling thread may use cores.
+// Splitting large passes into parts: never more parts than the calling thread may use cores, and each item
+// of shared work done once.
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <atomic>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "FileParser/Chunks.h"
 
@@ -28,6 +32,23 @@ TEST(ChunksTest, AThreadHeldToOneCoreWorksInOnePart) {
   EXPECT_EQ(held, 1u);
   EXPECT_EQ(free, static_cast<std::size_t>(CPU_COUNT(&allowed)));
   EXPECT_EQ(Words::Chunks::Count(10, 4), std::min<std::size_t>(2, free));
+}
+
+TEST(ChunksTest, RunEachDoesEveryItemOnceWhateverTheThreads) {
+  for (std::size_t threads : {std::size_t{1}, std::size_t{3}, std::size_t{40}}) {
+    std::vector<std::atomic<int>> done(25);
+    Words::Chunks::RunEach(done.size(), threads, [&](std::size_t item) { ++done[item]; });
+    for (std::size_t item = 0; item < done.size(); ++item) {
+      EXPECT_EQ(done[item].load(), 1) << item << " on " << threads << " threads";
+    }
+  }
+  EXPECT_THROW(Words::Chunks::RunEach(5, 2,
+                                      [](std::size_t item) {
+                                        if (item == 3) {
+                                          throw std::runtime_error("item 3");
+                                        }
+                                      }),
+               std::runtime_error);
 }
 
 }  // namespace
