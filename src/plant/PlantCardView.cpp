@@ -43,11 +43,13 @@ PlantCardView& PlantCardView::Create(engine::GameObject& parent) {
   view._backgroundLockedImage = Panel(card, "BackgroundLocked", kLockedPanel);
   view._backgroundLockedColorImage = Panel(card, "BackgroundLockedColor", pal::kWhite);
 
-  engine::Image& picture = engine::Widgets::CreateImage(card, "Plant", "");
-  picture.rectTransform().Place({0.5F, 0.5F}, {0, 30}, {260, 260});
-  view._plantImage = picture;
+  engine::RectTransform& picture = engine::Widgets::CreateElement(card, "Plant");
+  picture.SetSizeDelta({260, 260});
+  view._plantImage = picture.gameObject().AddComponent<engine::RawImage>();
+  view._plantImage->SetRaycastTarget(false);
   view._plantVideoPlayer = picture.gameObject().AddComponent<engine::VideoPlayer>();
   view._plantVideoPlayer->SetLooping(true);
+  view._plantImage->SetPlayer(view._plantVideoPlayer.Get());
   engine::Image& silhouette = engine::Widgets::CreateImage(card, "PlantLocked", "");
   silhouette.rectTransform().Place({0.5F, 0.5F}, {0, 30}, {220, 220});
   view._plantLockedImage = silhouette;

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
+#include "engine/RawImage.h"
 #include "engine/Text.h"
 #include "engine/VideoPlayer.h"
 #include "plant/PlantTypes.h"
@@ -46,7 +47,7 @@ class PlantCardView : public engine::Component {
   const std::string& PlantId() const { return _plantId; }
 
   engine::VideoPlayer& PlantVideoPlayer() const { return *_plantVideoPlayer; }
-  engine::Image& PlantImage() const { return *_plantImage; }
+  engine::RawImage& PlantImage() const { return *_plantImage; }
   engine::Image& BackgroundImage() const { return *_backgroundImage; }
   engine::Image& BackgroundLockedImage() const { return *_backgroundLockedImage; }
   engine::Image& BackgroundLockedColorImage() const { return *_backgroundLockedColorImage; }
@@ -82,7 +83,7 @@ class PlantCardView : public engine::Component {
   engine::Handle<engine::Image> _backgroundImage;
   engine::Handle<engine::Image> _backgroundLockedImage;
   engine::Handle<engine::Image> _backgroundLockedColorImage;
-  engine::Handle<engine::Image> _plantImage;
+  engine::Handle<engine::RawImage> _plantImage;
   engine::Handle<engine::Image> _plantLockedImage;
   engine::Color _defaultPlantLockedColor;
   engine::Handle<engine::Button> _selectButton;

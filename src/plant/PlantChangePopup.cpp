@@ -59,16 +59,22 @@ void PlantChangePopup::Register() {
     unlockedText.rectTransform().Stretch();
     popup._unlockedContent = unlocked.gameObject();
 
-    engine::Image& background = engine::Widgets::CreateImage(body, "PlantBackground", "");
-    background.rectTransform().Place({0.5F, 0.5F}, {0, 180}, {560, 560});
-    background.SetColor(pal::Rgb(0xFFFFFF, 0.1F));
-    popup._plantBackgroundImage = background;
+    // A faint enlarged copy of the plant behind its card.
+    engine::RectTransform& frame = engine::Widgets::CreateElement(body, "PlantFrame");
+    frame.Place({0.5F, 0.5F}, {0, 180}, {560, 560});
+    engine::RectTransform& background = engine::Widgets::CreateElement(frame.gameObject(), "PlantBackground");
+    background.SetSizeDelta({560, 560});
+    popup._plantBackgroundImage = background.gameObject().AddComponent<engine::RawImage>();
+    popup._plantBackgroundImage->SetColor(pal::Rgb(0xFFFFFF, 0.25F));
     popup._backgroundVideoPlayer = background.gameObject().AddComponent<engine::VideoPlayer>();
     popup._backgroundVideoPlayer->SetLooping(true);
-    engine::Image& card = engine::Widgets::CreateImage(body, "PlantCard", "");
-    card.rectTransform().Place({0.5F, 0.5F}, {0, 180}, {420, 420});
+    popup._plantBackgroundImage->SetPlayer(popup._backgroundVideoPlayer.Get());
+    engine::RectTransform& card = engine::Widgets::CreateElement(body, "PlantCard");
+    card.Place({0.5F, 0.5F}, {0, 180}, {420, 420});
+    auto& cardPicture = card.gameObject().AddComponent<engine::RawImage>();
     popup._cardVideoPlayer = card.gameObject().AddComponent<engine::VideoPlayer>();
     popup._cardVideoPlayer->SetLooping(true);
+    cardPicture.SetPlayer(popup._cardVideoPlayer.Get());
 
     engine::Image& rarity = engine::Widgets::CreatePanel(body, "Rarity", pal::kChip, "pill");
     rarity.rectTransform().Place({0.5F, 0.5F}, {0, -140}, {360, 70});

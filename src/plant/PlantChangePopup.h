@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
+#include "engine/RawImage.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/VideoPlayer.h"
@@ -60,7 +61,7 @@ class PlantChangePopup : public DialogUtil::BasePopup {
   engine::Handle<engine::GameObject> _changeContent;
   engine::Handle<engine::GameObject> _selectedContent;
   engine::Handle<engine::GameObject> _unlockedContent;
-  engine::Handle<engine::Image> _plantBackgroundImage;
+  engine::Handle<engine::RawImage> _plantBackgroundImage;
   engine::Handle<engine::VideoPlayer> _backgroundVideoPlayer;
   engine::Handle<engine::Button> _changeButton;
   engine::Handle<engine::VideoPlayer> _cardVideoPlayer;

@@ -10,6 +10,7 @@
 #include "engine/Process.h"
 #include "engine/Widgets.h"
 #include "game/EndGameDialog.h"
+#include "plant/PlantDailyBoosterPopup.h"
 #include "plant/PlantsDataManager.h"
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Dialogs/ShopDialog.h"
@@ -184,7 +185,7 @@ void PlantOxygenPopup::OpenShop() {
 }
 
 void PlantOxygenPopup::DailyBoosterClick() {
-  Debugging::Console::Log("plant view: PlantDailyBoosterPopup.Show (not built yet)");
+  PlantDailyBoosterPopup::Show();
 }
 
 void PlantOxygenPopup::HideInternal() {

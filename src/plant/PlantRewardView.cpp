@@ -20,10 +20,13 @@ PlantRewardView& PlantRewardView::Create(engine::GameObject& parent) {
   // The placement rows move the picture within this frame.
   engine::RectTransform& frame = engine::Widgets::CreateElement(root.gameObject(), "Frame");
   frame.Place({0.5F, 1}, {0, -170}, {300, 300});
-  view._plantImage = engine::Widgets::CreateImage(frame.gameObject(), "Plant", "");
-  view._plantImage->rectTransform().SetSizeDelta({300, 300});
-  view._videoPlayer = view._plantImage->gameObject().AddComponent<engine::VideoPlayer>();
+  engine::RectTransform& picture = engine::Widgets::CreateElement(frame.gameObject(), "Plant");
+  picture.SetSizeDelta({300, 300});
+  view._plantImage = picture.gameObject().AddComponent<engine::RawImage>();
+  view._plantImage->SetRaycastTarget(false);
+  view._videoPlayer = picture.gameObject().AddComponent<engine::VideoPlayer>();
   view._videoPlayer->SetLooping(true);
+  view._plantImage->SetPlayer(view._videoPlayer.Get());
   view._experienceText = engine::Widgets::CreateText(root.gameObject(), "Experience", "", {.fontSize = 48});
   view._experienceText->rectTransform().Place({0.5F, 0}, {0, 40}, {300, 80});
   return view;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
+#include "engine/RawImage.h"
 #include "engine/Text.h"
 #include "engine/VideoPlayer.h"
 
@@ -20,13 +21,13 @@ class PlantRewardView : public engine::Component {
   void Init(const std::string& plantId, int experience);
 
   const std::string& PlantId() const { return plantId_; }
-  engine::Image& PlantImage() const { return *_plantImage; }
+  engine::RawImage& PlantImage() const { return *_plantImage; }
   engine::VideoPlayer& VideoPlayer() const { return *_videoPlayer; }
   engine::Image& RarityImage() const { return *_rarityImage; }
   engine::Text& ExperienceText() const { return *_experienceText; }
 
  private:
-  engine::Handle<engine::Image> _plantImage;
+  engine::Handle<engine::RawImage> _plantImage;
   engine::Handle<engine::VideoPlayer> _videoPlayer;
   engine::Handle<engine::Image> _rarityImage;
   engine::Handle<engine::Text> _experienceText;

@@ -11,6 +11,7 @@
 #include "engine/Localization.h"
 #include "engine/PopupManager.h"
 #include "engine/Process.h"
+#include "plant/PlantCollectionPopup.h"
 #include "plant/PlantViewNeighbours.h"
 #include "plant/PlantsDataManager.h"
 #include "plant/PlantsOfferManager.h"
@@ -387,12 +388,14 @@ void PlantView::Subscribe() {
       parts_.plantProgressSliderView->OnAnimationCompleted().Subscribe([this] { OnSliderFinished(); }));
   s.push_back(parts_.plantUpgradeView->OnUpgradeClicked().Subscribe([this] { UpgradePlant(); }));
   s.push_back(engine::PopupManager::OnPopupAction().Subscribe([this] { WatchLastShownPopup(); }));
+  s.push_back(PlantCollectionPopup::OnPopupHided().Subscribe([this] { parts_.canvasGroupFade->Fade(true); }));
 }
 
 void PlantView::Unsubscribe() {
   subscriptions_.clear();
   offerPurchasedListening_.Unsubscribe();
   watchedPopupListening_.Unsubscribe();
+  changePopupHidedListening_.Unsubscribe();
 }
 
 PlantInteractWaitingView& PlantView::WaitingViewFor(int level) const {

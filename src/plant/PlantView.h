@@ -167,6 +167,7 @@ class PlantView : public engine::Component {
   engine::Subscription preparedListening_;
   engine::Subscription watchedPopupListening_;
   engine::Subscription offerPurchasedListening_;
+  engine::Subscription changePopupHidedListening_;
   std::uint64_t battlePassGeneration_ = 0;
 };
 

@@ -1,11 +1,16 @@
 // The plant screen's control handlers, its change-plant popups after purchases and its automatic offer.
-#include "core/Console.h"
 #include "core/Syncer.h"
 #include "engine/Popup.h"
 #include "engine/PopupManager.h"
 #include "game/CalendarDialog.h"
 #include "game/GameDialog.h"
+#include "plant/PlantBagPopup.h"
+#include "plant/PlantChangePopup.h"
 #include "plant/PlantCollectionLockedPopup.h"
+#include "plant/PlantCollectionPopup.h"
+#include "plant/PlantCollectionUnlockedPopup.h"
+#include "plant/PlantDailyBoosterPopup.h"
+#include "plant/PlantOfferPopup.h"
 #include "plant/PlantView.h"
 #include "plant/PlantsDataManager.h"
 #include "plant/PlantsOfferManager.h"
@@ -17,14 +22,6 @@
 #include "shell/pack/PacksDataManager.h"
 
 namespace plant {
-namespace {
-
-// The collection, bag, booster, offer and change-plant popups come with their own screens.
-void NotBuilt(const std::string& call) {
-  Debugging::Console::Log("plant view: " + call + " (not built yet)");
-}
-
-}  // namespace
 
 void PlantView::SettingsClick() {
   SettingsDialog::Show();
@@ -46,15 +43,15 @@ void PlantView::CalendarClick() {
 }
 
 void PlantView::BagClick() {
-  NotBuilt("PlantBagPopup.Show");
+  PlantBagPopup::Show();
 }
 
 void PlantView::OfferClick() {
-  NotBuilt("PlantOfferPopup.Show (asked)");
+  PlantOfferPopup::Show(false);
 }
 
 void PlantView::DailyBoosterClick() {
-  NotBuilt("PlantDailyBoosterPopup.Show");
+  PlantDailyBoosterPopup::Show();
 }
 
 void PlantView::CollectionClick() {
@@ -67,16 +64,16 @@ void PlantView::CollectionClick() {
     PlantCollectionLockedPopup::Show();
     return;
   }
-  NotBuilt("PlantCollectionPopup.Show");
+  PlantCollectionPopup::Show();
   parts_.canvasGroupFade->Fade(false);
   if (DataManager::NeedShowPlantCollectionUnlockedPopup()) {
-    NotBuilt("PlantCollectionUnlockedPopup.Show");
+    PlantCollectionUnlockedPopup::Show();
     DataManager::SetNeedShowPlantCollectionUnlockedPopup(false);
   }
 }
 
 void PlantView::CloseClick() {
-  NotBuilt("PlantCollectionPopup.Show");
+  PlantCollectionPopup::Show();
   Unsubscribe();
 }
 
@@ -116,6 +113,7 @@ void PlantView::WatchLastShownPopup() {
 }
 
 void PlantView::ShowChangePlantPopupAfterPurchaseIfNeed() {
+  changePopupHidedListening_.Unsubscribe();
   PlantsOfferManager& offers = PlantsOfferManager::Instance();
   if (!offers.IsInitialized() || _changePopupQueue.empty()) {
     return;
@@ -125,9 +123,11 @@ void PlantView::ShowChangePlantPopupAfterPurchaseIfNeed() {
   const std::string plantId = PlantsConfigManager::Instance()->GetPlantOfferConfig(offerId).PlantId();
   PlantsDataManager& data = PlantsDataManager::Instance();
   if (data.IsPlantVideoClipAssetLoaded(plantId, data.GetPlant(plantId).Level, PlantGraphicType::Idle)) {
-    NotBuilt("PlantChangePopup.Show " + plantId +
-             (offers.GetPlantOfferLastPurchaseSelectData().PlantWasUnlocked ? "" : " (unlocked)"));
+    PlantChangePopup::Show(plantId, !offers.GetPlantOfferLastPurchaseSelectData().PlantWasUnlocked);
   }
+  // Closing this change popup brings the next queued one.
+  changePopupHidedListening_ =
+      PlantChangePopup::OnPopupHided().Subscribe([this] { ShowChangePlantPopupAfterPurchaseIfNeed(); });
   offers.SetPlantOfferPurchaseShowed(offerId);
 }
 
@@ -140,7 +140,7 @@ bool PlantView::ShowPlantOfferPopupAutoIfNeed() {
       offers.IsPlantOffersUnlockedAll()) {
     return false;
   }
-  NotBuilt("PlantOfferPopup.Show (automatic)");
+  PlantOfferPopup::Show(true);
   PlantsDataManager::Instance().SetPlantOfferAutoShowTime(Syncer::ServerNow());
   return true;
 }

@@ -17,17 +17,7 @@ namespace planttest {
 class PlantPopupsFixture : public PlantsConfigFixture {
  protected:
   PlantPopupsFixture() {
-    std::string scales = "id,position,pivot,scale\n";
-    for (const char* plant : {"plant_7", "plant_1", "plant_2"}) {
-      for (int level = 1; level <= 3; ++level) {
-        for (const char* view : {"PlantBagPopup", "PlantBagRewardPopup", "PlantCollectionPopup",
-                                 "PlantInteractedChangePopup", "PlantChangePopup", "PlantRewardView"}) {
-          scales += std::string(plant) + "-" + std::to_string(level) + "-" + view +
-                    ",\"0.0,10.5\",\"0.5,0.5\",\"0.8,0.8\"\n";
-        }
-      }
-    }
-    WriteTable("Plants/PlantVideoScalesConfig", scales);
+    WriteTable("Plants/PlantVideoScalesConfig", VideoScaleRows({"plant_7", "plant_1", "plant_2"}, 3));
     folder_.Write("resources/Localization/terms.csv",
                   "Term,ru,en\n"
                   "Plants/plant_time,{0} мин,{0} min\n"

@@ -14,6 +14,7 @@
 #include "engine/PopupManager.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
+#include "plant/PlantChangePopup.h"
 #include "plant/PlantOxygenPopup.h"
 #include "plant/PlantView.h"
 #include "plant/PlantViewNeighbours.h"
@@ -56,6 +57,8 @@ class PlantViewTest : public planttest::PlantsConfigFixture {
   PlantViewTest() {
     WriteClips({"plant_7", "plant_1", "plant_2"}, 3);
     WriteTable("Plants/PlantLayoutsConfig", LayoutRows());
+    WriteTable("Plants/PlantVideoScalesConfig",
+               planttest::VideoScaleRows({"plant_7", "plant_1", "plant_2"}, 3));
     folder_.Write("resources/Localization/terms.csv",
                   "Term,ru,en,de,id,pt-BR\n"
                   "Plants/plant_complete_interact_free_button,F{0}f,Free{0}skip,F{0}f,F{0}f,F{0}f\n"
@@ -349,9 +352,20 @@ TEST_F(PlantViewTest, InitTwiceListensOnceAndPurchasesQueueTheirChangePopupsInTu
   scenario_->RunFor(1);
   EXPECT_EQ(View().ChangePopupQueue(), (std::deque<std::string>{"offer_2"}));
   EXPECT_TRUE(offers.GetOffer("offer_1").IsPurchaseShowed);
-  View().ShowChangePlantPopupAfterPurchaseIfNeed();
+  ASSERT_NE(PlantChangePopup::Instance(), nullptr);
+  EXPECT_EQ(PlantChangePopup::Instance()->PlantId(), "plant_1");
+  EXPECT_TRUE(PlantChangePopup::Instance()->UnlockedContent().ActiveSelf()) << "bought locked";
+
+  // Closing the first change popup brings the second, and no third.
+  PlantChangePopup::Instance()->CloseClick();
+  scenario_->RunFor(1);
   EXPECT_TRUE(View().ChangePopupQueue().empty());
   EXPECT_TRUE(offers.GetOffer("offer_2").IsPurchaseShowed);
+  ASSERT_NE(PlantChangePopup::Instance(), nullptr);
+  EXPECT_EQ(PlantChangePopup::Instance()->PlantId(), "plant_2");
+  PlantChangePopup::Instance()->CloseClick();
+  scenario_->RunFor(1);
+  EXPECT_EQ(engine::PopupManager::VisiblePopupsCount(), 0);
 }
 
 class PlantOxygenPopupTest : public PlantViewTest {

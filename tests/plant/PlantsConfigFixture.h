@@ -47,6 +47,21 @@ inline std::string VideoRows(const std::vector<std::string>& plants, int levels)
   return videos;
 }
 
+// The video placement rows of the plants at levels 1 to `levels` for every view that shows a plant.
+inline std::string VideoScaleRows(const std::vector<std::string>& plants, int levels) {
+  std::string scales = "id,position,pivot,scale\n";
+  for (const std::string& plant : plants) {
+    for (int level = 1; level <= levels; ++level) {
+      for (const char* view : {"PlantBagPopup", "PlantBagRewardPopup", "PlantCollectionPopup",
+                               "PlantInteractedChangePopup", "PlantChangePopup", "PlantRewardView"}) {
+        scales +=
+            plant + "-" + std::to_string(level) + "-" + view + ",\"0.0,10.5\",\"0.5,0.5\",\"0.8,0.8\"\n";
+      }
+    }
+  }
+  return scales;
+}
+
 inline std::map<std::string, std::string> FixtureTables() {
   std::string levels = "id,exp,oxygen,kvx,kvxc\n";
   for (const char* plant : {"plant_7", "plant_1", "plant_2"}) {
