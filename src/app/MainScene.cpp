@@ -135,11 +135,11 @@ void MainScene::Build() {
   safeArea.SetConsiderAdBannerOnlyWhenVisible(true);
   StaticBackground::Build(canvas.gameObject());
   MainDialog& menu = MainScreen::Build(canvas.gameObject());
-  BuildPlantView(menu);
   DailyGameView& daily = DailyGameView::Build(menu.gameObject());
   engine::RectTransform::Of(daily.gameObject())
       .Place({0.5F, 0}, {0, MainScreen::kDailyCardBottom},
              {1000, MainScreen::kDailyCardTop - MainScreen::kDailyCardBottom - 10});
+  BuildPlantView(menu);
   engine::GameObject& game = GameScreen::Build(canvas.gameObject()).gameObject();
   game.AddComponent<BannerRoom>();
   GameScreen::PlaceInHintRow(engine::RectTransform::Of(RewardView::Build(game).gameObject()), 2);

@@ -42,8 +42,10 @@ PlantView* PlantView::Instance() {
   return Statics().instance.Get();
 }
 
-void PlantView::Awake() {
-  Statics().instance = this;
+// Built inside the menu's plant slot, which stays inactive until plant mode: the screen is known from its
+// build on, not from its first activation.
+void PlantView::Publish(PlantView& view) {
+  Statics().instance = &view;
 }
 
 void PlantView::OnDestroy() {

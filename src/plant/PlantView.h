@@ -117,11 +117,11 @@ class PlantView : public engine::Component {
   const Parts& Objects() const { return parts_; }
 
  protected:
-  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  static void Publish(PlantView& view);
   void FullRebuild();
   void StartVideo();
   void OnAllAssetsLoaded(bool success);

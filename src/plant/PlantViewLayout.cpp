@@ -153,7 +153,7 @@ PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify
   engine::Button& complete =
       Widgets::CreateButton(panel.gameObject(), "Complete", "",
                             {.color = pal::kYellow, .label = {.fontSize = 44, .color = pal::kLetterOnColor}});
-  engine::RectTransform::Of(complete.gameObject()).Place({0.5F, 0}, {0, 16}, {520, 104});
+  engine::RectTransform::Of(complete.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
   complete.gameObject().AddComponent<ImageScaleColor>();
   parts.completeInteractButton = &complete.gameObject();
   parts.completeInteractAnimationButton = &complete;
@@ -162,7 +162,7 @@ PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify
 
   engine::Button& video = Widgets::CreateButton(panel.gameObject(), "RewardedVideo", "",
                                                 {.color = pal::kViolet, .label = {.fontSize = 40}});
-  engine::RectTransform::Of(video.gameObject()).Place({0.5F, 0}, {0, 16}, {520, 104});
+  engine::RectTransform::Of(video.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
   parts.rewardedCompleteInteractText = &ButtonLabel(video);
   parts.rewardedCompleteInteractText->rectTransform().Stretch(20, 40, 20, 0);
   parts.rewardedVideoTimeText = &Label(video.gameObject(), "Time", "", 30);
@@ -329,16 +329,16 @@ PlantSingleClickTutorial& BuildTutorial(engine::GameObject& root, TutorialLayout
   copies.Stretch();
   engine::Image& bubble = Widgets::CreatePanel(overlay.gameObject(), "Message", pal::kTile);
   bubble.SetRaycastTarget(false);
-  bubble.rectTransform().Place({0.5F, 0}, {0, layout.messageY}, {900, 200});
+  bubble.rectTransform().Place({0.5F, 0}, {0, layout.messageY}, {900, 240});
   engine::Text& message = Label(bubble.gameObject(), "Text", layout.messageTerm, 46);
   message.SetColor(pal::kLetter);
-  message.rectTransform().Stretch(30, 50, 30, 20);
+  message.rectTransform().Stretch(30, 70, 30, 20);
   auto& reveal = message.gameObject().AddComponent<engine::TextReveal>();
   reveal.SetLabel(&message);
   message.gameObject().SetActive(false);
   engine::Text& next = Label(bubble.gameObject(), "Continue", "Plants/plant_tutorial_continue", 30);
   next.SetColor(pal::kLetter);
-  next.rectTransform().Place({0.5F, 0}, {0, 30}, {800, 40});
+  next.rectTransform().Place({0.5F, 0}, {0, 20}, {800, 40});
   next.gameObject().SetActive(false);
   engine::Image& tap = Widgets::CreatePanel(overlay.gameObject(), "Tap", {1, 1, 1, 0}, "");
   tap.rectTransform().Stretch();
@@ -370,7 +370,9 @@ engine::GameObject& CopyStart(engine::GameObject& parent) {
 
 engine::GameObject& CopyWaiting(engine::GameObject& parent) {
   PlantInteractWaitingView& copy = BuildWaitingView(parent, false);
-  copy.Init(PlantsDataManager::Instance().GetPlantSelectData().Id, true, false, false);
+  const std::string plantId = PlantsDataManager::Instance().GetPlantSelectData().Id;
+  copy.Init(plantId, true, false, false);
+  copy.InitTimerUI(plantId);
   return copy.gameObject();
 }
 
@@ -385,9 +387,10 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   parts.canvasGroupFade->SetGroup(&group);
   parts.gameText = gameText;
   auto& view = root.gameObject().AddComponent<PlantView>();
+  Publish(view);
 
   engine::Image& oxygenPill = Widgets::CreatePanel(root.gameObject(), "Oxygens", pal::kCounter, "pill");
-  oxygenPill.rectTransform().Place({0, 1}, {40, -505}, {260, 90});
+  oxygenPill.rectTransform().Place({0, 1}, {20, -600}, {260, 90});
   engine::Image& oxygenIcon = Widgets::CreateImage(oxygenPill.gameObject(), "Oxygen", "oxygen");
   oxygenIcon.rectTransform().Place({0, 0.5F}, {50, 0}, {72, 72});
   engine::Text& oxygenAmount =
@@ -396,9 +399,9 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   oxygenPill.gameObject().AddComponent<Oxygens>().Setup(&oxygenAmount, &oxygenIcon.rectTransform(), false);
 
   engine::RectTransform& area = Widgets::CreateElement(root.gameObject(), "PlantArea");
-  area.Stretch(0, 560, 0, 500);
+  area.Stretch(0, 560, 0, 590);
   engine::RectTransform& video = Widgets::CreateElement(area.gameObject(), "Video");
-  video.SetAnchors({0.22F, 0.45F}, {0.78F, 1});
+  video.SetAnchors({0.22F, 0.47F}, {0.78F, 1});
   video.SetSizeDelta({0, 0});
   auto& picture = video.gameObject().AddComponent<engine::RawImage>();
   picture.SetRaycastTarget(false);
@@ -417,8 +420,8 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   parts.connectionRequiredView = &offline.gameObject();
 
   parts.plantInteractStartRect = &PanelRect(area.gameObject(), "PlantInteractStartRect", 0.29F, 0.43F);
-  parts.plantInteractWaitingRect = &PanelRect(area.gameObject(), "PlantInteractWaitingRect", 0.03F, 0.45F);
-  parts.plantInteractRewardRect = &PanelRect(area.gameObject(), "PlantInteractRewardRect", 0.05F, 0.45F);
+  parts.plantInteractWaitingRect = &PanelRect(area.gameObject(), "PlantInteractWaitingRect", 0.0F, 0.47F);
+  parts.plantInteractRewardRect = &PanelRect(area.gameObject(), "PlantInteractRewardRect", 0.02F, 0.47F);
   parts.plantProgressSliderRect = &PanelRect(area.gameObject(), "PlantProgressSliderRect", 0.30F, 0.42F);
   parts.plantUpgradeRect = &PanelRect(area.gameObject(), "PlantUpgradeRect", 0.29F, 0.43F);
   parts.plantInteractStartView = &BuildStartView(parts.plantInteractStartRect->gameObject());
@@ -432,10 +435,10 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   parts.plantInteractWaitingWidgetView = &BuildWidget(area.gameObject());
 
   engine::RectTransform& left = Widgets::CreateElement(area.gameObject(), "LeftContent");
-  left.Place({0, 1}, {20, -20}, {190, 240});
+  left.Place({0, 1}, {20, -110}, {190, 240});
   parts.leftContent = &left.gameObject();
   engine::Image& bee = Widgets::CreateImage(area.gameObject(), "BeeRaceContent", "mode_bee");
-  bee.rectTransform().Place({0, 1}, {55, -280}, {120, 120});
+  bee.rectTransform().Place({0, 1}, {55, -360}, {120, 120});
   parts.beeRaceContent = &bee.gameObject();
 
   engine::Image& collection = SideButton(area.gameObject(), "Collection", {0, 0}, {20, 10}, {190, 200});

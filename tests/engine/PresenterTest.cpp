@@ -95,12 +95,14 @@ TEST(PresenterTest, DrawsColoursSpritesAndTextWhereTheElementsAre) {
 TEST(PresenterTest, ARawImageShowsTheFrameItsVideoPlayerIsAtWhenPresented) {
   InterfaceFixture ui;
   auto presenter = Offscreen();
-  // A red square whose colour turns blue over a second, filling its 8 × 8 frame.
+  // A frame of two halves, one red and one green, whose other half turns from blue to white over a second.
   auto clip = VideoClip::FromJson(nlohmann::json::parse(
-      R"({"length":1,"width":8,"height":8,"layers":[{"name":"box","shape":"roundedRect","size":[8,8],)"
-      R"("radius":0,"keys":[{"time":0,"position":[4,4],"scale":[1,1],"rotation":0,"colour":"#FF0000",)"
-      R"("alpha":1,"ease":"linear"},{"time":1,"position":[4,4],"scale":[1,1],"rotation":0,)"
-      R"("colour":"#0000FF","alpha":1,"ease":"linear"}]}]})"));
+      R"({"length":1,"width":8,"height":8,"layers":[)"
+      R"({"name":"back","shape":"roundedRect","size":[8,8],"radius":0,"keys":[)"
+      R"({"time":0,"position":[4,4],"scale":[1,1],"rotation":0,"colour":"#0000FF","alpha":1,"ease":"linear"},)"
+      R"({"time":1,"position":[4,4],"scale":[1,1],"rotation":0,"colour":"#FFFFFF","alpha":1,"ease":"linear"}]},)"
+      R"({"name":"half","shape":"roundedRect","size":[8,4],"radius":0,"keys":[)"
+      R"({"time":0,"position":[4,2],"scale":[1,1],"rotation":0,"colour":"#FF0000","alpha":1,"ease":"linear"}]}]})"));
   ASSERT_NE(clip, nullptr);
   VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
   player.SetClip(clip);
@@ -111,20 +113,24 @@ TEST(PresenterTest, ARawImageShowsTheFrameItsVideoPlayerIsAtWhenPresented) {
   rect.SetPosition({540, 960});
   RawImage& picture = screen.AddComponent<RawImage>();
   picture.SetPlayer(&player);
+  const std::shared_ptr<const Texture2D> frame = picture.CurrentPicture();
+  ASSERT_NE(frame, nullptr);
+  const auto rgb = [](Color32 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; };
 
-  ASSERT_NE(picture.CurrentPicture(), nullptr);
-  EXPECT_EQ(picture.CurrentPicture()->GetPixel(4, 4), (Color32{255, 0, 0, 255}));
   ui.scenario.Step();
   {
     const Picture shown(*presenter);
     ASSERT_TRUE(shown.Saved());
-    EXPECT_EQ(shown.At({540, 960}), 0xFF0000U);
-    EXPECT_EQ(shown.At({540, 660}), 0x000000U) << "kept square: 400 × 400 in the middle of its 400 × 800";
+    EXPECT_EQ(shown.At({540, 1100}), rgb(frame->GetPixel(4, 7))) << "the frame's top row at the top";
+    EXPECT_EQ(shown.At({540, 820}), rgb(frame->GetPixel(4, 0)));
+    EXPECT_NE(shown.At({540, 1100}), shown.At({540, 820}));
+    EXPECT_EQ(shown.At({540, 700}), 0x000000U) << "kept square: 400 × 400 in the middle of its 400 × 800";
   }
   player.SetTime(1);
   ui.scenario.Step();
   const Picture later(*presenter);
-  EXPECT_EQ(later.At({540, 960}), 0x0000FFU);
+  EXPECT_TRUE(later.At({540, 1100}) == 0xFFFFFFU || later.At({540, 820}) == 0xFFFFFFU)
+      << "the frame presented is the player's current one";
 }
 
 TEST(PresenterTest, ShapesAreSmoothAtTheSizeTheyAreDrawn) {

@@ -39,8 +39,8 @@ LAYOUT_RECTS = ("PlantInteractStartRect", "PlantInteractWaitingRect", "PlantInte
                 "PlantProgressSliderRect", "PlantUpgradeRect")
 PASS_REWARD_ITEMS = ("Coin", "Letter", "Word", "Oxygen", "Rocket", "SpecifiedLetter")
 # Bottom and top of each panel rectangle at level 1, before the drops.
-PANEL_SPANS = {"PlantInteractStartRect": (0.29, 0.43), "PlantInteractWaitingRect": (0.03, 0.45),
-               "PlantInteractRewardRect": (0.05, 0.45), "PlantProgressSliderRect": (0.30, 0.42),
+PANEL_SPANS = {"PlantInteractStartRect": (0.29, 0.43), "PlantInteractWaitingRect": (0.0, 0.47),
+               "PlantInteractRewardRect": (0.02, 0.47), "PlantProgressSliderRect": (0.30, 0.42),
                "PlantUpgradeRect": (0.29, 0.43)}
 
 # id, rarity, leaf colour, flower colour (or None), names in ru, en, de, id, pt-BR.

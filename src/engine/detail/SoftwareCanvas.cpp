@@ -478,10 +478,17 @@ void SoftwareCanvas::DrawPicture(const DrawList& list, const engine::detail::Dra
                                  const SDL_Rect* target, float scale) {
   const Texture2D& picture = *list.pictures[command.picture];
   SDL_Surface* pixels =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(picture.GetPixels32().data()), picture.Width(),
-                                         picture.Height(), 32, picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
   if (pixels == nullptr) {
     return;
+  }
+  // A texture keeps its rows from the bottom up, a surface from the top down.
+  const auto rowBytes = static_cast<std::size_t>(picture.Width()) * sizeof(Color32);
+  for (int row = 0; row < picture.Height(); ++row) {
+    std::memcpy(
+        static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch,
+        &picture.GetPixels32()[static_cast<std::size_t>(picture.Height() - 1 - row) * picture.Width()],
+        rowBytes);
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   SDL_FreeSurface(pixels);
