@@ -13,6 +13,7 @@
 #include "engine/Process.h"
 #include "engine/Widgets.h"
 #include "shell/Dialogs/PopupLayout.h"
+#include "shell/Purchases.h"
 
 namespace {
 
@@ -123,6 +124,15 @@ void BattlePassPremiumPopup::Init(std::string_view battlePassId) {
 }
 
 void BattlePassPremiumPopup::UnlockClick() {
-  BattlePassManager& passes = BattlePassManager::Instance();
-  passes.ProcessPremiumPurchase(passes.GetBattlePassOpenedId(_battlePassId));
+  const std::string passId = BattlePassManager::Instance().GetBattlePassOpenedId(_battlePassId);
+  std::string product = RCManager::GetString(RCManagerKeys::BATTLE_PASS_PREMIUM_PRODUCT_ID);
+  if (product.empty()) {
+    product = kProductId;
+  }
+  // The answer may come after the popup closed; a bought track is unlocked all the same.
+  Purchases::Current().Buy(product, [passId](Purchases::Result result) {
+    if (result == Purchases::Result::Purchased) {
+      BattlePassManager::Instance().ProcessPremiumPurchase(passId);
+    }
+  });
 }

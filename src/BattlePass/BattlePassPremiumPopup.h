@@ -16,6 +16,8 @@ class BattlePassPremiumPopup : public DialogUtil::BasePopup {
   static constexpr std::string_view kName = "BattlePassPremiumPopup";
   static constexpr std::string_view kGetTerm = "BattlePass/battle_pass_popup_premium_reward_message_get";
   static constexpr std::string_view kAttentionTerm = "BattlePass/battle_pass_popup_premium_attention_message";
+  // The store's product of the premium track when the remote names none.
+  static constexpr std::string_view kProductId = "battle_pass_premium";
 
   // Registers the popup's template; once per run.
   static void Register();
@@ -26,7 +28,8 @@ class BattlePassPremiumPopup : public DialogUtil::BasePopup {
 
   std::string Name() const override { return std::string(kName); }
   void CloseClick() { HideInternal(); }
-  // Unlocks the premium track of the pass whose popup was opened last.
+  // Buys the premium track through the store and unlocks it, once bought, for the pass whose popup was
+  // opened last.
   void UnlockClick();
 
   const engine::Text& GetText() const { return *_getText; }

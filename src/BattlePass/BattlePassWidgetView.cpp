@@ -24,32 +24,41 @@ void DestroyChildren(engine::GameObject& slot) {
 
 }  // namespace
 
-BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot) {
+BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape shape) {
   if (auto* widget = slot.GetComponent<BattlePassWidgetView>()) {
     return *widget;
   }
+  const bool bar = shape == Shape::Bar;
   auto& widget = slot.AddComponent<BattlePassWidgetView>();
   engine::RectTransform& body = engine::Widgets::CreateElement(slot, "Battle pass widget");
   body.Stretch();
   // The whole tile opens the pass.
-  body.gameObject().AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
+  body.gameObject().AddComponent<engine::Image>().SetColor(bar ? engine::Color{1, 1, 1, 0} : pal::kChip);
   body.gameObject().AddComponent<engine::Button>().OnClick().Subscribe(widget,
                                                                        [&widget] { widget.OpenClick(); });
 
+  // The icon sits at the bar's left end, or atop the tile; a new pass's icon is larger.
+  const engine::Vector2 anchor = bar ? engine::Vector2{0, 0.5F} : engine::Vector2{0.5F, 1};
   engine::RectTransform& icon = engine::Widgets::CreateElement(body.gameObject(), "Icon");
-  icon.Place({0, 0.5F}, {0, 0}, {100, 100});
+  icon.Place(anchor, bar ? engine::Vector2{0, 0} : engine::Vector2{0, -8},
+             bar ? engine::Vector2{100, 100} : engine::Vector2{76, 76});
   widget._iconTransform = &icon.gameObject();
-  // A new pass's icon sits larger, over the message that announces it.
   engine::RectTransform& iconNew = engine::Widgets::CreateElement(body.gameObject(), "Icon new");
-  iconNew.Place({0, 0.5F}, {-10, 0}, {120, 120});
+  iconNew.Place(anchor, bar ? engine::Vector2{-10, 0} : engine::Vector2{0, -4},
+                bar ? engine::Vector2{120, 120} : engine::Vector2{86, 86});
   widget._iconIsNewTransform = &iconNew.gameObject();
   engine::Image& mark = engine::Widgets::CreateImage(body.gameObject(), "Mark", "circle", pal::kRed);
-  mark.rectTransform().Place({0, 1}, {76, 14}, {34, 34});
+  mark.rectTransform().Place(bar ? engine::Vector2{0, 1} : engine::Vector2{1, 1},
+                             bar ? engine::Vector2{76, 14} : engine::Vector2{-10, -6}, {34, 34});
   mark.SetRaycastTarget(false);
   widget._markImage = &mark;
 
   engine::Slider& progress = engine::Widgets::CreateSlider(body.gameObject(), "Progress", 0, 1, 0);
-  progress.rectTransform().Place({0, 0.5F}, {130, 12}, {360, 36});
+  if (bar) {
+    progress.rectTransform().Place({0, 0.5F}, {130, 12}, {360, 36});
+  } else {
+    progress.rectTransform().Place({0.5F, 0}, {0, 40}, {150, 20});
+  }
   progress.SetInteractable(false);
   // A bar only: no handle, and taps on it open the pass like the rest of the tile.
   for (engine::GameObject* child : progress.gameObject().Children()) {
@@ -61,12 +70,25 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot) {
   widget._progressSlider = &progress;
   engine::Text& message = engine::Widgets::CreateText(
       body.gameObject(), "Message", engine::Localization::Translate(kNewTerm),
-      {.fontSize = 40, .color = pal::kYellow, .alignment = engine::TextAnchor::MiddleLeft});
-  message.rectTransform().Place({0, 0.5F}, {130, 0}, {560, 80});
+      {.fontSize = bar ? 40.0F : 26.0F,
+       .color = pal::kYellow,
+       .alignment = bar ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter});
+  if (bar) {
+    message.rectTransform().Place({0, 0.5F}, {130, 0}, {560, 80});
+  } else {
+    message.rectTransform().Place({0.5F, 0}, {0, 6}, {180, 50});
+  }
   widget._messageText = &message;
   engine::Text& timerLabel = engine::Widgets::CreateText(
-      body.gameObject(), "Timer", "", {.fontSize = 32, .alignment = engine::TextAnchor::MiddleRight});
-  timerLabel.rectTransform().Place({1, 0.5F}, {-16, 12}, {200, 50});
+      body.gameObject(), "Timer", "",
+      {.fontSize = bar ? 32.0F : 24.0F,
+       .alignment = bar ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter,
+       .wrap = false});
+  if (bar) {
+    timerLabel.rectTransform().Place({1, 0.5F}, {-16, 12}, {200, 50});
+  } else {
+    timerLabel.rectTransform().Place({0.5F, 0}, {0, 6}, {180, 32});
+  }
   auto& timer = timerLabel.gameObject().AddComponent<TimerText>();
   timer.SetTimerLabel(&timerLabel);
   widget._timerText = &timer;

@@ -17,8 +17,11 @@ class BattlePassWidgetView : public engine::Component {
  public:
   static constexpr std::string_view kNewTerm = "battle_pass_new";
 
+  // A long bar (the end-of-level popup's) or a small tile (the plant screen's side column).
+  enum class Shape { Bar, Tile };
+
   // The widget of `slot` (an element the host places and sizes), laid out on first use.
-  static BattlePassWidgetView& Of(engine::GameObject& slot);
+  static BattlePassWidgetView& Of(engine::GameObject& slot, Shape shape = Shape::Bar);
 
   // Draws the pass and follows its reset; a pass the tables or the art lack hides the widget (logged).
   void Init(std::string_view battlePassId);

@@ -30,6 +30,8 @@
 #include "DailyMeta/GiftButton.h"
 #include "DailyMeta/ShopDailyBundle.h"
 #include "FileParser/WordsParser.h"
+#include "PiggyBank/PiggyBankButton.h"
+#include "PiggyBank/PiggyBankPopup.h"
 #include "TournamentMeta/FinishTournamentPopup.h"
 #include "TournamentMeta/TournamentButton.h"
 #include "TournamentMeta/TournamentInfoPopup.h"
@@ -47,6 +49,8 @@
 #include "debug/DebugPanelAccessController.h"
 #include "debug/DebugWindows/SDKDebugMenuPagesManager.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/LayoutElement.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
@@ -147,9 +151,9 @@ engine::GameObject& BadgeHolder(engine::GameObject& face, std::string name) {
 }
 
 // The first-start tutorial and the daily card live with the game screen, the plant view with the plant
-// collection; the bee race and the tournament answer from their engines and show their own popups; the gift
-// and the shop's stickers are the meta features'; the rest of the menu's features keep their stand-ins, which
-// log each show.
+// collection; the bee race and the tournament answer from their engines and show their own popups; the piggy
+// bank, the gift and the shop's stickers are the meta features'; the rest of the menu's features keep their
+// stand-ins, which log each show.
 class MenuFeatures final : public InertMainMenuFeatures {
  public:
   bool HasPlantView() override { return plant::PlantView::Instance() != nullptr; }
@@ -236,6 +240,8 @@ class MenuFeatures final : public InertMainMenuFeatures {
   void ShowTournamentInfoPopup(bool automatic) override { TournamentInfoPopup::Show(automatic); }
   void ShowTournamentLeaderboard() override { TournamentLeaderboard::Show(); }
 
+  void ShowPiggyBankPopup(bool automatic) override { PiggyBankPopup::Show(automatic); }
+  void BuildPiggyBankButton(engine::GameObject& slot) override { PiggyBankButton::Build(slot); }
   void BuildGiftButton(engine::GameObject& slot) override { GiftButton::Build(slot); }
   void BuildDailyBundleView(engine::GameObject& shopButton) override { DailyBundleView::Build(shopButton); }
 
@@ -402,8 +408,8 @@ class ProgramAnalyticsSources final : public ShellAnalyticsSources {
   }
 };
 
-// The plant screen reads the race, the tournament and the battle passes from their engines; the battle-pass
-// widget and the tournament button keep their stand-ins until their screens exist.
+// The plant screen reads the race, the tournament and the battle passes from their engines and shows the
+// passes' widgets; the tournament button keeps its stand-in until its screen exists.
 class PlantScreenEvents final : public plant::InertPlantViewNeighbours {
  public:
   bool CheckRacePossibility() override { return BeeMetaManager::CheckRacePossibility(); }
@@ -426,6 +432,20 @@ class PlantScreenEvents final : public plant::InertPlantViewNeighbours {
           listening->Unsubscribe();
           onLoaded(success);
         });
+  }
+  // The side column stacks one tile per pass from its top.
+  engine::GameObject& CreateBattlePassWidget(engine::GameObject& parent,
+                                             const std::string& battlePassId) override {
+    if (parent.GetComponent<engine::VerticalLayoutGroup>() == nullptr) {
+      auto& column = parent.AddComponent<engine::VerticalLayoutGroup>();
+      column.SetSpacing(10);
+      column.SetChildForceExpandWidth(true);
+    }
+    engine::GameObject& slot =
+        engine::Widgets::CreateElement(parent, "BattlePassWidgetView " + battlePassId).gameObject();
+    slot.AddComponent<engine::LayoutElement>().SetPreferred(190, 115);
+    BattlePassWidgetView::Of(slot, BattlePassWidgetView::Shape::Tile).Init(battlePassId);
+    return slot;
   }
 };
 

@@ -2,6 +2,8 @@
 // and its end with the pass, the close and back ways out of the pass popup, and the premium unlock.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,21 @@
 #include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
+#include "shell/Purchases.h"
 
 namespace battlepasstest {
 namespace {
+
+// The store answers each buy as scripted, at once.
+class ScriptedPurchases : public Purchases {
+ public:
+  void Buy(std::string_view productId, std::function<void(Result)> done) override {
+    bought.emplace_back(productId);
+    done(answer);
+  }
+  Result answer = Result::Purchased;
+  std::vector<std::string> bought;
+};
 
 // The spring pass with five rewards (four rows and the final one), its colours and every reward icon.
 class BattlePassScreensTest : public BattlePassFixture {
@@ -36,10 +50,12 @@ class BattlePassScreensTest : public BattlePassFixture {
                    "Rocket,RewardIcon_Coin\nOxygen,RewardIcon_Oxygen\nSpecifiedLetter,RewardIcon_Coin\n");
     Start(lang::DateTime(2026, 4, 10, 12, 0, 0));
   }
+  ~BattlePassScreensTest() override { Purchases::Use(nullptr); }
 
   // A run at `now` whose passes are loaded with their art.
   void Start(lang::DateTime now) {
     At(now);
+    Purchases::Use(store_);
     Manager().Init();
     ASSERT_TRUE(Run().RunUntil([] { return Manager().IsBattlePassAssetsInitialized(); }, 30));
     played_.clear();
@@ -73,6 +89,7 @@ class BattlePassScreensTest : public BattlePassFixture {
   }
 
   std::vector<std::string> played_;
+  std::shared_ptr<ScriptedPurchases> store_ = std::make_shared<ScriptedPurchases>();
 };
 
 TEST_F(BattlePassScreensTest, ARowShowsItsClaimAndMarksByUnlockClaimsAndPremium) {
@@ -262,7 +279,13 @@ TEST_F(BattlePassScreensTest, AClaimPaysTheRowAndRedrawsItAndThePremiumUnlockOpe
   BattlePassPremiumPopup* premium = BattlePassPremiumPopup::Instance();
   ASSERT_NE(premium, nullptr);
   EXPECT_EQ(premium->GetText().GetText(), "BattlePass/battle_pass_popup_premium_reward_message_get");
+  store_->answer = Purchases::Result::Canceled;
   premium->UnlockClick();
+  EXPECT_FALSE(Manager().IsBattlePassPremiumActivated("sp")) << "not bought";
+  EXPECT_FALSE(row.ClaimShown());
+  store_->answer = Purchases::Result::Purchased;
+  premium->UnlockClick();
+  EXPECT_EQ(store_->bought, (std::vector<std::string>{"battle_pass_premium", "battle_pass_premium"}));
   EXPECT_TRUE(Manager().IsBattlePassPremiumActivated("sp"));
   EXPECT_TRUE(popup.PremiumActiveShown());
   EXPECT_FALSE(popup.PremiumButton().Interactable());
