@@ -52,23 +52,25 @@ void BiEvents::SendAdAvailable(const std::string& adType, const std::string& pla
 
 void BiEvents::SendAdLoadedEvent(const std::string& adType, const std::string& status, float revenue,
                                  OptionalDictionary additionalInfo) {
-  BiDictionary data;
-  data.Set(Ad::AdTypeParameter, adType);
-  data.Set(Ad::AdStatusParameter, status);
-  data.Set(Ad::AdRevenueParameter, RevenueText(revenue));
-  data.Set(Ad::AdAdditionalInfoParameter, InfoValue(additionalInfo));
-  SendEvent(Ad::AdLoadedEvent, std::move(data));
-  CacheAdditionalInfo(adType, std::move(additionalInfo));
+  SendAdLoadedEventInternal(adType, status, revenue, std::nullopt, std::move(additionalInfo));
 }
 
 void BiEvents::SendAdLoadedEvent(const std::string& adType, const std::string& status, float revenue,
                                  const std::string& trackingId, OptionalDictionary additionalInfo) {
+  SendAdLoadedEventInternal(adType, status, revenue, trackingId, std::move(additionalInfo));
+}
+
+void BiEvents::SendAdLoadedEventInternal(const std::string& adType, const std::string& status, float revenue,
+                                         const std::optional<std::string>& trackingId,
+                                         OptionalDictionary additionalInfo) {
   BiDictionary data;
   data.Set(Ad::AdTypeParameter, adType);
   data.Set(Ad::AdStatusParameter, status);
   data.Set(Ad::AdRevenueParameter, RevenueText(revenue));
   data.Set(Ad::AdAdditionalInfoParameter, InfoValue(additionalInfo));
-  data.Set(Ad::AdTrackingIdParameter, trackingId);
+  if (trackingId) {
+    data.Set(Ad::AdTrackingIdParameter, *trackingId);
+  }
   SendEvent(Ad::AdLoadedEvent, std::move(data));
   CacheAdditionalInfo(adType, std::move(additionalInfo));
 }

@@ -90,6 +90,10 @@ class BiEvents {
 
  private:
   void SendEvent(const std::string& eventName, BiDictionary eventData);
+  // The tracking id goes last, when given.
+  void SendAdLoadedEventInternal(const std::string& adType, const std::string& status, float revenue,
+                                 const std::optional<std::string>& trackingId,
+                                 OptionalDictionary additionalInfo);
   void SendAdStartedEventInternal(const std::string& adType, const std::string& placement, const char* status,
                                   OptionalDictionary additionalInfo);
   static OptionalDictionary ConcatDictionary(OptionalDictionary first, OptionalDictionary second);

@@ -5,7 +5,6 @@
 
 #include "bianalytics/Data/BiSavedKeys.h"
 #include "bianalytics/Properties/SecondsSinceStart.h"
-#include "engine/Application.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
 
@@ -13,11 +12,10 @@ namespace Orvalle::BiAnalytics {
 
 PlaytimeSecondsProperty::PlaytimeSecondsProperty(std::shared_ptr<BiSettings> settings,
                                                  std::shared_ptr<IDataContainer> dataContainer)
-    : _settings(std::move(settings)), _dataContainer(std::move(dataContainer)) {
+    : _settings(std::move(settings)),
+      _dataContainer(std::move(dataContainer)),
+      _focusNotices([this](bool focused) { OnFocusChanged(focused); }) {
   StartSession();
-  _focusSubscription =
-      engine::Application::FocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
-  _quitSubscription = engine::Application::Quitting().Subscribe([this] { OnFocusChanged(false); });
 }
 
 void PlaytimeSecondsProperty::StartSession() {
@@ -57,11 +55,10 @@ std::int64_t PlaytimeSecondsProperty::Value() {
 
 SessionNumberProperty::SessionNumberProperty(std::shared_ptr<BiSettings> settings,
                                              std::shared_ptr<IDataContainer> dataContainer)
-    : _settings(std::move(settings)), _dataContainer(std::move(dataContainer)) {
+    : _settings(std::move(settings)),
+      _dataContainer(std::move(dataContainer)),
+      _focusNotices([this](bool focused) { OnFocusChanged(focused); }) {
   StartSession();
-  _focusSubscription =
-      engine::Application::FocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
-  _quitSubscription = engine::Application::Quitting().Subscribe([this] { OnFocusChanged(false); });
 }
 
 void SessionNumberProperty::StartSession() {

@@ -7,6 +7,7 @@
 
 #include "bianalytics/Data/IDataContainer.h"
 #include "bianalytics/Properties/BiKeys.h"
+#include "bianalytics/Properties/FocusNotices.h"
 #include "bianalytics/Properties/IProperty.h"
 #include "bianalytics/Settings/BiSettings.h"
 #include "engine/Subscription.h"
@@ -31,8 +32,7 @@ class PlaytimeSecondsProperty final : public BaseProperty<std::int64_t> {
   std::shared_ptr<IDataContainer> _dataContainer;
   std::int64_t _currentSessionMark = 0;
   lang::DateTime _lastFocusTime;
-  engine::Subscription _focusSubscription;
-  engine::Subscription _quitSubscription;
+  FocusNotices _focusNotices;
 };
 
 // Counts up at every start and after a pause longer than the session time-out.
@@ -49,8 +49,7 @@ class SessionNumberProperty final : public BaseProperty<std::int32_t> {
   std::shared_ptr<BiSettings> _settings;
   std::shared_ptr<IDataContainer> _dataContainer;
   lang::DateTime _lastFocusTime;
-  engine::Subscription _focusSubscription;
-  engine::Subscription _quitSubscription;
+  FocusNotices _focusNotices;
 };
 
 // The local calendar days on which the client ran, checked at build and then every frame.
