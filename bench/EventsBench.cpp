@@ -1,6 +1,8 @@
 // Cost of the timed events' lazy catch-up as a view's poll meets it: 99 tournament bots caught up over a
 // whole tournament with two days of sessions, ranked, with both records saved (target under 3 ms), and a bee
-// race's four opponents caught up over several levels and ranked (target under 50 us). Both run with no
+// race's four opponents caught up over several levels and ranked (target under 50 us). Also the leaderboard
+// of all 100 participants: one presented frame (target under 8 ms) and its once-a-second refresh, whose
+// catch-up refills every row when a bot moved (target under 1 ms). Both run with no
 // played levels, so the bots take the shortest steps the defaults allow (a level every 20 s of their
 // sessions). On file a poll that moved an opponent also pays one committed write of the race record (the
 // store writes every set through), which is the settings benchmarks' figure, not the race's own work.
@@ -15,12 +17,16 @@
 
 #include "Analytics/PlayedLevelsDataManager.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "TournamentMeta/TournamentLeaderboard.h"
 #include "TournamentMeta/TournamentMetaManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Presenter.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Scenario.h"
+#include "engine/SdlPresenter.h"
 #include "engine/Settings.h"
 #include "lang/TimeSpan.h"
 #include "services/FirebaseRemoteConfig.h"
@@ -69,6 +75,9 @@ class EventsRun {
     DataManager::SetBeeRaceStartLevel(1);
     return *scenario_;
   }
+
+  // The current run.
+  engine::Scenario& Current() { return *scenario_; }
 
   void RunToEnd(engine::Routine routine) {
     Runner& runner = engine::GameObject::Create("Prepare").AddComponent<Runner>();
@@ -157,5 +166,63 @@ BENCHMARK(BM_RaceCatchUpAndRanking)
     ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// A joined tournament with its 99 bots, an hour in, and its leaderboard open and filled.
+TournamentLeaderboard& OpenLeaderboard(EventsRun& events) {
+  engine::Scenario& run = events.NewRun(kTuesdayStart);
+  engine::Random::InitState(5);
+  engine::Settings::Current().SetString(std::string(TournamentMetaManager::PlayerDataKey),
+                                        R"({"IsPlayer":true})");
+  events.RunToEnd(TournamentMetaManager::PrepareMetaData());
+  DataManager::SetUserProfileConfigured(true);
+  EventsRun::Advance(run, 3600);
+  TournamentLeaderboard::Show();
+  run.RunFor(1);
+  return *TournamentLeaderboard::Instance();
+}
+
+void BM_LeaderboardFramePresented(benchmark::State& state) {
+  EventsRun events("leaderboard-frame", false);
+  TournamentLeaderboard& board = OpenLeaderboard(events);
+  auto presenter =
+      engine::SdlPresenter::OpenOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  engine::Presenter::Use(presenter);
+  engine::Scenario& run = events.Current();
+  run.Step(2);
+  engine::RectTransform& list = *board.ScrollView().Content();
+  float offset = 0;
+  for (auto _ : state) {
+    // The list moves a little each frame, as under a finger, so every frame is drawn anew (an unchanged one
+    // is not presented again).
+    offset = offset > 0 ? 0 : 12;
+    list.SetAnchoredPosition({list.AnchoredPosition().x, 2000 + offset});
+    run.Step();
+  }
+  state.counters["rows"] = static_cast<double>(board.Tiles().size());
+  engine::Presenter::Use(nullptr);
+}
+BENCHMARK(BM_LeaderboardFramePresented)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_LeaderboardRefreshWithCatchUp(benchmark::State& state) {
+  EventsRun events("leaderboard-refresh", false);
+  TournamentLeaderboard& board = OpenLeaderboard(events);
+  engine::Scenario& run = events.Current();
+  int refilled = 0;
+  int refreshes = 0;
+  for (auto _ : state) {
+    // A minute between refreshes, so that bots in session have finished a level and every row is filled
+    // again at most refreshes.
+    EventsRun::Advance(run, 60);
+    const int before = TournamentMetaManager::GetSortedPlayersList().front().StarsReceived();
+    const auto start = std::chrono::steady_clock::now();
+    board.Refresh();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    refilled += TournamentMetaManager::GetSortedPlayersList().front().StarsReceived() != before ? 1 : 0;
+    ++refreshes;
+  }
+  state.counters["leader_moved_share"] = refreshes > 0 ? static_cast<double>(refilled) / refreshes : 0;
+}
+BENCHMARK(BM_LeaderboardRefreshWithCatchUp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ void RaceDialog::Build(engine::GameObject& root) {
   for (int i = 0; i < 3; ++i) {
     engine::Image& prize = engine::Widgets::CreateImage(panel.panel, "Prize " + std::to_string(i + 1),
                                                         "prize_" + std::to_string(i + 1));
-    prize.rectTransform().Place({0.5F, 1}, {static_cast<float>(i - 1) * 260 - 70, -430}, {80, 80});
+    prize.rectTransform().Place({0.5F, 1}, {static_cast<float>(i - 1) * 300 - 100, -430}, {80, 80});
     engine::Text& text = engine::Widgets::CreateText(
         prize.gameObject(), "Text", "",
         {.fontSize = 36, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});

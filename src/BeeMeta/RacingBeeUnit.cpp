@@ -41,9 +41,10 @@ RacingBeeUnit& RacingBeeUnit::Create(engine::GameObject& parent, std::string nam
   tile.rectTransform().SetPivot({0, 0.5F});
   unit._tileImage = &tile;
 
-  engine::Image& endTile = engine::Widgets::CreateImage(lane.gameObject(), "End tile", "lane");
+  // Inside the tile, so it follows the tile's width.
+  engine::Image& endTile = engine::Widgets::CreateImage(tile.gameObject(), "End tile", "lane");
   endTile.SetType(engine::ImageType::Sliced);
-  endTile.rectTransform().Stretch(0, 7, 0, 7);
+  endTile.rectTransform().Stretch(0, 0, 0, 0);
   endTile.SetColor(pal::Rgb(0xFFFFFF, 0.35F));
   endTile.gameObject().SetActive(false);
   unit._endTile = &endTile.gameObject();
@@ -55,7 +56,7 @@ RacingBeeUnit& RacingBeeUnit::Create(engine::GameObject& parent, std::string nam
   unit._progressStrip = &strip;
 
   SymbolHex& hex = SymbolHex::Create(lane.gameObject(), "Avatar", 118);
-  engine::RectTransform::Of(hex.gameObject()).Place({0, 0.5F}, {74, 0}, {118, 118});
+  engine::RectTransform::Of(hex.gameObject()).Place({0, 0.5F}, {16, 0}, {118, 118});
   unit._symbolHex = &hex;
 
   engine::Text& nickname = engine::Widgets::CreateText(
@@ -97,7 +98,7 @@ RacingBeeUnit& RacingBeeUnit::Create(engine::GameObject& parent, std::string nam
   engine::Button& claim =
       engine::Widgets::CreateButton(lane.gameObject(), "Claim", engine::Localization::Translate("take"),
                                     {.sprite = "pill", .color = pal::kGreen, .label = {.fontSize = 34}});
-  engine::RectTransform::Of(claim.gameObject()).Place({1, 0.5F}, {-240, -36}, {170, 70});
+  engine::RectTransform::Of(claim.gameObject()).Place({0, 0.5F}, {kStripStart, -34}, {170, 64});
   claim.gameObject().SetActive(false);
   unit._claimButton = &claim;
   return unit;

@@ -28,33 +28,33 @@ LeaderbordTile& LeaderbordTile::Create(engine::GameObject& parent, std::string n
 
   engine::Text& place = engine::Widgets::CreateText(outline.gameObject(), "Place", "",
                                                     {.fontSize = 44, .color = pal::kLetter, .wrap = false});
-  place.rectTransform().Place({0, 0.5F}, {60, 0}, {100, 80});
+  place.rectTransform().Place({0, 0.5F}, {20, 0}, {100, 80});
   tile._place = &place;
   const char* prizeSprites[] = {"prize_1", "prize_2", "prize_3", "prize_small"};
   for (std::size_t i = 0; i < tile._prizes.size(); ++i) {
     engine::Image& prize =
         engine::Widgets::CreateImage(outline.gameObject(), "Prize " + std::to_string(i + 1), prizeSprites[i]);
-    prize.rectTransform().Place({1, 0.5F}, {-340, 0}, {i < 3 ? 96.0F : 76.0F, i < 3 ? 96.0F : 76.0F});
+    prize.rectTransform().Place({1, 0.5F}, {-268, 0}, {i < 3 ? 84.0F : 68.0F, i < 3 ? 84.0F : 68.0F});
     engine::Text& amount = engine::Widgets::CreateText(
         prize.gameObject(), "Text", "",
-        {.fontSize = 30, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-    amount.rectTransform().Place({1, 0.5F}, {130, 0}, {120, 50});
+        {.fontSize = 24, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
+    amount.rectTransform().Place({1, 0.5F}, {84, 0}, {78, 44});
     prize.gameObject().SetActive(false);
     tile._prizes[i] = &prize.gameObject();
     tile._prizeTexts[i] = &amount;
   }
   SymbolHex& hex = SymbolHex::Create(outline.gameObject(), "Avatar", 92);
-  engine::RectTransform::Of(hex.gameObject()).Place({0, 0.5F}, {170, 0}, {92, 92});
+  engine::RectTransform::Of(hex.gameObject()).Place({0, 0.5F}, {124, 0}, {92, 92});
   tile._symbolHex = &hex;
   engine::Text& nickname = engine::Widgets::CreateText(
       outline.gameObject(), "Name", "",
-      {.fontSize = 38, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-  nickname.rectTransform().Place({0, 0.5F}, {400, 0}, {300, 70});
+      {.fontSize = 34, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
+  nickname.rectTransform().Place({0, 0.5F}, {236, 0}, {270, 70});
   tile._name = &nickname;
 
   engine::Image& starOutline =
       engine::Widgets::CreatePanel(outline.gameObject(), "Star outline", kStarBackground, "pill");
-  starOutline.rectTransform().Place({1, 0.5F}, {-110, 0}, {180, 76});
+  starOutline.rectTransform().Place({1, 0.5F}, {-16, 0}, {150, 72});
   starOutline.SetRaycastTarget(false);
   tile._starOutline = &starOutline;
   engine::Image& starBackground =
@@ -63,7 +63,7 @@ LeaderbordTile& LeaderbordTile::Create(engine::GameObject& parent, std::string n
   starBackground.SetRaycastTarget(false);
   tile._starBackground = &starBackground;
   engine::Image& star = engine::Widgets::CreateImage(starOutline.gameObject(), "Star", "star_full");
-  star.rectTransform().Place({0, 0.5F}, {34, 0}, {54, 54});
+  star.rectTransform().Place({0, 0.5F}, {10, 0}, {50, 50});
   engine::Text& stars = engine::Widgets::CreateText(starOutline.gameObject(), "Stars", "",
                                                     {.fontSize = 36, .color = pal::kLetter, .wrap = false});
   stars.rectTransform().Stretch(64, 0, 10, 0);

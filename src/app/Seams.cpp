@@ -409,12 +409,22 @@ class ProgramAnalyticsSources final : public ShellAnalyticsSources {
 };
 
 // The plant screen reads the race, the tournament and the battle passes from their engines and shows the
-// passes' widgets; the tournament button keeps its stand-in until its screen exists.
+// passes' widgets; the tournament button is the menu's.
 class PlantScreenEvents final : public plant::InertPlantViewNeighbours {
  public:
   bool CheckRacePossibility() override { return BeeMetaManager::CheckRacePossibility(); }
   bool CheckTournamentPossibility() override { return TournamentMetaManager::CheckTournamentPossibility(); }
   bool TournamentMetaStarted() override { return TournamentMetaManager::MetaStarted(); }
+  std::optional<engine::Vector2> TournamentButtonCenter() override {
+    if (const auto* widget = engine::FindObjectOfType<TournamentMetaMain>()) {
+      for (const engine::Handle<TournamentButton>& button : widget->Buttons()) {
+        if (button && button->gameObject().ActiveInHierarchy()) {
+          return engine::RectTransform::Of(button->gameObject()).Position();
+        }
+      }
+    }
+    return std::nullopt;
+  }
   bool IsBattlePassAssetsLoadedAll() override {
     return BattlePassManager::Instance().IsBattlePassAssetsLoadedAll();
   }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "TournamentMeta/TournamentButton.h"
 #include "app/Startup.h"
 #include "core/QV/SDKInitializer.h"
 #include "core/RCManagerDependents.h"
@@ -19,8 +20,11 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Widgets.h"
+#include "plant/PlantViewNeighbours.h"
 #include "services/FirebaseRemoteConfig.h"
 #include "services/ServiceCallLog.h"
+#include "shell/MainMenuFeatures.h"
 
 namespace {
 
@@ -96,6 +100,25 @@ TEST_F(SeamsTest, ServicePagesGoIntoTheDebugWindowOnceItIsBuilt) {
   EXPECT_EQ(pages->sdkMenuParent->Children().front()->Name(), "AdsDebugPage");
   EXPECT_EQ(pages->windowSwitcher->Children().front()->GetComponentInChildren<engine::Text>(true)->GetText(),
             "Ads");
+}
+
+TEST_F(SeamsTest, ThePlantScreenFliesStarsToTheMenusTournamentButtonWhileItShows) {
+  app::RegisterStartup();
+  engine::GameObject& row =
+      engine::Widgets::CreateElement(engine::Widgets::CreateCanvas("Menu").gameObject(), "Row").gameObject();
+  engine::GameObject& bee = engine::Widgets::CreateElement(row, "Bee race").gameObject();
+  engine::GameObject& trophy = engine::Widgets::CreateElement(row, "Tournament").gameObject();
+  engine::RectTransform::Of(trophy).Place({0.5F, 0.5F}, {200, 300}, {170, 170});
+  MainMenuFeatures::Current().BuildEventButtons(bee, trophy);
+  TournamentButton* button = trophy.GetComponentInChildren<TournamentButton>(true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(plant::PlantViewNeighbours::Current().TournamentButtonCenter()) << "hidden: no tournament";
+
+  button->gameObject().SetActive(true);
+  const std::optional<engine::Vector2> center =
+      plant::PlantViewNeighbours::Current().TournamentButtonCenter();
+  ASSERT_TRUE(center);
+  EXPECT_EQ(*center, engine::RectTransform::Of(button->gameObject()).Position());
 }
 
 }  // namespace
