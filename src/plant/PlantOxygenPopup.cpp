@@ -15,7 +15,6 @@
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/Extentions/RandomExtensions.h"
-#include "shell/Oxygens.h"
 #include "shell/ResourceAnimator.h"
 
 namespace plant {
@@ -85,14 +84,6 @@ void PlantOxygenPopup::Register() {
     popup._dailyBoosterTimerText = &active.gameObject().AddComponent<TimerText>();
     popup._dailyBoosterTimerText->SetTimerLabel(&time);
 
-    engine::Image& pill = Widgets::CreatePanel(panel.panel, "Oxygens", pal::kCounter, "pill");
-    pill.rectTransform().Place({0, 1}, {40, -40}, {260, 90});
-    engine::Image& icon = Widgets::CreateImage(pill.gameObject(), "Oxygen", "oxygen");
-    icon.rectTransform().Place({0, 0.5F}, {50, 0}, {72, 72});
-    engine::Text& amount = Widgets::CreateText(
-        pill.gameObject(), "Amount", "", {.fontSize = 50, .alignment = engine::TextAnchor::MiddleRight});
-    amount.rectTransform().Stretch(100, 0, 30, 0);
-    pill.gameObject().AddComponent<Oxygens>().Setup(&amount, &icon.rectTransform(), false);
     panel.title.rectTransform().Place({0.5F, 1}, {0, -170}, {760, 110});
 
     PopupLayout::AddButton(panel.panel, "Continue", "Plants/plant_oxygen_popup_continue", 0, pal::kGreen)

@@ -164,12 +164,12 @@ PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify
                                                 {.color = pal::kViolet, .label = {.fontSize = 40}});
   engine::RectTransform::Of(video.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
   parts.rewardedCompleteInteractText = &ButtonLabel(video);
-  parts.rewardedCompleteInteractText->rectTransform().Stretch(20, 40, 20, 0);
-  parts.rewardedVideoTimeText = &Label(video.gameObject(), "Time", "", 30);
-  parts.rewardedVideoTimeText->rectTransform().Place({0.5F, 0}, {0, 30}, {480, 40});
+  parts.rewardedCompleteInteractText->rectTransform().Stretch(20, 42, 20, 2);
+  parts.rewardedVideoTimeText = &Label(video.gameObject(), "Time", "", 28);
+  parts.rewardedVideoTimeText->rectTransform().Place({0.5F, 0}, {0, 8}, {480, 36});
   parts.rewardedVideoStatusText =
-      &Label(video.gameObject(), "Status", PlantInteractWaitingView::kRewardedVideoStatusTerm, 30);
-  parts.rewardedVideoStatusText->rectTransform().Place({0.5F, 0}, {0, 30}, {480, 40});
+      &Label(video.gameObject(), "Status", PlantInteractWaitingView::kRewardedVideoStatusTerm, 28);
+  parts.rewardedVideoStatusText->rectTransform().Place({0.5F, 0}, {0, 8}, {480, 36});
   parts.rewardedVideoStatusText->gameObject().SetActive(false);
   parts.rewardedVideoButton = &video.gameObject().AddComponent<RewardedVideoButton>();
   RewardedVideoButton::ViewData videoData;
@@ -446,7 +446,7 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   Widgets::CreateImage(collection.gameObject(), "Icon", "plant_collection")
       .rectTransform()
       .Place({0.5F, 1}, {0, -20}, {100, 100});
-  Label(collection.gameObject(), "Label", "Plants/plant_collection_button", 30)
+  Label(collection.gameObject(), "Label", "Plants/plant_collection_button", 27)
       .rectTransform()
       .Place({0.5F, 0}, {0, 20}, {180, 40});
   engine::Image& lock = Widgets::CreateImage(collection.gameObject(), "Locked", "mode_lock");
@@ -460,7 +460,8 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   parts.plantBagImage->SetRaycastTarget(false);
   parts.plantBagImage->SetPreserveAspect(true);
   parts.plantBagImage->rectTransform().Place({0.5F, 1}, {0, -20}, {140, 140});
-  engine::Text& bagTime = Label(bag.gameObject(), "Timer", "", 30);
+  engine::Text& bagTime = Label(bag.gameObject(), "Timer", "", 27);
+  bagTime.SetWrap(false);
   bagTime.rectTransform().Place({0.5F, 0}, {0, 20}, {180, 44});
   parts.plantBagTimerText = &bagTime.gameObject().AddComponent<TimerText>();
   parts.plantBagTimerText->SetTimerLabel(&bagTime);
@@ -477,7 +478,8 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   parts.dailyBoosterImage->rectTransform().Place({0.5F, 1}, {-35, -25}, {90, 90});
   parts.dailyBoosterCurrencyText = &Label(active.gameObject(), "Bonus", "", 34);
   parts.dailyBoosterCurrencyText->rectTransform().Place({0.5F, 1}, {50, -45}, {90, 50});
-  engine::Text& boosterTime = Label(active.gameObject(), "Timer", "", 30);
+  engine::Text& boosterTime = Label(active.gameObject(), "Timer", "", 27);
+  boosterTime.SetWrap(false);
   boosterTime.rectTransform().Place({0.5F, 0}, {0, 20}, {180, 44});
   parts.dailyBoosterTimerText = &boosterTime.gameObject().AddComponent<TimerText>();
   parts.dailyBoosterTimerText->SetTimerLabel(&boosterTime);
@@ -487,7 +489,7 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   Widgets::CreateImage(inactive.gameObject(), "Icon", "plant_booster")
       .rectTransform()
       .Place({0.5F, 1}, {0, -20}, {100, 100});
-  Label(inactive.gameObject(), "Label", "Plants/plant_booster_button", 30)
+  Label(inactive.gameObject(), "Label", "Plants/plant_booster_button", 27)
       .rectTransform()
       .Place({0.5F, 0}, {0, 20}, {180, 40});
   Clickable(booster).OnClick().Subscribe(view, [&view] { view.DailyBoosterClick(); });
@@ -502,7 +504,8 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   parts.plantCardOfferImage->SetRaycastTarget(false);
   parts.plantCardOfferImage->SetPreserveAspect(true);
   parts.plantCardOfferImage->rectTransform().Place({0.5F, 1}, {0, -15}, {150, 120});
-  engine::Text& offerTime = Label(offer.gameObject(), "Timer", "", 30);
+  engine::Text& offerTime = Label(offer.gameObject(), "Timer", "", 27);
+  offerTime.SetWrap(false);
   offerTime.rectTransform().Place({0.5F, 0}, {0, 20}, {180, 44});
   parts.plantCardOfferTimerText = &offerTime.gameObject().AddComponent<TimerText>();
   parts.plantCardOfferTimerText->SetTimerLabel(&offerTime);
