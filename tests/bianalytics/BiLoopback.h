@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bianalytics/Settings/BiSettings.h"
@@ -35,15 +36,16 @@ class BiLoopback {
   services::BiReceiver& Bi() { return host_.Bi(); }
   const std::shared_ptr<Orvalle::BiAnalytics::BiSettings>& Settings() const { return settings_; }
 
-  // Steps frames in real time until `done` holds; false after ten seconds.
+  // Steps frames in real time until `done` holds; false after ten seconds. A delta of 0 waits for the
+  // network without letting game time pass.
   template <class Done>
-  bool StepUntil(engine::Scenario& scenario, Done done) {
+  bool StepUntil(engine::Scenario& scenario, Done done, double delta = engine::Scenario::kFrameDelta) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) {
         return false;
       }
-      scenario.Step();
+      scenario.Step(1, delta);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
