@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& error
 }
 
 void ReportUnreadable(const std::string& url, const std::string& error) {
+  // Ranges of one file are read on several threads, and a file that goes away is then reported by each.
+  static std::mutex reporting;
+  const std::lock_guard<std::mutex> lock(reporting);
   Debugging::Console::LogError("Error while reading file: " + url + ":\n" + error);
   Debugging::Crashlytics::LogException(
       InvalidDataException("Error while reading file: " + url + ": " + error));
