@@ -72,7 +72,13 @@ LeaderbordTile& LeaderbordTile::Create(engine::GameObject& parent, std::string n
 }
 
 void LeaderbordTile::Init(const TournamentPlayerData& participant) {
-  _symbolHex->SetPlayerIcon(participant.PlayerInfo.Symbol, participant.PlayerInfo.Background, true);
+  // Rows are filled again every second; the avatar's pictures are looked up only when they change.
+  const int symbol = participant.PlayerInfo.Symbol;
+  const int background = participant.PlayerInfo.Background;
+  const bool changed =
+      !_avatarShown || symbol != _symbolHex->SymbolIndex() || background != _symbolHex->BgIndex();
+  _symbolHex->SetPlayerIcon(symbol, background, changed);
+  _avatarShown = true;
   _name->SetText(participant.PlayerInfo.Name);
   const int place = participant.CurrentPlace;
   _place->SetText(std::to_string(place + 1));

@@ -23,6 +23,7 @@ class LeaderbordTile : public engine::Component {
 
   void Init(const TournamentPlayerData& participant);
 
+  const SymbolHex& Avatar() const { return *_symbolHex; }
   const engine::Text& NameText() const { return *_name; }
   const engine::Text& PlaceText() const { return *_place; }
   const engine::Text& StarsText() const { return *_stars; }
@@ -50,4 +51,5 @@ class LeaderbordTile : public engine::Component {
   engine::Handle<engine::Image> _starOutline;
   std::array<engine::Handle<engine::GameObject>, 4> _prizes;
   std::array<engine::Handle<engine::Text>, 4> _prizeTexts;
+  bool _avatarShown = false;
 };

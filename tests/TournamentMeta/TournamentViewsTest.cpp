@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TournamentFixture.h"
@@ -205,6 +206,25 @@ TEST_F(TournamentViewsTest, RowsShowPrizesByPlaceAndThePlayersColours) {
         EXPECT_EQ(tile.StarBackground().Color(), LeaderbordTile::kStarBackground);
       }
     }
+  }
+}
+
+TEST_F(TournamentViewsTest, AReusedRowShowsTheAvatarOfWhoeverItShowsNow) {
+  engine::GameObject& list = engine::GameObject::Create("List");
+  LeaderbordTile& tile = LeaderbordTile::Create(list, "Tile");
+  // (name, background, symbol) of who the row shows in turn.
+  const std::vector<std::tuple<std::string, int, int>> shown{
+      {"A", 0, 0}, {"B", 0, 0}, {"C", 1, 2}, {"D", 0, 1}};
+  for (const auto& [name, background, symbol] : shown) {
+    PlayerInfo info;
+    info.Name = name;
+    info.Background = background;
+    info.Symbol = symbol;
+    SCOPED_TRACE(info.Name);
+    TournamentPlayerData participant(3, info, false, 0, 0);
+    tile.Init(participant);
+    EXPECT_EQ(tile.Avatar().SymbolImage()->SpriteName(), "s" + std::to_string(info.Symbol));
+    EXPECT_EQ(tile.Avatar().BackgroundImage()->SpriteName(), "b" + std::to_string(info.Background));
   }
 }
 
