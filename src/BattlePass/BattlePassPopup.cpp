@@ -90,7 +90,7 @@ void BattlePassPopup::Register() {
     popup._battlePassRewardFinallyView = &BattlePassRewardFinallyView::Build(finalSlot.gameObject());
 
     engine::Image& rewardsBackground = engine::Widgets::CreatePanel(area, "Rewards", pal::kBackgroundTop);
-    rewardsBackground.rectTransform().Stretch(20, 30, 20, 650);
+    rewardsBackground.rectTransform().Stretch(20, 30, 20, 745);
     rewardsBackground.SetRaycastTarget(false);
     popup._rewardsBackgroundImage = &rewardsBackground;
     engine::ScrollRect& scroll =

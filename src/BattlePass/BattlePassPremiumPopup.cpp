@@ -50,9 +50,9 @@ void BattlePassPremiumPopup::Register() {
     header.rectTransform().Place({0.5F, 1}, {0, 0}, {860, 260});
     header.SetRaycastTarget(false);
     popup._backgroundHeaderImage = &header;
-    popup._nameText = &AddText(header.gameObject(), "Name", -60, {560, 90}, 56);
+    popup._nameText = &AddText(header.gameObject(), "Name", -30, {560, 90}, 56);
     engine::RectTransform& icon = engine::Widgets::CreateElement(header.gameObject(), "Icon");
-    icon.Place({0.5F, 1}, {0, -120}, {120, 120});
+    icon.Place({0.5F, 1}, {0, -135}, {110, 110});
     popup._iconContent = &icon.gameObject();
     PopupLayout::AddCloseButton(area).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
 

@@ -111,8 +111,9 @@ BattlePassRewardView& BattlePassRewardView::Build(engine::GameObject& root) {
   engine::RectTransform::Of(claim.gameObject()).Place({0.5F, 0.5F}, {-20, 0}, {170, 96});
   claim.OnClick().Subscribe(row, [&row] { row.ClaimClick(); });
   row._claimButton = &claim;
+  // On the free part's corner, since the claim button may still be there for the premium part.
   engine::Image& claimed = engine::Widgets::CreateImage(background.gameObject(), "Claimed", "check");
-  claimed.rectTransform().Place({0.5F, 0.5F}, {-20, 0}, {72, 72});
+  claimed.rectTransform().Place({0.5F, 0.5F}, {-140, 36}, {56, 56});
   claimed.SetRaycastTarget(false);
   row._claimedImage = &claimed;
 

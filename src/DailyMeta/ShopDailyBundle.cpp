@@ -191,7 +191,7 @@ ShopDailyBundle& ShopDailyBundle::Build(engine::GameObject& strip) {
   std::array<ShopDailyCard*, 3> cards{};
   for (std::size_t i = 0; i < cards.size(); ++i) {
     engine::RectTransform& slot = engine::Widgets::CreateElement(strip, "Card " + std::to_string(i));
-    slot.Place({0.5F, 0}, {(static_cast<float>(i) - 1) * 320, 230}, {300, 420});
+    slot.Place({0.5F, 0}, {(static_cast<float>(i) - 1) * 320, 40}, {300, 420});
     cards[i] = &ShopDailyCard::Build(slot.gameObject(), placements[i]);
   }
   bundle._freeCoinsCard = cards[0];

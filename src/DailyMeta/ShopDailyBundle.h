@@ -19,7 +19,7 @@ class ShopDailyBundle : public engine::Component {
  public:
   static constexpr std::string_view kCoinsVideoPlacement = "daily_shop";
   static constexpr std::string_view kExternalVideoPlacement = "daily_shop_external";
-  static constexpr float kStripHeight = 680;
+  static constexpr float kStripHeight = 600;
 
   // Fills the shop's strip `strip`: the period is checked (renewed when it ended) and the cards drawn.
   static ShopDailyBundle& Build(engine::GameObject& strip);

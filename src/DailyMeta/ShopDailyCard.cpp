@@ -62,7 +62,7 @@ int Remote(std::string_view key) {
 
 DailyShopResourceView AddBlock(engine::GameObject& card, std::string name, std::string sprite) {
   engine::RectTransform& block = engine::Widgets::CreateElement(card, std::move(name));
-  block.Place({0.5F, 1}, {0, -190}, {260, 150});
+  block.Place({0.5F, 1}, {0, -76}, {260, 150});
   engine::Image& icon = engine::Widgets::CreateImage(block.gameObject(), "Icon", std::move(sprite));
   icon.rectTransform().Place({0.5F, 1}, {0, 0}, {100, 100});
   icon.SetRaycastTarget(false);
@@ -116,10 +116,10 @@ ShopDailyCard& ShopDailyCard::Build(engine::GameObject& slot, std::string_view v
   engine::Text& free =
       engine::Widgets::CreateText(area, "Free", engine::Localization::Translate("daily_free"),
                                   {.fontSize = 34, .color = pal::kGreen, .wrap = false});
-  free.rectTransform().Place({0.5F, 0}, {0, 140}, {260, 50});
+  free.rectTransform().Place({0.5F, 0}, {0, 140}, {260, 46});
   card._freeCoinsTextGo = &free.gameObject();
   engine::RectTransform& priceRow = engine::Widgets::CreateElement(area, "Price");
-  priceRow.Place({0.5F, 0}, {0, 140}, {260, 50});
+  priceRow.Place({0.5F, 0}, {0, 140}, {260, 46});
   engine::Image& coin = engine::Widgets::CreateImage(priceRow.gameObject(), "Coin", "coin");
   coin.rectTransform().Place({0.5F, 0.5F}, {-60, 0}, {46, 46});
   engine::Text& price = engine::Widgets::CreateText(

@@ -75,10 +75,10 @@ void PiggyBankPopup::Register() {
     bar.Place({0.5F, 1}, {0, -690}, {kBarWidth, 80});
     popup._progressBar = PiggyBankProgressBarUpdater::Build(bar.gameObject(), kBarWidth);
 
-    panel.message.rectTransform().Place({0.5F, 0}, {0, 260}, {780, 180});
+    panel.message.rectTransform().Place({0.5F, 0}, {0, 272}, {780, 140});
     popup._infoText = &panel.message;
     engine::Button& buy = PopupLayout::AddButton(panel.panel, "Buy", "", 0, pal::kGreen);
-    engine::RectTransform::Of(buy.gameObject()).SetSizeDelta({600, 140});
+    engine::RectTransform::Of(buy.gameObject()).SetSizeDelta({700, 140});
     buy.OnClick().Subscribe(popup, [&popup] { popup.BuyClick(); });
     popup._buyButton = &buy;
     popup._buyButtonText = &PopupLayout::LabelOf(buy);

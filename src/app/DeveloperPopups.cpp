@@ -4,6 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "BattlePass/BattlePassManager.h"
+#include "BattlePass/BattlePassPopup.h"
+#include "BattlePass/BattlePassPremiumPopup.h"
+#include "PiggyBank/PiggyBankPopup.h"
 #include "game/BonusShopDialog.h"
 #include "game/CompletePackDialog.h"
 #include "game/EndGameDialog.h"
@@ -34,6 +38,17 @@ std::string SelectedPlantId() {
   return plant::PlantsDataManager::Instance().GetPlantSelectData().Id;
 }
 
+// The first pass whose season runs and whose art loaded, or empty.
+std::string FirstBattlePassId() {
+  BattlePassManager& passes = BattlePassManager::Instance();
+  for (const BattlePass* pass : passes.GetBattlePassesActiveAll()) {
+    if (passes.IsBattlePassAssetLoaded(pass->Id())) {
+      return pass->Id();
+    }
+  }
+  return {};
+}
+
 const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
   static const std::map<std::string, std::function<void()>, std::less<>> popups = {
       {std::string(RateDialog::kName), [] { RateDialog::Show(); }},
@@ -49,6 +64,21 @@ const std::map<std::string, std::function<void()>, std::less<>>& Popups() {
       {std::string(EndGameDialog::kName),
        [] { EndGameDialog::Show(PacksDataManager::LastUnlockedPackId(), 0, nullptr); }},
       {std::string(plant::PlantCollectionPopup::kName), [] { plant::PlantCollectionPopup::Show(); }},
+      // The pass popups need a pass in its season.
+      {std::string(BattlePassPopup::kName),
+       [] {
+         if (const std::string id = FirstBattlePassId(); !id.empty()) {
+           BattlePassPopup::Show(id);
+         }
+       }},
+      {std::string(BattlePassPremiumPopup::kName),
+       [] {
+         if (const std::string id = FirstBattlePassId(); !id.empty()) {
+           BattlePassManager::Instance().SetBattlePassOpenedId(id);
+           BattlePassPremiumPopup::Show(id);
+         }
+       }},
+      {std::string(PiggyBankPopup::kName), [] { PiggyBankPopup::Show(false); }},
       {std::string(plant::PlantCollectionUnlockedPopup::kName),
        [] { plant::PlantCollectionUnlockedPopup::Show(); }},
       {std::string(plant::PlantHelpPopup::kName), [] { plant::PlantHelpPopup::Show(); }},
