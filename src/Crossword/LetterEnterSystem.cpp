@@ -219,14 +219,8 @@ void LetterEnterSystem::Update() {
   }
   const engine::Vector2 position = engine::Input::PointerPosition();
   if (!TouchBlocker::IsLocked()) {
-    CircleLetter* touched = nullptr;
-    int depth = -1;
-    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(position)) {
-      if (hit.depth > depth) {
-        depth = hit.depth;
-        touched = hit.gameObject->GetComponent<CircleLetter>();
-      }
-    }
+    const engine::RaycastResult deepest = engine::EventSystem::DeepestHit(position);
+    CircleLetter* touched = deepest.IsValid() ? deepest.gameObject->GetComponent<CircleLetter>() : nullptr;
     if (touched != nullptr) {
       if (_circleLetters.empty()) {
         GameDialogWords::HideTutorialIfNeeded();

@@ -195,6 +195,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
   return hits;
 }
 
+RaycastResult EventSystem::DeepestHit(Vector2 point) {
+  RaycastResult deepest;
+  for (const RaycastResult& hit : RaycastAll(point)) {
+    if (!deepest.IsValid() || hit.depth > deepest.depth) {
+      deepest = hit;
+    }
+  }
+  return deepest;
+}
+
 EventSystem* EventSystem::Current() {
   for (EventSystem* system : FindObjectsOfType<EventSystem>()) {
     if (system->Enabled()) {

@@ -42,6 +42,9 @@ class EventSystem final : public Component {
   // graphics that are no raycast targets, those under a group that does not block raycasts and points
   // outside a RectMask2D above them are skipped.
   static std::vector<RaycastResult> RaycastAll(Vector2 point);
+  // Of every raycast target under the point, the one of greatest depth (the first of equals); an invalid
+  // result when nothing is hit.
+  static RaycastResult DeepestHit(Vector2 point);
   // True while the pointer is over some raycast target.
   static bool IsPointerOverGameObject();
 

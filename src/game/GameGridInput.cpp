@@ -49,18 +49,11 @@ void GameGrid::Update() {
   if (!engine::Input::PointerHeld() || engine::Input::PointerDown() || locked) {
     return;
   }
-  const std::vector<engine::RaycastResult> hits =
-      engine::EventSystem::RaycastAll(engine::Input::PointerPosition());
-  if (hits.empty()) {
+  const engine::RaycastResult deepest = engine::EventSystem::DeepestHit(engine::Input::PointerPosition());
+  if (!deepest.IsValid()) {
     return;
   }
-  const engine::RaycastResult* deepest = &hits.front();
-  for (const engine::RaycastResult& hit : hits) {
-    if (hit.depth > deepest->depth) {
-      deepest = &hit;
-    }
-  }
-  if (auto* cell = deepest->gameObject->GetComponent<GameCellBase>()) {
+  if (auto* cell = deepest.gameObject->GetComponent<GameCellBase>()) {
     cell->OnPointerEnter();
   }
 }

@@ -54,6 +54,8 @@ TEST(RaycastTest, DepthFallsFromTheTopmostHit) {
   EXPECT_GT(hits[0].depth, hits[1].depth);
   EXPECT_EQ(hits[0].graphic, hits[0].gameObject->GetComponent<Graphic>());
   EXPECT_EQ(hits[0].worldPosition, (Vector2{500, 500}));
+  EXPECT_EQ(EventSystem::DeepestHit({500, 500}).gameObject->Name(), "Front");
+  EXPECT_FALSE(EventSystem::DeepestHit({900, 1800}).IsValid());
 }
 
 TEST(RaycastTest, SortingCanvasesAreHitBeforeLowerLayersWhateverTheirCreationOrder) {

@@ -117,17 +117,11 @@ void VideoAdsGameCell::Update() {
   if (hand == nullptr || handRect == nullptr || !hand->Pressed()) {
     return;
   }
-  const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(handRect->Position());
-  if (hits.empty()) {
+  const engine::RaycastResult deepest = engine::EventSystem::DeepestHit(handRect->Position());
+  if (!deepest.IsValid()) {
     return;
   }
-  const engine::RaycastResult* deepest = &hits.front();
-  for (const engine::RaycastResult& hit : hits) {
-    if (hit.depth > deepest->depth) {
-      deepest = &hit;
-    }
-  }
-  if (HitThisCell(deepest->gameObject)) {
+  if (HitThisCell(deepest.gameObject)) {
     if (!_underHand) {
       Select(true);
     }
