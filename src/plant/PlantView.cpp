@@ -276,18 +276,18 @@ void PlantView::RefreshBooster() {
 
 void PlantView::RefreshOfferCard(const std::string& offerId) {
   PlantsOfferManager& offers = PlantsOfferManager::Instance();
+  engine::GameObject& card = parts_.plantCardOfferView->gameObject();
   if (!offers.IsInitialized()) {
     SetActive(parts_.plantCardOfferRect, false);
-    SetActive(parts_.plantCardOfferView, false);
+    card.SetActive(false);
     return;
   }
   const bool unlockedAll = offers.IsPlantOffersUnlockedAll();
   SetActive(parts_.plantCardOfferRect, !offers.GetPlantOffersAll().empty() && !unlockedAll &&
                                            offerId != offers.GetPlantOfferLastPurchaseSelectData().Id);
-  SetActive(parts_.plantCardOfferView, !unlockedAll);
-  if (!unlockedAll && parts_.plantCardOfferImage != nullptr && !offerId.empty()) {
-    const engine::Sprite* card = PlantsConfigManager::Instance()->GetPlantOfferConfig(offerId).CardSprite();
-    parts_.plantCardOfferImage->SetSprite(card != nullptr ? card->Name() : std::string());
+  card.SetActive(!unlockedAll);
+  if (!unlockedAll && !offerId.empty()) {
+    parts_.plantCardOfferView->Init(offerId);
   }
 }
 
@@ -341,10 +341,9 @@ void PlantView::Update() {
     parts_.plantBagTimerText->UpdateTimer(
         static_cast<std::int32_t>(data.GetSecondsLeftBeforePlantBagChanges()));
   }
-  if (parts_.plantCardOfferView != nullptr && parts_.plantCardOfferView->ActiveSelf() &&
-      parts_.plantCardOfferTimerText != nullptr) {
-    parts_.plantCardOfferTimerText->UpdateTimer(
-        static_cast<std::int32_t>(PlantsOfferManager::Instance().GetSecondsLeftBeforePlantOfferChanges()));
+  if (parts_.plantCardOfferView->gameObject().ActiveSelf()) {
+    parts_.plantCardOfferView->SetTimer(
+        static_cast<int>(PlantsOfferManager::Instance().GetSecondsLeftBeforePlantOfferChanges()));
   }
 }
 

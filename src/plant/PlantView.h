@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "engine/Vector2.h"
 #include "plant/CustomVideoPlayer.h"
+#include "plant/PlantCardOfferView.h"
 #include "plant/PlantInteractRewardView.h"
 #include "plant/PlantInteractStartView.h"
 #include "plant/PlantInteractWaitingView.h"
@@ -67,9 +68,7 @@ class PlantView : public engine::Component {
     TimerText* plantBagTimerText = nullptr;
     engine::Text* plantBagPriceText = nullptr;
     engine::GameObject* plantCardOfferRect = nullptr;
-    engine::GameObject* plantCardOfferView = nullptr;
-    engine::Image* plantCardOfferImage = nullptr;
-    TimerText* plantCardOfferTimerText = nullptr;
+    PlantCardOfferView* plantCardOfferView = nullptr;
     PlantSingleClickTutorial* interactStartTutorial = nullptr;
     PlantSingleClickTutorial* interactWaitingTutorial = nullptr;
     PlantSingleClickTutorial* bagTutorial = nullptr;

@@ -176,7 +176,7 @@ PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify
   videoData.placement = "plant_interact_skip";
   videoData.button = &video;
   parts.rewardedVideoButton->Setup(videoData);
-  video.OnClick().Subscribe(view, [&view, &video] {
+  video.OnClick().Subscribe(view, [&video] {
     if (auto* button = video.GetComponent<RewardedVideoButton>()) {
       button->OnRewardedVideoWatchPressed();
     }
@@ -498,17 +498,10 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   offerRect.Place({1, 0}, {-20, 10}, {190, 200});
   parts.plantCardOfferRect = &offerRect.gameObject();
   engine::Image& offer =
-      SideButton(offerRect.gameObject(), "PlantCardOfferView", {0.5F, 0.5F}, {0, 0}, {190, 200});
-  parts.plantCardOfferView = &offer.gameObject();
-  parts.plantCardOfferImage = &Widgets::CreateImage(offer.gameObject(), "Card", "");
-  parts.plantCardOfferImage->SetRaycastTarget(false);
-  parts.plantCardOfferImage->SetPreserveAspect(true);
-  parts.plantCardOfferImage->rectTransform().Place({0.5F, 1}, {0, -15}, {150, 120});
-  engine::Text& offerTime = Label(offer.gameObject(), "Timer", "", 27);
-  offerTime.SetWrap(false);
-  offerTime.rectTransform().Place({0.5F, 0}, {0, 20}, {180, 44});
-  parts.plantCardOfferTimerText = &offerTime.gameObject().AddComponent<TimerText>();
-  parts.plantCardOfferTimerText->SetTimerLabel(&offerTime);
+      SideButton(offerRect.gameObject(), "PlantCardOffer", {0.5F, 0.5F}, {0, 0}, {190, 200});
+  parts.plantCardOfferView = &PlantCardOfferView::Create(offer.gameObject());
+  engine::RectTransform::Of(parts.plantCardOfferView->gameObject()).Stretch(10, 10, 10, 10);
+  parts.plantCardOfferView->OfferImage().SetRaycastTarget(false);
   Clickable(offer).OnClick().Subscribe(view, [&view] { view.OfferClick(); });
 
   // Over the menu's own play button, which the menu disables in plant mode.

@@ -35,7 +35,7 @@ class PlantPopupsFixture : public PlantsConfigFixture {
     SetRemote({{"plant_level_max", std::int32_t{3}}});
     Load();
     Data().Init();
-    ASSERT_TRUE(scenario_->RunUntil([this] { return Data().IsPlantVideoAssetsInitialized(); }, 400));
+    ASSERT_TRUE(scenario_->RunUntil([] { return Data().IsPlantVideoAssetsInitialized(); }, 400));
     for (plant::Plant* plant : Data().GetPlantsAll()) {
       Data().LoadPlantVideoClipAssetsAsync(*plant);
     }
