@@ -22,7 +22,7 @@
 #include "lang/StringHash.h"
 #include "shell/DataManager.h"
 #include "shell/TouchBlocker.h"
-#include "support/ConnectedServer.h"
+#include "support/EventScreens.h"
 
 namespace beetest {
 namespace {
@@ -34,18 +34,15 @@ class BeeRaceViewsTest : public BeeRaceFixture {
                    "Term,ru,en\nplayer,Игрок,Player\ncoins,монет,coins\ntake,Забрать,Claim\nOK,ОК,OK\n"
                    "bee_race_info,Пройди {0},Solve {0} levels\nbee_race_end_message,Место {0},Place {0}\n"
                    "timer_finished_race,Конец,Race over\nplay_small,Играть,Play\n");
-    std::filesystem::create_directory_symlink(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / "assets",
-                                              Folder().Path() / "assets");
+    testing_support::LinkShippedAssets(Folder());
     NewRun();
     DataManager::SetPlayerInfo(PlayerInfo("Me", 0, 0));
     DataManager::SetUserProfileConfigured(true);
   }
 
-  // Also makes the touch blocker of the new run.
   void Connect() {
-    TouchBlocker::Create();
-    testing_support::ConnectServer(Run(), routes_,
-                                   lang::DateTime(Run().Clock().UtcTicks()).ToUnixMilliseconds());
+    testing_support::ConnectScreens(Run(), routes_,
+                                    lang::DateTime(Run().Clock().UtcTicks()).ToUnixMilliseconds());
   }
   // A decided race in which the player, at the goal, is at `place`.
   void StoreDecidedRace(int place) {
@@ -55,10 +52,7 @@ class BeeRaceViewsTest : public BeeRaceFixture {
     }
     StoreRace(opponents, 5, 100, 200);
   }
-  static std::string LastPopup() {
-    engine::Popup* popup = engine::PopupManager::LastShownPopup();
-    return popup != nullptr ? popup->PopupName() : "";
-  }
+  static std::string LastPopup() { return testing_support::LastPopupName(); }
   // Lets transitions end and touches come back.
   void Settle() { Run().RunFor(1.0); }
 

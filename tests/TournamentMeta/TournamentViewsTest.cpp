@@ -22,7 +22,7 @@
 #include "engine/Widgets.h"
 #include "shell/DataManager.h"
 #include "shell/TouchBlocker.h"
-#include "support/ConnectedServer.h"
+#include "support/EventScreens.h"
 
 namespace tournamenttest {
 namespace {
@@ -35,18 +35,13 @@ class TournamentViewsTest : public TournamentFixture {
                    "timer_h_m,{0} ч {1} мин,{0}h {1}m\ntimer_m_s,{0} мин {1} с,{0}m {1}s\n"
                    "place_symbol,Место {0},Place {0}\ntournament_finish_info,Место {0},You are {0}\n"
                    "take,Забрать,Claim\nits_clear,Понятно,Got it\n");
-    std::filesystem::create_directory_symlink(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / "assets",
-                                              Folder().Path() / "assets");
+    testing_support::LinkShippedAssets(Folder());
     NewRun();
     DataManager::SetPlayerInfo(PlayerInfo("Me", 0, 0));
     DataManager::SetUserProfileConfigured(true);
   }
 
-  // Also makes the touch blocker of the run.
-  void Connect() {
-    TouchBlocker::Create();
-    testing_support::ConnectServer(Run(), routes_, Now().ToUnixMilliseconds());
-  }
+  void Connect() { testing_support::ConnectScreens(Run(), routes_, Now().ToUnixMilliseconds()); }
   // Bots that never advance: `ahead` of them with 10 stars, the rest with none.
   static std::vector<nlohmann::json> Bots(int count, int ahead) {
     std::vector<nlohmann::json> bots;
@@ -59,10 +54,7 @@ class TournamentViewsTest : public TournamentFixture {
     engine::Button& face = engine::Widgets::CreateButton(engine::GameObject::Create("Menu"), "Trophy", "");
     return TournamentButton::Create(face.gameObject(), &face);
   }
-  static std::string LastPopup() {
-    engine::Popup* popup = engine::PopupManager::LastShownPopup();
-    return popup != nullptr ? popup->PopupName() : "";
-  }
+  static std::string LastPopup() { return testing_support::LastPopupName(); }
   void Settle() { Run().RunFor(1.0); }
 
   std::shared_ptr<engine::HttpRouteTable> routes_ = std::make_shared<engine::HttpRouteTable>();
