@@ -24,7 +24,7 @@ void PlantBagInfoPopup::Register() {
     panel.message.gameObject().SetActive(false);
     PopupLayout::AddCloseButton(panel.panel).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
     engine::RectTransform& rows = engine::Widgets::CreateElement(panel.panel, "Rows");
-    rows.Place({0.5F, 0.5F}, {0, -40}, {800, 650});
+    rows.Place({0.5F, 0.5F}, {0, -110}, {800, 560});
     auto& column = rows.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column.SetSpacing(16);
     column.SetChildForceExpandWidth(true);

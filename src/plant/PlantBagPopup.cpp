@@ -62,10 +62,10 @@ void PlantBagPopup::Register() {
     info.OnClick().Subscribe(popup, [&popup] { popup.OpenCollectionInfoPopup(); });
 
     popup._bagImage = engine::Widgets::CreateImage(body, "Bag", "");
-    popup._bagImage->rectTransform().Place({0.5F, 1}, {0, -370}, {320, 320});
+    popup._bagImage->rectTransform().Place({0.5F, 1}, {0, -240}, {320, 320});
     popup._bagImage->SetPreserveAspect(true);
     engine::Image& timer = engine::Widgets::CreatePanel(body, "Timer", pal::kCounter, "pill");
-    timer.rectTransform().Place({0.5F, 1}, {0, -570}, {300, 64});
+    timer.rectTransform().Place({0.5F, 1}, {0, -580}, {300, 64});
     engine::Text& timerText = engine::Widgets::CreateText(timer.gameObject(), "Text", "", {.fontSize = 34});
     timerText.rectTransform().Stretch();
     popup._plantTimerView = timer.gameObject().AddComponent<TimerText>();
@@ -75,13 +75,14 @@ void PlantBagPopup::Register() {
     popup._bagCollectionNameText->rectTransform().Place({0.5F, 1}, {0, -660}, {800, 80});
     engine::RectTransform& grid = engine::Widgets::CreateElement(body, "Plants");
     // Full-size cards at half scale, so a card draws as it does everywhere else.
-    grid.Place({0.5F, 1}, {0, -960}, {1920, 824});
+    grid.Place({0.5F, 1}, {0, -760}, {1700, 824});
     grid.SetLocalScale(0.5F);
     auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
     layout.SetCellSize({300, 400});
     layout.SetSpacing({24, 24});
     layout.SetConstraint(engine::GridConstraint::FixedColumnCount);
-    layout.SetConstraintCount(6);
+    layout.SetConstraintCount(5);
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
     popup._collectionContentTransform = grid.gameObject();
 
     engine::Button& open =

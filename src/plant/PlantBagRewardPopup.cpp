@@ -41,9 +41,9 @@ CanvasGroupFade& FadedGroup(engine::GameObject& parent, const char* name) {
   return fade;
 }
 
-engine::GameObject& Row(engine::GameObject& parent, const char* name, float y, float spacing) {
+engine::GameObject& Row(engine::GameObject& parent, const char* name, float y, float height, float spacing) {
   engine::RectTransform& row = engine::Widgets::CreateElement(parent, name);
-  row.Place({0.5F, 0.5F}, {0, y}, {1000, 430});
+  row.Place({0.5F, 0.5F}, {0, y}, {1000, height});
   auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout.SetSpacing(spacing);
   layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -94,10 +94,10 @@ void PlantBagRewardPopup::Register() {
     CanvasGroupFade& reward = FadedGroup(root, "RewardContent");
     popup._rewardContentCanvasGroupFade = reward;
     engine::GameObject& rewardContent = reward.gameObject();
-    popup._rewardContentTransform = Row(rewardContent, "Rewards", 420, 40);
-    popup._rewardContentEvenTransform = Row(rewardContent, "RewardsEven", 560, 40);
-    popup._rewardContentOddTransform = Row(rewardContent, "RewardsOdd", 140, 40);
-    popup._cardCollectionContent = Row(rewardContent, "Cards", -330, 30);
+    popup._rewardContentTransform = Row(rewardContent, "Rewards", 380, 420, 40);
+    popup._rewardContentEvenTransform = Row(rewardContent, "RewardsEven", 560, 420, 40);
+    popup._rewardContentOddTransform = Row(rewardContent, "RewardsOdd", 120, 420, 40);
+    popup._cardCollectionContent = Row(rewardContent, "Cards", -380, 480, 30);
     PopupLayout::AddButton(rewardContent, "Close", "Plants/plant_bag_reward_popup_close", 0, pal::kGreen)
         .OnClick()
         .Subscribe(popup, [&popup] { popup.CloseClick(); });
@@ -140,6 +140,9 @@ void PlantBagRewardPopup::Init(const std::string& plantBagId,
   const engine::Sprite* opened = shiny ? bag.ShinyAnimationOpenedSprite() : bag.AnimationOpenedSprite();
   _plantBagClosedImage->SetSprite(closed != nullptr ? closed->Name() : "");
   _plantBagOpenedImage->SetSprite(opened != nullptr ? opened->Name() : "");
+  // The opened bag replaces the closed one at the reveal.
+  _plantBagClosedImage->gameObject().SetActive(true);
+  _plantBagOpenedImage->gameObject().SetActive(false);
   std::vector<std::string> rewards;
   for (const PlantRewardArgs& result : _plantRewardArgs) {
     rewards.push_back(result.PlantId);
@@ -175,6 +178,8 @@ void PlantBagRewardPopup::SkipClick() {
   _skipButton->SetInteractable(false);
   _animator->SetEnabled(false);
   _particleSystem->gameObject().SetActive(false);
+  _plantBagClosedImage->gameObject().SetActive(false);
+  _plantBagOpenedImage->gameObject().SetActive(true);
   if (_plantChangePopupShow) {
     PlantChangePopup::Show(_plantRewardArgs.front().PlantId, _plantRewardArgs.front().IsUnlocked);
     HideInternal();

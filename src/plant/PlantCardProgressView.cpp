@@ -1,6 +1,7 @@
 // The card with its experience bar.
 #include "plant/PlantCardProgressView.h"
 
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/Widgets.h"
 #include "plant/PlantsConfigManager.h"
@@ -11,12 +12,15 @@ namespace plant {
 PlantCardProgressView& PlantCardProgressView::Create(engine::GameObject& parent) {
   engine::RectTransform& root = engine::Widgets::CreateElement(parent, "PlantCardProgressView");
   root.SetSizeDelta({300, 480});
+  auto& element = root.gameObject().AddComponent<engine::LayoutElement>();
+  element.SetPreferredSize(0, 300);
+  element.SetPreferredSize(1, 480);
   auto& view = root.gameObject().AddComponent<PlantCardProgressView>();
   PlantCardView& card = PlantCardView::Create(root.gameObject());
-  engine::RectTransform::Of(card.gameObject()).Place({0.5F, 1}, {0, -200}, {300, 400});
+  engine::RectTransform::Of(card.gameObject()).Place({0.5F, 1}, {0, 0}, {300, 400});
   view._plantCardView = card;
   PlantProgressBarView& bar = PlantProgressBarView::Create(root.gameObject());
-  engine::RectTransform::Of(bar.gameObject()).Place({0.5F, 0}, {0, 28}, {300, 56});
+  engine::RectTransform::Of(bar.gameObject()).Place({0.5F, 0}, {0, 0}, {300, 56});
   view._plantProgressBarView = bar;
   return view;
 }

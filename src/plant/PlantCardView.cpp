@@ -8,6 +8,7 @@
 #include "engine/Palette.h"
 #include "engine/RectTransform.h"
 #include "engine/Widgets.h"
+#include "plant/PlantRewardParameters.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
 
@@ -26,6 +27,20 @@ constexpr PlantRarityType kRarities[] = {PlantRarityType::Common, PlantRarityTyp
                                          PlantRarityType::Rare, PlantRarityType::Epic,
                                          PlantRarityType::Legendary};
 
+// The ring behind a reward item's icon.
+engine::Color RewardBackground(ResourceItem item) {
+  switch (item) {
+    case ResourceItem::Coin:
+    case ResourceItem::Star:
+      return pal::kYellow;
+    case ResourceItem::Oxygen:
+    case ResourceItem::Rocket:
+      return pal::kBlue;
+    default:
+      return pal::kViolet;
+  }
+}
+
 engine::Image& Panel(engine::GameObject& parent, const char* name, engine::Color color) {
   engine::Image& panel = engine::Widgets::CreatePanel(parent, name, color);
   panel.rectTransform().Stretch();
@@ -39,7 +54,11 @@ PlantCardView& PlantCardView::Create(engine::GameObject& parent) {
   root.SetSizeDelta({300, 400});
   engine::GameObject& card = root.gameObject();
   auto& view = card.AddComponent<PlantCardView>();
-  view._backgroundImage = Panel(card, "Background", pal::kChip);
+  // The selection stroke lies under the card's panels and shows as a rim around them.
+  engine::Image& stroke = engine::Widgets::CreatePanel(card, "SelectStroke", pal::kGreen, "tile");
+  stroke.rectTransform().Stretch(-8, -8, -8, -8);
+  view._selectStrokeImage = stroke;
+  view._backgroundImage = Panel(card, "Background", pal::Rgb(0x4A4378));
   view._backgroundLockedImage = Panel(card, "BackgroundLocked", kLockedPanel);
   view._backgroundLockedColorImage = Panel(card, "BackgroundLockedColor", pal::kWhite);
 
@@ -76,9 +95,9 @@ PlantCardView& PlantCardView::Create(engine::GameObject& parent) {
     lockedGem.SetColor(kLockedTint);
     view._rarityParameters.push_back({kRarities[i], gem, lockedGem});
   }
-  view._rewardParameters = {{ResourceItem::Coin, "coin", pal::kYellow},
-                            {ResourceItem::Rocket, "rocket", pal::kBlue},
-                            {ResourceItem::Star, "star", pal::kViolet}};
+  for (const RewardParameter& reward : DefaultRewardParameters()) {
+    view._rewardParameters.push_back({reward.Item, reward.RewardSprite, RewardBackground(reward.Item)});
+  }
 
   engine::Image& reward = engine::Widgets::CreatePanel(card, "RewardContent", pal::kCounter, "circle");
   reward.rectTransform().Place({1, 1}, {-42, -42}, {64, 64});
@@ -102,10 +121,6 @@ PlantCardView& PlantCardView::Create(engine::GameObject& parent) {
   view._timerText = engine::Widgets::CreateText(timer.gameObject(), "Timer", "", {.fontSize = 36});
   view._timerText->rectTransform().Stretch();
 
-  engine::Image& stroke = engine::Widgets::CreateImage(card, "SelectStroke", "tile");
-  stroke.rectTransform().Stretch(-8, -8, -8, -8);
-  stroke.SetColor(pal::kGreen);
-  view._selectStrokeImage = stroke;
   engine::Image& mark = engine::Widgets::CreateImage(card, "SelectMark", "check");
   mark.rectTransform().Place({1, 0}, {-40, 40}, {56, 56});
   view._selectMarkImage = mark;
@@ -171,8 +186,10 @@ void PlantCardView::Init(const std::string& plantId, const std::string& parentPo
     parameters.RarityLockedImage->gameObject().SetActive(own && !coloredLock && !unlocked);
   }
 
-  _rewardContent->SetActive(unlocked && !running);
-  ShowReward(plantConfig.InteractResourceItemRewardType());
+  // A plant that pays no item shows no item ring.
+  const ResourceItem reward = plantConfig.InteractResourceItemRewardType();
+  _rewardContent->SetActive(unlocked && !running && reward != ResourceItem::None);
+  ShowReward(reward);
 
   _selectStrokeImage->gameObject().SetActive(isSelected);
   _selectMarkImage->gameObject().SetActive(isSelected);
@@ -204,10 +221,21 @@ void PlantCardView::CardClick() {
 }
 
 void PlantCardView::Update() {
-  if (_plantId.empty() || !_timerText->gameObject().ActiveInHierarchy()) {
+  if (_plantId.empty()) {
     return;
   }
   PlantsDataManager& data = PlantsDataManager::Instance();
+  // A clip still loading when the card was drawn starts once it is there.
+  if (_plantImage->gameObject().ActiveSelf() && _plantVideoPlayer->Clip() == nullptr) {
+    const int level = data.GetPlant(_plantId).Level;
+    if (auto clip = data.GetPlantVideoClipAsset(_plantId, level, PlantGraphicType::Idle)) {
+      _plantVideoPlayer->SetClip(std::move(clip));
+      _plantVideoPlayer->Play();
+    }
+  }
+  if (!_timerText->gameObject().ActiveInHierarchy()) {
+    return;
+  }
   const std::int64_t left = data.GetSecondsLeftBeforePlantCompleteInteract(_plantId);
   _timerText->SetText(engine::Localization::Format("Plants/plant_time", left / 60 + 1));
   const double total = static_cast<double>(data.GetPlantSelectData().InteractMinutes) * 60;
@@ -216,7 +244,9 @@ void PlantCardView::Update() {
 }
 
 void PlantCardView::OnPlantInteractCompleted() {
-  _rewardContent->SetActive(true);
+  _rewardContent->SetActive(
+      PlantsConfigManager::Instance()->GetPlantConfig(_plantId).InteractResourceItemRewardType() !=
+      ResourceItem::None);
   _timerContent->SetActive(false);
   _timerBarContent->SetActive(false);
 }

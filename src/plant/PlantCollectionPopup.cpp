@@ -59,7 +59,7 @@ void PlantCollectionPopup::Register() {
     popup._plantBagCardView = bagCard;
 
     engine::ScrollRect& scroll = engine::Widgets::CreateScrollView(root, "Cards", 0);
-    scroll.rectTransform().Stretch(40, 40, 40, 520);
+    scroll.rectTransform().Stretch(40, 40, 40, 660);
     engine::RectTransform& grid = engine::Widgets::CreateElement(scroll.Content()->gameObject(), "Grid");
     auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
     layout.SetCellSize(kCell);

@@ -1,7 +1,6 @@
 // The reward help popup and its template.
 #include "plant/PlantHelpRewardPopup.h"
 
-#include "core/Console.h"
 #include "engine/Localization.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Widgets.h"
@@ -22,8 +21,7 @@ void PlantHelpRewardPopup::Register() {
         PopupLayout::CreatePanel(root, 900, "Plants/plant_help_reward_popup_title", {});
     auto& popup = root.AddComponent<PlantHelpRewardPopup>();
     PopupLayout::AddCloseButton(panel.panel).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
-    popup._rewardParameters = {
-        {ResourceItem::Coin, "coin"}, {ResourceItem::Rocket, "rocket"}, {ResourceItem::Star, "star"}};
+    popup._rewardParameters = DefaultRewardParameters();
     popup._oxygenText = panel.message;
     popup._oxygenText->rectTransform().Place({0.5F, 0.5F}, {0, 90}, {860, 180});
     engine::RectTransform& resources = engine::Widgets::CreateElement(panel.panel, "Resources");
@@ -53,14 +51,7 @@ void PlantHelpRewardPopup::Init(const std::string& plantId) {
   const PlantLevelConfig& level =
       config.GetPlantLevelConfig(plantId, PlantsDataManager::Instance().GetPlant(plantId).Level);
   const ResourceItem item = plantConfig.InteractResourceItemRewardType();
-  if (_rewardParameters.empty()) {
-    Debugging::Console::LogError("Plant reward parameters is null or empty!");
-  }
-  for (const RewardParameters& parameters : _rewardParameters) {
-    if (parameters.Item == item) {
-      _resourcesImage->SetSprite(parameters.RewardSprite);
-    }
-  }
+  ApplyRewardSprite(_rewardParameters, item, *_resourcesImage);
   _resourcesContent->SetActive(item != ResourceItem::None);
   if (item != ResourceItem::None) {
     _resourcesText->SetText(engine::Localization::Format(

@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "plant/PlantRewardParameters.h"
 #include "shell/DialogUtil/BasePopup.h"
 #include "shell/ResourceItem.h"
 
@@ -17,11 +18,6 @@ namespace plant {
 class PlantHelpRewardPopup : public DialogUtil::BasePopup {
  public:
   static constexpr std::string_view kName = "PlantHelpRewardPopup";
-
-  struct RewardParameters {
-    ResourceItem Item = ResourceItem::None;
-    std::string RewardSprite;
-  };
 
   static void Register();
   static void Show(const std::string& plantId);
@@ -38,7 +34,7 @@ class PlantHelpRewardPopup : public DialogUtil::BasePopup {
  private:
   void Init(const std::string& plantId);
 
-  std::vector<RewardParameters> _rewardParameters;
+  std::vector<RewardParameter> _rewardParameters;
   engine::Handle<engine::GameObject> _resourcesContent;
   engine::Handle<engine::Image> _resourcesImage;
   engine::Handle<engine::Text> _resourcesText;

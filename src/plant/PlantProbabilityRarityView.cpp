@@ -18,12 +18,12 @@ PlantProbabilityRarityView& PlantProbabilityRarityView::Create(engine::GameObjec
   root.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(1, 110);
   auto& view = root.gameObject().AddComponent<PlantProbabilityRarityView>();
   view._rarityImage = engine::Widgets::CreateImage(root.gameObject(), "Rarity", "circle");
-  view._rarityImage->rectTransform().Place({0, 0.5F}, {50, 0}, {70, 70});
+  view._rarityImage->rectTransform().Place({0, 0.5F}, {20, 0}, {70, 70});
   view._rarityText = engine::Widgets::CreateText(
       root.gameObject(), "Name", "", {.fontSize = 44, .alignment = engine::TextAnchor::MiddleLeft});
-  view._rarityText->rectTransform().Place({0, 0.5F}, {330, 0}, {440, 100});
+  view._rarityText->rectTransform().Place({0, 0.5F}, {120, 0}, {420, 100});
   view._probabilityImage = engine::Widgets::CreatePanel(root.gameObject(), "Chance", {1, 1, 1, 1}, "pill");
-  view._probabilityImage->rectTransform().Place({1, 0.5F}, {-110, 0}, {200, 80});
+  view._probabilityImage->rectTransform().Place({1, 0.5F}, {-10, 0}, {200, 80});
   view._probabilityText = engine::Widgets::CreateText(view._probabilityImage->gameObject(), "Text", "",
                                                       {.fontSize = 44, .color = {0.15F, 0.15F, 0.2F, 1}});
   view._probabilityText->rectTransform().Stretch();

@@ -19,7 +19,7 @@ PlantRewardView& PlantRewardView::Create(engine::GameObject& parent) {
   view._rarityImage->rectTransform().Stretch(0, 80, 0, 0);
   // The placement rows move the picture within this frame.
   engine::RectTransform& frame = engine::Widgets::CreateElement(root.gameObject(), "Frame");
-  frame.Place({0.5F, 1}, {0, -170}, {300, 300});
+  frame.Place({0.5F, 1}, {0, -20}, {300, 300});
   engine::RectTransform& picture = engine::Widgets::CreateElement(frame.gameObject(), "Plant");
   picture.SetSizeDelta({300, 300});
   view._plantImage = picture.gameObject().AddComponent<engine::RawImage>();
@@ -28,7 +28,7 @@ PlantRewardView& PlantRewardView::Create(engine::GameObject& parent) {
   view._videoPlayer->SetLooping(true);
   view._plantImage->SetPlayer(view._videoPlayer.Get());
   view._experienceText = engine::Widgets::CreateText(root.gameObject(), "Experience", "", {.fontSize = 48});
-  view._experienceText->rectTransform().Place({0.5F, 0}, {0, 40}, {300, 80});
+  view._experienceText->rectTransform().Place({0.5F, 0}, {0, 0}, {300, 80});
   return view;
 }
 

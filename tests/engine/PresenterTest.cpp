@@ -92,6 +92,31 @@ TEST(PresenterTest, DrawsColoursSpritesAndTextWhereTheElementsAre) {
   EXPECT_GT(lit, 10) << "the strokes of the letters";
 }
 
+TEST(PresenterTest, ARawImageShowsItsPictureTheRightWayUp) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  // A red band over the clip's top half only.
+  auto clip = VideoClip::FromJson(nlohmann::json::parse(
+      R"({"length":1,"width":8,"height":8,"layers":[{"name":"band","shape":"roundedRect","size":[8,4],)"
+      R"("radius":0,"keys":[{"time":0,"position":[4,2],"scale":[1,1],"rotation":0,"colour":"#FF0000",)"
+      R"("alpha":1,"ease":"linear"}]}]})"));
+  ASSERT_NE(clip, nullptr);
+  VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
+  player.SetClip(clip);
+  GameObject& screen = GameObject::Create("Screen", &ui.Root());
+  RectTransform& rect = RectTransform::Of(screen);
+  rect.SetAnchors({0, 0});
+  rect.SetSizeDelta({400, 400});
+  rect.SetPosition({540, 960});
+  screen.AddComponent<RawImage>().SetPlayer(&player);
+  ui.scenario.Step();
+  const Picture shown(*presenter);
+  ASSERT_TRUE(shown.Saved());
+  // Canvas space counts upwards.
+  EXPECT_EQ(shown.At({540, 1060}), 0xFF0000U) << "the top half is red";
+  EXPECT_EQ(shown.At({540, 860}), 0x000000U) << "the bottom half is empty";
+}
+
 TEST(PresenterTest, ARawImageShowsTheFrameItsVideoPlayerIsAtWhenPresented) {
   InterfaceFixture ui;
   auto presenter = Offscreen();

@@ -95,7 +95,11 @@ TEST_F(PlantCardsTest, ALockedPlantShowsItsRarityColoursOnlyWithAColouredLock) {
 }
 
 TEST_F(PlantCardsTest, TheSelectedPlantsRunningInteractionShowsTheTimerUntilItCompletes) {
-  const std::string selected = Data().GetPlantSelectData().Id;
+  // plant_1 pays Rockets, so its card has an item to hide while it works.
+  Data().UnlockPlant("plant_1");
+  Settle();
+  Data().CreatePlantSelectData("plant_1");
+  const std::string selected = "plant_1";
   PlantCardView& card = PlantCardView::Create(Screen());
   card.Init(selected, "PlantCollectionPopup", false, true);
   EXPECT_TRUE(Shown(card.SelectMarkImage().gameObject()));
@@ -127,6 +131,9 @@ TEST_F(PlantCardsTest, TheRewardItemTakesTheLastMatchingParameterAndATapNamesThe
   PlantCardView& card = PlantCardView::Create(Screen());
   card.Init("plant_1", "PlantCollectionPopup", false, true);
   EXPECT_EQ(card.RewardTypeImage().SpriteName(), "rocket");
+  PlantCardView& none = PlantCardView::Create(Screen());
+  none.Init("plant_7", "PlantCollectionPopup", false, true);
+  EXPECT_FALSE(Shown(none.RewardContent())) << "plant_7 pays no item in this edition";
   std::string tapped;
   card.OnCardClicked().Subscribe(card, [&tapped](const std::string& id) { tapped = id; });
   card.SelectButton().Press();
