@@ -21,6 +21,7 @@
 #include "engine/ScriptedInput.h"
 #include "engine/Widgets.h"
 #include "shell/DataManager.h"
+#include "shell/Dialogs/ProfileDialog.h"
 #include "shell/TouchBlocker.h"
 #include "support/EventScreens.h"
 
@@ -264,6 +265,22 @@ TEST_F(TournamentViewsTest, TheLeaderboardListsEveryoneAndPinsThePlayerUntilTheR
   EXPECT_EQ(tiles.size(), 100u) << "rows are made once and reused";
   board->Fill();
   EXPECT_EQ(board->Tiles().size(), 100u);
+}
+
+TEST_F(TournamentViewsTest, WithoutAProfileTheLeaderboardAsksForItAndClosingThatClosesTheBoard) {
+  StoreTournament(Bots(3, 1), 60, 7200);
+  Connect();
+  DataManager::SetUserProfileConfigured(false);
+  TournamentLeaderboard::Show();
+  Run().Step(2);
+  EXPECT_EQ(LastPopup(), "ProfilePopup");
+  Settle();
+  ASSERT_NE(ProfileDialog::Instance(), nullptr);
+  ProfileDialog::Instance()->OnClosePressed();
+  Settle();
+  EXPECT_EQ(LastPopup(), "");
+  EXPECT_TRUE(TournamentLeaderboard::Instance() == nullptr ||
+              TournamentLeaderboard::Instance()->IsNotVisible());
 }
 
 TEST_F(TournamentViewsTest, AResultPaysARewardedPlaceOnceAndClosesAnUnrewardedOne) {
