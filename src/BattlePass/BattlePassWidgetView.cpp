@@ -40,12 +40,12 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   // The icon sits at the bar's left end, or atop the tile; a new pass's icon is larger.
   const engine::Vector2 anchor = bar ? engine::Vector2{0, 0.5F} : engine::Vector2{0.5F, 1};
   engine::RectTransform& icon = engine::Widgets::CreateElement(body.gameObject(), "Icon");
-  icon.Place(anchor, bar ? engine::Vector2{0, 0} : engine::Vector2{0, -8},
-             bar ? engine::Vector2{100, 100} : engine::Vector2{76, 76});
+  icon.Place(anchor, bar ? engine::Vector2{0, 0} : engine::Vector2{0, -6},
+             bar ? engine::Vector2{100, 100} : engine::Vector2{60, 60});
   widget._iconTransform = &icon.gameObject();
   engine::RectTransform& iconNew = engine::Widgets::CreateElement(body.gameObject(), "Icon new");
-  iconNew.Place(anchor, bar ? engine::Vector2{-10, 0} : engine::Vector2{0, -4},
-                bar ? engine::Vector2{120, 120} : engine::Vector2{86, 86});
+  iconNew.Place(anchor, bar ? engine::Vector2{-10, 0} : engine::Vector2{0, -2},
+                bar ? engine::Vector2{120, 120} : engine::Vector2{70, 70});
   widget._iconIsNewTransform = &iconNew.gameObject();
   engine::Image& mark = engine::Widgets::CreateImage(body.gameObject(), "Mark", "circle", pal::kRed);
   mark.rectTransform().Place(bar ? engine::Vector2{0, 1} : engine::Vector2{1, 1},
@@ -57,7 +57,7 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   if (bar) {
     progress.rectTransform().Place({0, 0.5F}, {130, 12}, {360, 36});
   } else {
-    progress.rectTransform().Place({0.5F, 0}, {0, 40}, {150, 20});
+    progress.rectTransform().Place({0.5F, 0}, {0, 34}, {150, 16});
   }
   progress.SetInteractable(false);
   // A bar only: no handle, and taps on it open the pass like the rest of the tile.
@@ -76,7 +76,7 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   if (bar) {
     message.rectTransform().Place({0, 0.5F}, {130, 0}, {560, 80});
   } else {
-    message.rectTransform().Place({0.5F, 0}, {0, 6}, {180, 50});
+    message.rectTransform().Place({0.5F, 0}, {0, 4}, {180, 40});
   }
   widget._messageText = &message;
   engine::Text& timerLabel = engine::Widgets::CreateText(
@@ -87,7 +87,7 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   if (bar) {
     timerLabel.rectTransform().Place({1, 0.5F}, {-16, 12}, {200, 50});
   } else {
-    timerLabel.rectTransform().Place({0.5F, 0}, {0, 6}, {180, 32});
+    timerLabel.rectTransform().Place({0.5F, 0}, {0, 4}, {180, 28});
   }
   auto& timer = timerLabel.gameObject().AddComponent<TimerText>();
   timer.SetTimerLabel(&timerLabel);

@@ -151,7 +151,8 @@ void EndGameDialog::Build(engine::GameObject& root) {
   EndGameNeighbours::Current().BuildBeeRace(bee, root);
   EndGameNeighbours::Current().BuildTournamentWidget(
       EventFace(panel.panel, "Tournament", "mode_trophy", 360));
-  dialog._battlePassWidgetView = &Placeholder(panel.panel, "Battle pass", "", {0, -520}, {kBarWidth, 90});
+  // Under the title, clear of the buttons and of the words count below the sphere.
+  dialog._battlePassWidgetView = &Placeholder(panel.panel, "Battle pass", "", {0, 510}, {kBarWidth, 110});
   dialog.customBanner = &Placeholder(root, "Custom banner", "", {0, -870}, {900, 140});
   root.AddComponent<engine::AudioSource>();
   dialog.fireflyToSphereSoundData =
