@@ -2,7 +2,6 @@
 #include "plant/PlantInteractRewardView.h"
 
 #include "game/GameSound.h"
-#include "plant/PlantsDataManager.h"
 
 namespace plant {
 
@@ -17,15 +16,9 @@ void PlantInteractRewardView::SetUp(CanvasGroupFade& fade, engine::GameObject& c
 
 void PlantInteractRewardView::Init(const std::string& plantId, bool active, bool fade) {
   ShowFadeFromHidden(active, fade);
-  PlantsDataManager& data = PlantsDataManager::Instance();
-  const PlantsConfigManager& config = *PlantsConfigManager::Instance();
-  const PlantLevelConfig& levelConfig = config.GetPlantLevelConfig(plantId, data.GetPlant(plantId).Level);
-  const ResourceItem item = config.GetPlantConfig(plantId).InteractResourceItemRewardType();
-  _oxygensRewardText->SetText(
-      "+" + std::to_string(levelConfig.OxygenReward() + data.GetDailyBoosterBonusOxygens()));
-  ApplyRewardSprite(_rewardParameters, item, *_resourcesImage);
-  _resourcesRewardContent->SetActive(item != ResourceItem::None);
-  _resourcesRewardText->SetText("+" + std::to_string(levelConfig.ResourceItemReward()));
+  ShowInteractReward(plantId, _rewardParameters,
+                     {_oxygensRewardText.Get(), _resourcesRewardContent.Get(), _resourcesImage.Get(),
+                      _resourcesRewardText.Get()});
 }
 
 void PlantInteractRewardView::SelectClick() {

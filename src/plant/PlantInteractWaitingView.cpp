@@ -59,18 +59,13 @@ void PlantInteractWaitingView::Init(const std::string& plantId, bool active, boo
   PlantsDataManager& data = PlantsDataManager::Instance();
   const PlantsConfigManager& config = *PlantsConfigManager::Instance();
   const Plant& plant = data.GetPlant(plantId);
-  const PlantConfig& plantConfig = config.GetPlantConfig(plantId);
-  const PlantLevelConfig& levelConfig = config.GetPlantLevelConfig(plantId, plant.Level);
   const PlantInteractConfig& interactConfig = config.GetPlantInteractConfig(plant.InteractType);
   Show(_closeButton, closeButton);
   ShowFadeFromHidden(active, fade);
   _interactTypeText->SetText(engine::Localization::Translate(interactConfig.LocalizationKey()));
-  const ResourceItem item = plantConfig.InteractResourceItemRewardType();
-  ApplyRewardSprite(_rewardParameters, item, *_resourcesImage);
-  _oxygensRewardText->SetText(
-      "+" + std::to_string(levelConfig.OxygenReward() + data.GetDailyBoosterBonusOxygens()));
-  Show(_resourcesRewardContent, item != ResourceItem::None);
-  _resourcesRewardText->SetText("+" + std::to_string(levelConfig.ResourceItemReward()));
+  ShowInteractReward(plantId, _rewardParameters,
+                     {_oxygensRewardText.Get(), _resourcesRewardContent.Get(), _resourcesImage.Get(),
+                      _resourcesRewardText.Get()});
   InitCompleteUI(data.GetPriceForSkipWaitingBeforeCompletePlantInteract(plantId));
   if (data.IsTutorialPlantInteractBought() && _useRewardedVideo) {
     InitRewardedVideo();

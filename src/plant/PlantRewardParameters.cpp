@@ -1,7 +1,8 @@
-// The panel's sprite look-ups.
+// The panel's sprite look-ups and reward texts.
 #include "plant/PlantRewardParameters.h"
 
 #include "core/Console.h"
+#include "plant/PlantsDataManager.h"
 
 namespace plant {
 
@@ -30,6 +31,19 @@ void ApplyInteractSprite(const std::vector<InteractParameter>& parameters, Plant
       return;
     }
   }
+}
+
+void ShowInteractReward(const std::string& plantId, const std::vector<RewardParameter>& parameters,
+                        const InteractRewardTexts& texts) {
+  PlantsDataManager& data = PlantsDataManager::Instance();
+  const PlantsConfigManager& config = *PlantsConfigManager::Instance();
+  const PlantLevelConfig& levelConfig = config.GetPlantLevelConfig(plantId, data.GetPlant(plantId).Level);
+  const ResourceItem item = config.GetPlantConfig(plantId).InteractResourceItemRewardType();
+  texts.oxygensRewardText->SetText(
+      "+" + std::to_string(levelConfig.OxygenReward() + data.GetDailyBoosterBonusOxygens()));
+  ApplyRewardSprite(parameters, item, *texts.resourcesImage);
+  texts.resourcesRewardContent->SetActive(item != ResourceItem::None);
+  texts.resourcesRewardText->SetText("+" + std::to_string(levelConfig.ResourceItemReward()));
 }
 
 std::vector<RewardParameter> DefaultRewardParameters() {

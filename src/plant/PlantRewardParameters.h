@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "plant/PlantTypes.h"
 #include "shell/ResourceItem.h"
 
@@ -27,6 +29,18 @@ void ApplyRewardSprite(const std::vector<RewardParameter>& parameters, ResourceI
 // The sprite of the first parameter for `type`; an empty list logs the fault and leaves the image.
 void ApplyInteractSprite(const std::vector<InteractParameter>& parameters, PlantInteractType type,
                          engine::Image& image);
+// The oxygen and item an interaction of the plant at its level gives, as the waiting and reward stages show
+// it.
+struct InteractRewardTexts {
+  engine::Text* oxygensRewardText = nullptr;
+  engine::GameObject* resourcesRewardContent = nullptr;
+  engine::Image* resourcesImage = nullptr;
+  engine::Text* resourcesRewardText = nullptr;
+};
+// "+" with the oxygen (the booster's bonus included) and "+" with the item's amount; the item's part is shown
+// unless the item is None.
+void ShowInteractReward(const std::string& plantId, const std::vector<RewardParameter>& parameters,
+                        const InteractRewardTexts& texts);
 // The layout's lists: the coin, oxygen, star and hint sprites, and the sun and the note.
 std::vector<RewardParameter> DefaultRewardParameters();
 std::vector<InteractParameter> DefaultInteractParameters();
