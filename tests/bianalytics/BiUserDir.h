@@ -1,5 +1,5 @@
-// The one user data folder of this test program: the BI client keeps its folders' paths once built, so every
-// test of the program shares the folder; each test empties what it uses.
+// A user data folder for the BI tests of this program, made the user data folder again at every call (other
+// tests set their own); each test empties what it uses.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,7 @@ namespace bianalytics::testing {
 
 inline const std::filesystem::path& BiUserDir() {
   static const ScratchFolder folder;
-  static const bool set = (engine::Paths::SetUserDir(folder.Path()), true);
-  (void)set;
+  engine::Paths::SetUserDir(folder.Path());
   return folder.Path();
 }
 

@@ -82,6 +82,8 @@ TEST(EventRecordTest, AGoldenRecordOnAScriptedDeviceAndClock) {
   device.Data()->SetString(BiSavedKeys::AppsflyerId, "af-7");
   device.Data()->SetBool(BiSavedKeys::IsValidInstall, true);
   device.Data()->SetString(BiSavedKeys::AbTestGroup, "b");
+  // An earlier run's country, reported while this run's lookup is in flight.
+  device.Data()->SetString(BiSavedKeys::CountryCode, "FR");
   Record record(device, {std::make_shared<StateProperty>("level", "12"),
                          std::make_shared<StateProperty>("coins", "340")});
   device.Clock().Advance(30);
@@ -100,7 +102,8 @@ TEST(EventRecordTest, AGoldenRecordOnAScriptedDeviceAndClock) {
       "\"app_id\":\"tamberlyn-desktop\",\"install_build_version\":\"0.1.0\",\"ab_test_group\":\"b\","
       "\"install_build_number\":100,\"active_day\":1,\"first_launch\":1709632800000,\"appmetrica_id\":\"\","
       "\"appsflyer_id\":\"af-7\",\"is_valid_install\":true,\"is_test\":false,\"playtime\":30,"
-      "\"session_number\":1,\"device_info\":{\"device_model\":\"Pixel 7\",\"gpu\":\"Mali-G710\","
+      "\"session_number\":1,\"country\":\"FR\",\"device_info\":{\"device_model\":\"Pixel "
+      "7\",\"gpu\":\"Mali-G710\","
       "\"cpu_type\":\"ARM64 FP ASIMD AES\",\"system_memory_size\":7642,\"graphics_memory_size\":2048,"
       "\"os_version\":\"13\",\"resolution\":\"1080x2400\"},\"install_package\":\"com.android.vending\"},"
       "\"state\":{\"level\":\"12\",\"coins\":\"340\"},"
@@ -233,6 +236,47 @@ TEST(EventRecordTest, PassingMidnightCountsTheNewDayWithinAFrame) {
   EXPECT_EQ(Number(record.Form("e", std::nullopt), "active_day"), 2);
   device.Run().Step(120);
   EXPECT_EQ(Number(record.Form("e", std::nullopt), "active_day"), 2);
+}
+
+std::string Country(const std::string& json) {
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(json, match, std::regex("\"country\":\"([^\"]*)\""))) << json;
+  return match[1];
+}
+
+TEST(EventRecordTest, TheCountryIsLookedUpOneAtATimeUntilItIsKnown) {
+  ScriptedDevice device;
+  engine::HttpRouteTable::Route unknown;
+  unknown.body = "{\"country\":\"Unknown\"}";
+  device.Routes().Add(ScriptedDevice::kLookupUrl, unknown);
+  device.Data()->SetString(BiSavedKeys::CountryCode, "FR");
+  Record record(device, {});
+  EXPECT_EQ(Country(record.Form("e", std::nullopt)), "FR");
+  EXPECT_EQ(Country(record.Form("e", std::nullopt)), "FR");
+  EXPECT_EQ(device.Routes().Requests().size(), 1U);
+  device.Run().Step(3);
+  // "Unknown" is no answer: the stored code stays, and the next event asks again.
+  EXPECT_EQ(Country(record.Form("e", std::nullopt)), "FR");
+  EXPECT_EQ(device.Routes().Requests().size(), 2U);
+
+  engine::HttpRouteTable::Route known;
+  known.body = "{\"country\":\"DE\"}";
+  device.Routes().Add(ScriptedDevice::kLookupUrl, known);
+  device.Run().Step(3);
+  (void)record.Form("e", std::nullopt);
+  device.Run().Step(3);
+  EXPECT_EQ(Country(record.Form("e", std::nullopt)), "DE");
+  EXPECT_EQ(device.Data()->GetString(BiSavedKeys::CountryCode, ""), "DE");
+  const std::size_t asked = device.Routes().Requests().size();
+  (void)record.Form("e", std::nullopt);
+  EXPECT_EQ(device.Routes().Requests().size(), asked);
+}
+
+TEST(EventRecordTest, WithoutAnyAnswerTheCountryIsUnknown) {
+  ScriptedDevice device;
+  Record record(device, {});
+  device.Run().Step(3);
+  EXPECT_EQ(Country(record.Form("e", std::nullopt)), "Unknown");
 }
 
 TEST(EventRecordTest, TheEventIdReaders) {

@@ -1,5 +1,6 @@
 // A run of the BI client on a scripted device: a virtual clock, a fresh settings store, fixed device and
-// package facts, the shipped settings record with the default configuration, and the client's data.
+// package facts, the shipped settings record with the default configuration, the client's data, and an HTTP
+// transport that refuses every address until a test adds a route.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,8 @@
 #include "bianalytics/RecordingLogger.h"
 #include "bianalytics/Settings/BiConfig.h"
 #include "bianalytics/Settings/BiSettings.h"
+#include "engine/Http.h"
+#include "engine/HttpRouteTable.h"
 #include "engine/Scenario.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
@@ -36,7 +39,12 @@ class ScriptedDevice {
     engine::Settings::Use(store_);
     Begin();
   }
-  ~ScriptedDevice() { engine::Settings::Use(nullptr); }
+  ~ScriptedDevice() {
+    engine::Http::UseTransport(nullptr);
+    engine::Settings::Use(nullptr);
+  }
+
+  static constexpr const char* kLookupUrl = "http://127.0.0.1:1/api/v1/user-lookup";
 
   // A new run of the program on the same device and storage.
   void Restart() {
@@ -49,6 +57,7 @@ class ScriptedDevice {
   std::shared_ptr<Orvalle::BiAnalytics::BiSettings> Settings() const { return settings_; }
   std::shared_ptr<Orvalle::BiAnalytics::InternalDataContainer> Data() const { return data_; }
   RecordingLogger& Log() { return log_; }
+  engine::HttpRouteTable& Routes() { return *routes_; }
 
  private:
   void Begin() {
@@ -61,12 +70,15 @@ class ScriptedDevice {
     settings_->Config =
         Orvalle::BiAnalytics::BiConfig::GetDefault("http://127.0.0.1:1", "http://127.0.0.1:1");
     data_ = std::make_shared<Orvalle::BiAnalytics::InternalDataContainer>();
+    routes_ = std::make_shared<engine::HttpRouteTable>();
+    engine::Http::UseTransport(routes_);
   }
 
   std::shared_ptr<engine::Settings> store_ = engine::Settings::InMemory();
   std::unique_ptr<engine::Scenario> run_;
   std::shared_ptr<Orvalle::BiAnalytics::BiSettings> settings_;
   std::shared_ptr<Orvalle::BiAnalytics::InternalDataContainer> data_;
+  std::shared_ptr<engine::HttpRouteTable> routes_;
   RecordingLogger log_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "bianalytics/Properties/CountryCodeProperty.h"
 #include "bianalytics/Properties/DeviceInfoProperty.h"
 #include "bianalytics/Properties/SessionProperties.h"
 #include "bianalytics/Properties/SystemProperties.h"
@@ -47,6 +48,7 @@ PropertyList PropertyBuilder::BuildCommonProperties() {
   properties.push_back(std::make_shared<IsTestProperty>(_dataContainer));
   properties.push_back(std::make_shared<PlaytimeSecondsProperty>(_settings, _dataContainer));
   properties.push_back(std::make_shared<SessionNumberProperty>(_settings, _dataContainer));
+  properties.push_back(std::make_shared<CountryCodeProperty>(_settings, _dataContainer, _internalLogger));
   properties.push_back(std::make_shared<DeviceInfoProperty>());
   return properties;
 }
