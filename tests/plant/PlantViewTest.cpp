@@ -3,15 +3,20 @@
 // one-tap tutorials, the change-plant queue after purchases and the oxygen popup after a solved level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Analytics/PlayedLevelAnalyst.h"
 #include "engine/Canvas.h"
+#include "engine/Log.h"
 #include "engine/Popup.h"
 #include "engine/PopupManager.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
 #include "plant/PlantChangePopup.h"
@@ -401,6 +406,42 @@ TEST_F(PlantOxygenPopupTest, AnActiveBoosterAddsItsBonusFixedAtTheShow) {
   scenario_->RunFor(2);
   EXPECT_EQ(DataManager::Oxygens(), 20);
   EXPECT_FALSE(popup.DailyBoosterTimerLabel().GetText().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped terms table, and the shipped interaction table whose terms it holds, in the fixture's folder.
+void UseShippedTerms(engine::testing::TestFolder& folder) {
+  for (const char* file : {"resources/Localization/terms.csv", "resources/Plants/PlantInteractsConfig.csv"}) {
+    std::ifstream shipped(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / file, std::ios::binary);
+    std::ostringstream text;
+    text << shipped.rdbuf();
+    folder.Write(file, text.str());
+  }
+  engine::Resources::ClearCache();
+}
+
+TEST_F(PlantViewTest, EveryTextOfThePlantScreenAndItsStagesIsInTheShippedTableInAllFiveLanguages) {
+  UseShippedTerms(folder_);
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    SCOPED_TRACE(language);
+    engine::Settings::Current().SetString("LocalizationLanguage", language);
+    engine::LogCapture log;
+    NewRun();
+    Run();
+    engine::Settings::Current().SetInt(PlantsDataManager::TUTORIAL_PLANT_INTERACT_BOUGHT, 1);
+    bool shown = false;
+    View().ShowTutorialsIfNeeded(shown);
+    View().StartInteract();
+    scenario_->RunFor(1);
+    PlantOxygenPopup::Show("pack", PlayedLevelAnalyst{});
+    scenario_->RunFor(1);
+    for (const engine::LogLine& line : log.Lines()) {
+      EXPECT_EQ(line.text.find("is missing from Localization/terms.csv"), std::string::npos) << line.text;
+    }
+  }
 }
 
 }  // namespace
