@@ -17,20 +17,10 @@
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
 #include "shell/Purchases.h"
+#include "support/ScriptedPurchases.h"
 
 namespace battlepasstest {
 namespace {
-
-// The store answers each buy as scripted, at once.
-class ScriptedPurchases : public Purchases {
- public:
-  void Buy(std::string_view productId, std::function<void(Result)> done) override {
-    bought.emplace_back(productId);
-    done(answer);
-  }
-  Result answer = Result::Purchased;
-  std::vector<std::string> bought;
-};
 
 // The spring pass with five rewards (four rows and the final one), its colours and every reward icon.
 class BattlePassScreensTest : public BattlePassFixture {
@@ -89,7 +79,8 @@ class BattlePassScreensTest : public BattlePassFixture {
   }
 
   std::vector<std::string> played_;
-  std::shared_ptr<ScriptedPurchases> store_ = std::make_shared<ScriptedPurchases>();
+  std::shared_ptr<testing_support::ScriptedPurchases> store_ =
+      std::make_shared<testing_support::ScriptedPurchases>();
 };
 
 TEST_F(BattlePassScreensTest, ARowShowsItsClaimAndMarksByUnlockClaimsAndPremium) {

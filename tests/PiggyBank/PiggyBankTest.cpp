@@ -16,19 +16,9 @@
 #include "shell/MainDialog.h"
 #include "shell/Purchases.h"
 #include "support/PlayerFixture.h"
+#include "support/ScriptedPurchases.h"
 
 namespace {
-
-// The store answers each buy as scripted, at once.
-class ScriptedPurchases : public Purchases {
- public:
-  void Buy(std::string_view productId, std::function<void(Result)> done) override {
-    bought.emplace_back(productId);
-    done(answer);
-  }
-  Result answer = Result::Purchased;
-  std::vector<std::string> bought;
-};
 
 class PiggyBankTest : public testing_support::PlayerFixture {
  protected:
@@ -56,7 +46,8 @@ class PiggyBankTest : public testing_support::PlayerFixture {
     return purposes;
   }
 
-  std::shared_ptr<ScriptedPurchases> store_ = std::make_shared<ScriptedPurchases>();
+  std::shared_ptr<testing_support::ScriptedPurchases> store_ =
+      std::make_shared<testing_support::ScriptedPurchases>();
 };
 
 TEST_F(PiggyBankTest, ThePopupsTextsAndPayoutControlFollowTheBanksCoins) {
