@@ -1,10 +1,13 @@
 // Cost of loading the shipped plant and battle-pass tables with their assets (target under 15 ms on one
 // core), of one per-frame step of the plant state (target under 2 us), of one 512x512 frame of a shipped
-// plant clip (target under 1 ms) and of one presented frame of the plant screen with its video playing
-// (target under 8 ms).
+// plant clip (target under 1 ms), of one presented frame of the plant screen with its video playing
+// (target under 8 ms) and of one presented frame of the collection with all twelve cards playing (target
+// under 10 ms).
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
@@ -16,6 +19,7 @@
 #include "engine/VideoFrame.h"
 #include "engine/Widgets.h"
 #include "plant/BattlePassRewardIcons.h"
+#include "plant/PlantCollectionPopup.h"
 #include "plant/PlantView.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
@@ -76,7 +80,10 @@ void BM_PlantClipFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlantClipFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_PlantScreenFrame(benchmark::State& state) {
+// Presented frames of a plant run at 540 × 960, one per iteration: `prepare` builds the screen once the
+// tables and the start-up clips are in, and names what is wrong with it (empty when nothing is).
+void MeasurePresentedFrames(benchmark::State& state,
+                            const std::function<std::string(engine::Scenario&)>& prepare) {
   engine::Settings::Use(engine::Settings::InMemory());
   engine::Log::SetEchoToStderr(false);
   {
@@ -89,21 +96,51 @@ void BM_PlantScreenFrame(benchmark::State& state) {
     plant::PlantsVideoManager::Instance().Init();
     engine::Task<> loading = data.InitPlantsVideoClipAssetsAsync();
     scenario.Step(60);
-    plant::PlantView& view =
-        plant::PlantView::Build(engine::Widgets::CreateCanvas("Canvas").gameObject(), nullptr);
-    view.Init();
-    scenario.Step(10);
-    if (!view.Objects().customVideoPlayer->Player().IsPlaying()) {
-      state.SkipWithError("the plant video does not play");
-      return;
-    }
-    for (auto _ : state) {
-      scenario.Step();
+    const std::string fault = prepare(scenario);
+    if (!fault.empty()) {
+      state.SkipWithError(fault.c_str());
+    } else {
+      for (auto _ : state) {
+        scenario.Step();
+      }
     }
     engine::Presenter::Use(nullptr);
   }
   engine::Settings::Use(nullptr);
 }
+
+void BM_PlantScreenFrame(benchmark::State& state) {
+  MeasurePresentedFrames(state, [](engine::Scenario& scenario) -> std::string {
+    plant::PlantView& view =
+        plant::PlantView::Build(engine::Widgets::CreateCanvas("Canvas").gameObject(), nullptr);
+    view.Init();
+    scenario.Step(10);
+    return view.Objects().customVideoPlayer->Player().IsPlaying() ? "" : "the plant video does not play";
+  });
+}
 BENCHMARK(BM_PlantScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PlantCollectionFrame(benchmark::State& state) {
+  MeasurePresentedFrames(state, [](engine::Scenario& scenario) -> std::string {
+    plant::PlantsDataManager& data = plant::PlantsDataManager::Instance();
+    for (plant::Plant* plant : data.GetPlantsAll()) {
+      data.UnlockPlant(plant->Id);
+    }
+    scenario.Step(400);
+    engine::Widgets::CreateCanvas("Canvas");
+    plant::PlantCollectionPopup::Show();
+    scenario.RunFor(2.0);
+    const plant::PlantCollectionPopup* popup = plant::PlantCollectionPopup::Instance();
+    if (popup == nullptr) {
+      return "the collection does not open";
+    }
+    int playing = 0;
+    for (const auto& card : popup->PlantCardProgressViews()) {
+      playing += card->CardView().PlantVideoPlayer().IsPlaying() ? 1 : 0;
+    }
+    return playing == 12 ? "" : "not all twelve cards play";
+  });
+}
+BENCHMARK(BM_PlantCollectionFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -225,4 +225,26 @@ Texture2D VideoFrame::Render(const VideoClip& clip, double time) {
   return frame;
 }
 
+Texture2D VideoFrame::Render(const VideoClip& clip, double time, int width, int height) {
+  if (width == clip.Width() && height == clip.Height()) {
+    return Render(clip, time);
+  }
+  Texture2D frame(width, height);
+  if (clip.Width() <= 0 || clip.Height() <= 0) {
+    return frame;
+  }
+  const float scale = std::min(static_cast<float>(width) / static_cast<float>(clip.Width()),
+                               static_cast<float>(height) / static_cast<float>(clip.Height()));
+  const Vector2 offset{(static_cast<float>(width) - static_cast<float>(clip.Width()) * scale) / 2,
+                       (static_cast<float>(height) - static_cast<float>(clip.Height()) * scale) / 2};
+  const double at = std::clamp(time, 0.0, clip.Length());
+  for (const VideoClipLayer& layer : clip.Layers()) {
+    VideoClipKey key = Sample(layer, at);
+    key.position = {key.position.x * scale + offset.x, key.position.y * scale + offset.y};
+    key.scale = {key.scale.x * scale, key.scale.y * scale};
+    Fill(layer, key, frame);
+  }
+  return frame;
+}
+
 }  // namespace engine

@@ -71,7 +71,14 @@ void VideoPlayer::Update() {
 }
 
 Texture2D VideoPlayer::CurrentFrame() const {
-  return clip_ != nullptr ? VideoFrame::Render(*clip_, time_) : Texture2D(0, 0);
+  if (clip_ == nullptr) {
+    return Texture2D(0, 0);
+  }
+  if (targetTexture_ != nullptr) {
+    const Vector2 size = targetTexture_->Size();
+    return VideoFrame::Render(*clip_, time_, static_cast<int>(size.x), static_cast<int>(size.y));
+  }
+  return VideoFrame::Render(*clip_, time_);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 #include "engine/VideoClip.h"
 
@@ -40,12 +41,16 @@ class VideoPlayer : public Component {
 
   // The frame at the current time, rasterised now; an empty texture without a clip.
   Texture2D CurrentFrame() const;
+  // The render texture the frames are made for: frames take its size (the clip's own without one).
+  const RenderTexture* TargetTexture() const { return targetTexture_; }
+  void SetTargetTexture(const RenderTexture* texture) { targetTexture_ = texture; }
 
  protected:
   void Update() override;
 
  private:
   std::shared_ptr<const VideoClip> clip_;
+  const RenderTexture* targetTexture_ = nullptr;
   bool prepared_ = false;
   bool preparing_ = false;
   bool playing_ = false;

@@ -160,6 +160,7 @@ void PlantCardView::Init(const std::string& plantId, const std::string& parentPo
     rect.SetAnchoredPosition({placement.Position.x, placement.Position.y});
     rect.SetPivot({placement.Pivot.x, placement.Pivot.y});
     rect.SetLocalScale({placement.Scale.x, placement.Scale.y});
+    _plantVideoPlayer->SetTargetTexture(plantConfig.CardRenderTexture());
     _plantVideoPlayer->SetClip(data.GetPlantVideoClipAsset(plantId, plant.Level, PlantGraphicType::Idle));
     _plantVideoPlayer->Play();
   }

@@ -43,6 +43,7 @@ void PlantRewardView::Init(const std::string& plantId, int experience) {
   rect.SetAnchoredPosition({placement.Position.x, placement.Position.y});
   rect.SetPivot({placement.Pivot.x, placement.Pivot.y});
   rect.SetLocalScale({placement.Scale.x, placement.Scale.y});
+  _videoPlayer->SetTargetTexture(plantConfig.RewardRenderTexture());
   _videoPlayer->SetClip(data.GetPlantVideoClipAsset(plantId, level, PlantGraphicType::Idle));
   _videoPlayer->Play();
   _rarityImage->SetColor(config.GetPlantRarityConfig(plantConfig.RarityType()).RewardCardColor());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scenario.h"
 #include "engine/VideoFrame.h"
 #include "engine/VideoPlayer.h"
@@ -91,6 +92,32 @@ TEST(VideoPlayerTest, FramesFillTheirShapesAtTheInterpolatedKeys) {
   // Turned over, the wedge's point is at the bottom (clip row 18) and its base at the top (row 11).
   EXPECT_EQ(frame.GetPixel(15, 20 - 1 - 12).a, 255);
   EXPECT_EQ(frame.GetPixel(12, 20 - 1 - 17).a, 0);
+}
+
+TEST(VideoPlayerTest, AFrameForATargetTextureIsScaledToFitAndCentred) {
+  // 8 × 8 into 16 × 32: twice the size, 8 rows of letterbox above and below.
+  const Texture2D frame = VideoFrame::Render(*SlidingSquare(), 0, 16, 32);
+  ASSERT_EQ(frame.Width(), 16);
+  ASSERT_EQ(frame.Height(), 32);
+  // The 2 × 2 box at clip (1, 4) covers frame columns 0-3 and clip rows 14-17 (texture rows 14-17).
+  for (int row : {14, 17}) {
+    EXPECT_EQ(frame.GetPixel(0, row), (Color32{255, 0, 0, 255})) << row;
+    EXPECT_EQ(frame.GetPixel(3, row), (Color32{255, 0, 0, 255})) << row;
+  }
+  EXPECT_EQ(frame.GetPixel(4, 15).a, 0);
+  EXPECT_EQ(frame.GetPixel(0, 13).a, 0);
+  EXPECT_EQ(frame.GetPixel(0, 4).a, 0) << "the letterbox stays empty";
+
+  Scenario scenario;
+  VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
+  player.SetClip(SlidingSquare());
+  const RenderTexture card("card", {16, 32});
+  player.SetTargetTexture(&card);
+  const Texture2D shown = player.CurrentFrame();
+  EXPECT_EQ(shown.Width(), 16);
+  EXPECT_EQ(shown.GetPixels32(), frame.GetPixels32());
+  player.SetTargetTexture(nullptr);
+  EXPECT_EQ(player.CurrentFrame().Width(), 8) << "the clip's own size without a target";
 }
 
 }  // namespace
