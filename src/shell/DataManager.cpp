@@ -9,6 +9,7 @@
 #include "engine/Process.h"
 #include "engine/Settings.h"
 #include "shell/DataManagerStore.h"
+#include "shell/StoredValue.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void DataManager::SetStarsBank(int value) {
 }
 
 int DataManager::PiggyCoins() {
-  return DataManagerStore::Int("piggy_bank", 0);
+  return StoredValue::Int("piggy_bank", 0, "piggy bank");
 }
 
 void DataManager::SetPiggyCoins(int value) {
@@ -245,7 +246,7 @@ void DataManager::SetPiggyCoins(int value) {
 }
 
 int DataManager::PiggyBankDeposit() {
-  return DataManagerStore::Int("piggy_bank_deposit", 0);
+  return StoredValue::Int("piggy_bank_deposit", 0, "piggy bank deposit");
 }
 
 void DataManager::SetPiggyBankDeposit(int value) {

@@ -196,7 +196,7 @@ void DataManager::SetCalendarGamesPlayed(int value) {
 }
 
 bool DataManager::IsPiggyFullBankOfferShowed() {
-  return Store::Flag("full_piggy_offer_showed", false);
+  return StoredValue::Int("full_piggy_offer_showed", 0, "piggy full-offer mark") == 1;
 }
 
 void DataManager::SetIsPiggyFullBankOfferShowed(bool value) {
@@ -204,7 +204,7 @@ void DataManager::SetIsPiggyFullBankOfferShowed(bool value) {
 }
 
 int DataManager::PiggyOfferLastShowedDayOfYear() {
-  return Store::Int("piggy_offer_showed_day_of_year", -1);
+  return StoredValue::Int("piggy_offer_showed_day_of_year", -1, "piggy offer day");
 }
 
 void DataManager::SetPiggyOfferLastShowedDayOfYear(int value) {
@@ -212,7 +212,7 @@ void DataManager::SetPiggyOfferLastShowedDayOfYear(int value) {
 }
 
 int DataManager::PiggyOfferLastShowedLevel() {
-  return Store::Int("piggy_offer_showed_level", -1);
+  return StoredValue::Int("piggy_offer_showed_level", -1, "piggy offer level");
 }
 
 void DataManager::SetPiggyOfferLastShowedLevel(int value) {
@@ -220,7 +220,7 @@ void DataManager::SetPiggyOfferLastShowedLevel(int value) {
 }
 
 int DataManager::PiggyOfferShowed() {
-  return Store::Int("piggy_offer_showed", 0);
+  return StoredValue::Int("piggy_offer_showed", 0, "piggy offer count");
 }
 
 void DataManager::SetPiggyOfferShowed(int value) {
@@ -228,7 +228,7 @@ void DataManager::SetPiggyOfferShowed(int value) {
 }
 
 int DataManager::PiggyOfferShowedAuto() {
-  return Store::Int("piggy_offer_showed_auto", 0);
+  return StoredValue::Int("piggy_offer_showed_auto", 0, "piggy automatic offer count");
 }
 
 void DataManager::SetPiggyOfferShowedAuto(int value) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PiggyBank/PiggyBankButton.h"
 #include "PiggyBank/PiggyBankPopup.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
@@ -179,6 +181,21 @@ TEST_F(PiggyBankTest, EachShowIsReportedAsAnOfferAndRemembersTheLevelAndTheDay) 
   EXPECT_EQ(DataManager::PiggyOfferShowed(), 2);
   EXPECT_EQ(DataManager::PiggyOfferLastShowedLevel(), PacksDataManager::LastAvailableGlobalLevelNumber());
   EXPECT_EQ(DataManager::PiggyOfferLastShowedDayOfYear(), engine::Time::Now().DayOfYear());
+}
+
+TEST_F(PiggyBankTest, StoredBankValuesThatDoNotReadTakeTheirDefaultsWithALogLine) {
+  engine::LogCapture log;
+  Store().SetString("piggy_bank", "full");
+  Store().SetString("piggy_bank_deposit", "lots");
+  Store().SetFloat("PiggyBankProgressBarFillLastShowedValue", std::numeric_limits<float>::infinity());
+  PiggyBankPopup& popup = Open();
+  EXPECT_EQ(popup.CoinsText().GetText(), "0");
+  EXPECT_EQ(popup.ProgressBar().Width(), 0);
+  EXPECT_EQ(DataManager::PiggyBankDeposit(), 0);
+  for (const char* key :
+       {"\"piggy_bank\"", "\"piggy_bank_deposit\"", "\"PiggyBankProgressBarFillLastShowedValue\""}) {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
+  }
 }
 
 }  // namespace
