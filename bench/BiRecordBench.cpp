@@ -10,21 +10,11 @@
 #include "bianalytics/Properties/PropertyContainer.h"
 #include "bianalytics/ScriptedDevice.h"
 #include "bianalytics/Sending/FinalEventFormHandler.h"
+#include "common/BiTextProperty.h"
 
 namespace {
 
 using namespace Orvalle::BiAnalytics;
-
-class TextProperty final : public BaseProperty<std::optional<std::string>> {
- public:
-  TextProperty(std::string key, std::string value) : _key(std::move(key)), _value(std::move(value)) {}
-  std::string Key() override { return _key; }
-  std::optional<std::string> Value() override { return _value; }
-
- private:
-  std::string _key;
-  std::string _value;
-};
 
 void BM_FormAndWriteARecord(benchmark::State& state) {
   bianalytics::testing::ScriptedDevice device;
@@ -33,10 +23,11 @@ void BM_FormAndWriteARecord(benchmark::State& state) {
       {std::make_shared<PropertyContainer>(
            "main_data", PropertyBuilder(device.Settings(), device.Data(), logger).BuildSystemProperties(),
            logger),
-       std::make_shared<PropertyContainer>("state",
-                                           PropertyList{std::make_shared<TextProperty>("player_level", "42"),
-                                                        std::make_shared<TextProperty>("ab_group", "b")},
-                                           logger)},
+       std::make_shared<PropertyContainer>(
+           "state",
+           PropertyList{std::make_shared<BiTextProperty>("player_level", "42"),
+                        std::make_shared<BiTextProperty>("ab_group", "b")},
+           logger)},
       logger);
   BiDictionary payload;
   payload.Set("currency", "coins");

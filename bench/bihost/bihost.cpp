@@ -14,8 +14,8 @@
 
 #include "bianalytics/Events/BiEvents.h"
 #include "bianalytics/Facade/BiAnalytics.h"
-#include "bianalytics/Properties/IProperty.h"
 #include "bianalytics/Settings/BiSettings.h"
+#include "common/BiTextProperty.h"
 #include "engine/Files.h"
 #include "engine/Paths.h"
 #include "engine/Scenario.h"
@@ -75,17 +75,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   }
   return options;
 }
-
-class TextProperty final : public BaseProperty<std::optional<std::string>> {
- public:
-  TextProperty(std::string key, std::string value) : _key(std::move(key)), _value(std::move(value)) {}
-  std::string Key() override { return _key; }
-  std::optional<std::string> Value() override { return _value; }
-
- private:
-  std::string _key;
-  std::string _value;
-};
 
 // Lines still waiting: the event queue's bucket files and the send cache.
 std::size_t WaitingLines() {
@@ -172,8 +161,8 @@ int main(int argc, char** argv) {
     std::cout << "[BI failure] " << DataStorage::ExceptionMessage(failure) << "\n";
   });
   std::function<std::string()> report = BiAnalytics::ActivateEventValidationFunc(true);
-  BiAnalytics::Init({std::make_shared<TextProperty>("player_level", "12"),
-                     std::make_shared<TextProperty>("ab_group", "bihost")},
+  BiAnalytics::Init({std::make_shared<BiTextProperty>("player_level", "12"),
+                     std::make_shared<BiTextProperty>("ab_group", "bihost")},
                     "bihost");
   run.Step();
   if (BiEvents* events = BiAnalytics::Events()) {
