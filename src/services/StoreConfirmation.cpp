@@ -52,7 +52,7 @@ void StoreConfirmation::Show(std::string_view productId, std::function<void(Purc
   engine::Image& curtain = engine::Widgets::CreatePanel(object, "Curtain", kCurtain, "");
   curtain.SetRaycastTarget(true);
   curtain.rectTransform().Stretch();
-  engine::Image& panel = engine::Widgets::CreatePanel(curtain.gameObject(), "Panel", pal::kBoard);
+  engine::Image& panel = engine::Widgets::CreatePanel(curtain.gameObject(), "Panel", pal::kBackgroundBottom);
   panel.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {900, 700});
   Line(panel.gameObject(), "Title", "Store", 230, 64);
   Line(panel.gameObject(), "Product", std::string(productId), 90, 52);
