@@ -303,8 +303,9 @@ class GameNeighbours final : public InertGameScreenNeighbours {
   void ResetAndHideRewardOffer() override { AdsCalls::ResetAndHideRewardOffer(); }
 };
 
-// The circle screen shares the game screen's tournament check, battle passes, banner, offer and main menu;
-// its end-of-level, oxygen and calendar screens keep their stand-ins, which lead to the next circle level.
+// The circle screen shares the game screen's tournament check, battle passes, banner, offer, main menu and
+// oxygen popup; its end-of-level and calendar screens keep their stand-ins, which lead to the next circle
+// level, and the oxygen popup closes into that end-of-level road.
 class CrosswordNeighbours final : public InertGameDialogWordsNeighbours {
  public:
   bool TournamentPossible() override { return GameScreenNeighbours::Current().TournamentRunning(); }
@@ -317,6 +318,12 @@ class CrosswordNeighbours final : public InertGameDialogWordsNeighbours {
     AdsCalls::ShowRewardOfferDelayed(delay, duration, minIntervalFromClick, coins);
   }
   void ShowMainMenu() override { MainDialog::Show(false); }
+  void ShowPlantOxygenPopup(std::string_view packId, PlayedLevelAnalyst& analyst) override {
+    plant::PlantOxygenPopup::Show(
+        packId, analyst, [](std::string_view pack, int wordsCount, std::function<void()> shown) {
+          GameDialogWordsNeighbours::Current().ShowEndGameDialog(pack, wordsCount, std::move(shown));
+        });
+  }
 };
 
 // The month bar and the day banner come from the month's meta feature and the banner from the ads.

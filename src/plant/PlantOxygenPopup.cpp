@@ -1,6 +1,7 @@
 // The oxygen popup's credit, booster area and hand-over, and its template.
 #include "plant/PlantOxygenPopup.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/Localization.h"
@@ -92,13 +93,15 @@ void PlantOxygenPopup::Register() {
   });
 }
 
-void PlantOxygenPopup::Show(std::string_view packId, const PlayedLevelAnalyst& analyst) {
+void PlantOxygenPopup::Show(std::string_view packId, const PlayedLevelAnalyst& analyst,
+                            EndOfLevel endOfLevel) {
   Register();
   PlantOxygenPopup* popup = ShowInternal<PlantOxygenPopup>(kName);
   if (popup == nullptr) {
     return;
   }
   engine::Process::Current().State<PlantOxygenPopupStatics>().instance = popup;
+  popup->_endOfLevel = std::move(endOfLevel);
   popup->Init(packId, analyst);
 }
 
@@ -189,11 +192,17 @@ void PlantOxygenPopup::HideInternal() {
 void PlantOxygenPopup::CloseClick() {
   HideInternal();
   std::shared_ptr<PlayedLevelAnalyst> analyst = _analyst;
-  EndGameDialog::Show(_packId, analyst != nullptr ? analyst->LevelWordsCount() : 0, [analyst] {
+  const int wordsCount = analyst != nullptr ? analyst->LevelWordsCount() : 0;
+  std::function<void()> save = [analyst] {
     if (analyst != nullptr) {
       analyst->Save();
     }
-  });
+  };
+  if (_endOfLevel) {
+    _endOfLevel(_packId, wordsCount, std::move(save));
+    return;
+  }
+  EndGameDialog::Show(_packId, wordsCount, std::move(save));
 }
 
 }  // namespace plant

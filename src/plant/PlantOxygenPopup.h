@@ -2,6 +2,7 @@
 // shows the daily booster's state and hands over to the end-of-level popup on close.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,9 +25,15 @@ class PlantOxygenPopup : public DialogUtil::BasePopup {
   static constexpr std::string_view kComplimentsCategory = "Compliments";
   static constexpr double kCreditDelaySeconds = 1;
 
+  // The end-of-level popup the close leads into, given the pack, the level's word count and the record's
+  // save to run once it has shown. The circle edition has its own.
+  using EndOfLevel =
+      std::function<void(std::string_view packId, int wordsCount, std::function<void()> onShowingFinished)>;
+
   static void Register();
   // Shows the popup for the solved level of `packId`; the popup keeps its own copy of the level's record.
-  static void Show(std::string_view packId, const PlayedLevelAnalyst& analyst);
+  // Without `endOfLevel` the close leads into the fill-words end-of-level popup.
+  static void Show(std::string_view packId, const PlayedLevelAnalyst& analyst, EndOfLevel endOfLevel = {});
   // The popup shown last, or nullptr once it is gone.
   static PlantOxygenPopup* Instance();
 
@@ -61,6 +68,7 @@ class PlantOxygenPopup : public DialogUtil::BasePopup {
   engine::Handle<engine::Text> _dailyBoosterOxygensText;
   std::string _packId;
   std::shared_ptr<PlayedLevelAnalyst> _analyst;
+  EndOfLevel _endOfLevel;
   engine::Tween _oxygenTween;
   engine::Subscription boosterChanged_;
   engine::Subscription boosterCompleted_;

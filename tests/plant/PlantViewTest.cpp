@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Analytics/PlayedLevelAnalyst.h"
@@ -392,6 +394,23 @@ TEST_F(PlantOxygenPopupTest, TheLevelsOxygenIsCreditedOnceASecondAfterTheShowEve
   ASSERT_NE(engine::PopupManager::LastShownPopup(), nullptr);
   EXPECT_EQ(engine::PopupManager::LastShownPopup()->PopupName(), "EndGamePopup");
   scenario_->RunFor(5);
+  EXPECT_EQ(DataManager::Oxygens(), 15);
+}
+
+TEST_F(PlantOxygenPopupTest, AnEditionsOwnEndOfLevelTakesTheCloseWithTheWordCountAndTheSave) {
+  DataManager::SetOxygens(0);
+  std::vector<std::string> handedOver;
+  PlantOxygenPopup::Show("pack", analyst_,
+                         [&](std::string_view packId, int wordsCount, std::function<void()> onShown) {
+                           handedOver.push_back(std::string(packId) + " " + std::to_string(wordsCount) +
+                                                (onShown ? " save" : " nothing"));
+                         });
+  scenario_->RunFor(0.5);
+  EXPECT_TRUE(handedOver.empty());
+  PlantOxygenPopup::Instance()->CloseClick();
+  scenario_->RunFor(2);
+  EXPECT_EQ(handedOver, std::vector<std::string>{"pack 3 save"});
+  EXPECT_EQ(engine::PopupManager::VisiblePopupsCount(), 0) << "no fill-words end-of-level popup";
   EXPECT_EQ(DataManager::Oxygens(), 15);
 }
 
