@@ -12,6 +12,7 @@
 #include "engine/PopupDatabase.h"
 #include "engine/Process.h"
 #include "engine/Widgets.h"
+#include "shell/DataManager.h"
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Purchases.h"
 
@@ -129,9 +130,14 @@ void BattlePassPremiumPopup::UnlockClick() {
   if (product.empty()) {
     product = kProductId;
   }
-  // The answer may come after the popup closed; a bought track is unlocked all the same.
+  // The answer may come after the popup closed; a bought track is unlocked all the same, and the coins the
+  // popup promised with it are paid.
   Purchases::Current().Buy(product, [passId](Purchases::Result result) {
     if (result == Purchases::Result::Purchased) {
+      const int coins = RCManager::GetInt(RCManagerKeys::BATTLE_PASS_PREMIUM_COINS_NUMBER, 0);
+      if (coins > 0) {
+        DataManager::ChangeQuantity(ResourceItem::Coin, coins, kPremiumCoinsPurpose, false);
+      }
       BattlePassManager::Instance().ProcessPremiumPurchase(passId);
     }
   });

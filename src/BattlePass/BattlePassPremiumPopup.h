@@ -18,6 +18,8 @@ class BattlePassPremiumPopup : public DialogUtil::BasePopup {
   static constexpr std::string_view kAttentionTerm = "BattlePass/battle_pass_popup_premium_attention_message";
   // The store's product of the premium track when the remote names none.
   static constexpr std::string_view kProductId = "battle_pass_premium";
+  // The coins bought with the premium track, as the economy reports them.
+  static constexpr std::string_view kPremiumCoinsPurpose = "battle_pass_premium";
 
   // Registers the popup's template; once per run.
   static void Register();

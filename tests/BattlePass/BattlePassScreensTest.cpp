@@ -274,9 +274,11 @@ TEST_F(BattlePassScreensTest, AClaimPaysTheRowAndRedrawsItAndThePremiumUnlockOpe
   premium->UnlockClick();
   EXPECT_FALSE(Manager().IsBattlePassPremiumActivated("sp")) << "not bought";
   EXPECT_FALSE(row.ClaimShown());
+  EXPECT_EQ(DataManager::Coins(), coins + 50) << "nothing paid for a cancelled purchase";
   store_->answer = Purchases::Result::Purchased;
   premium->UnlockClick();
   EXPECT_EQ(store_->bought, (std::vector<std::string>{"battle_pass_premium", "battle_pass_premium"}));
+  EXPECT_EQ(DataManager::Coins(), coins + 50 + 250) << "the coins the premium popup promises";
   EXPECT_TRUE(Manager().IsBattlePassPremiumActivated("sp"));
   EXPECT_TRUE(popup.PremiumActiveShown());
   EXPECT_FALSE(popup.PremiumButton().Interactable());
