@@ -140,8 +140,8 @@ void PlantsConfigManager::RegisterTemplate() {
     // Speed up over the first half second, slow down over the last, as the clips are cut for.
     manager.SetVideoCurves(engine::AnimationCurve::EaseInOut(0, 1, 0.5F, 2),
                            engine::AnimationCurve::EaseInOut(0, 2, 0.5F, 1));
-    // The game's synthesised calm loop serves as the Music interaction's sound.
-    manager.SetSoundData("plant_watering", "music");
+    // The plant's own synthesised loop; Sunbathing has no audible sound, so its entry names none shipped.
+    manager.SetSoundData("plant_watering", "plant_music");
   });
 }
 

@@ -1,5 +1,5 @@
 // The shipped plant and battle-pass tables load with every asset and no error line, and hold the rows the
-// plant logic looks up.
+// plant logic looks up; the Music interaction finds its own loop in the shipped sound list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +19,10 @@
 #include "engine/VideoClip.h"
 #include "engine/VideoFrame.h"
 #include "plant/BattlePassRewardIcons.h"
+#include "plant/PlantTypes.h"
 #include "plant/PlantsConfigManager.h"
+#include "plant/PlantsSoundManager.h"
+#include "shell/AudioStreamCache.h"
 
 namespace {
 
@@ -98,6 +101,29 @@ TEST(ShippedPlantDataTest, LoadsWithoutAnErrorAndHoldsEveryRowThePlantLogicNeeds
 
 // The shipped clips, read as the game reads them: looping clips end on the frame they start with, and each
 // transition starts on its source loop's first frame and ends on its target's, pixel for pixel.
+TEST(ShippedPlantDataTest, TheMusicInteractionLoopsThePlantsOwnShippedMusic) {
+  engine::Resources::ClearCache();
+  engine::Paths::SetDataDir(TAMBERLYN_SOURCE_DATA_DIR);
+  engine::Scenario scenario;
+  engine::LogCapture capture;
+  PlantsConfigManager::RegisterTemplate();
+  ASSERT_NE(engine::Templates::Instantiate(PlantsConfigManager::kTemplateName), nullptr);
+  engine::GameObject::Create("Sounds").AddComponent<AudioStreamCache>();
+  scenario.Step();
+  PlantsSoundManager& sounds = PlantsSoundManager::Instance();
+  sounds.Init();
+
+  sounds.PlayInteractSound(PlantInteractType::Music);
+  scenario.Step();
+  const engine::AudioSource* controller = sounds.InteractSoundController();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(controller->Clip(), nullptr) << "the configured entry is in the shipped sound list";
+  EXPECT_EQ(controller->Clip()->Name(), "plant_music");
+  EXPECT_TRUE(controller->Loop());
+  sounds.StopSound(false);
+  EXPECT_EQ(sounds.InteractSoundController(), nullptr);
+}
+
 TEST(ShippedPlantClipsTest, LoopSeamsAndTransitionsArePixelEqual) {
   const std::filesystem::path videos =
       std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / "assets/Plants/Videos";

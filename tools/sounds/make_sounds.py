@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Synthesises the game's short interface sounds and its calm music loop as WAV files and writes the sound
-list beside them.
+"""Synthesises the game's short interface sounds, its calm music loop and the plant's music loop as WAV
+files and writes the sound list beside them.
 
 Writes data/files/sounds/<name>.wav (mono, 16-bit, 22050 Hz) and data/files/sounds.json. Standard
-library only; the output is the same on every run.
+library only; the output is the same on every run. --check compares the committed files and the loops'
+seams without writing.
 """
 
+import io
 import json
 import math
 import pathlib
 import struct
+import sys
 import wave
 
 RATE = 22050
@@ -104,27 +107,87 @@ def music_loop():
     return samples
 
 
-MUSIC = {"music": music_loop()}
+def plant_music_loop():
+    """Eight seconds played while the plant listens to music: a music-box melody over a soft drone, every
+    note decayed before the bar ends and the drone breathing in and out once, so the loop meets itself in
+    silence."""
+    seconds = 8.0
+    count = int(RATE * seconds)
+    samples = [0.0] * count
+    # D major pentatonic, as semitones from A4, one note per half second.
+    melody = [5, 9, 12, 16, 14, 12, 9, 12, 5, 7, 9, 12, 9, 7, 5, None]
+    note_count = int(RATE * 0.5)
+    for index, semitones in enumerate(melody):
+        if semitones is None:
+            continue
+        freq = note_frequency(semitones)
+        start = index * note_count
+        length = min(int(RATE * 0.9), count - start)
+        for i in range(length):
+            t = i / RATE
+            attack = min(1.0, i / (RATE * 0.005))
+            ring = math.exp(-5.0 * t) * min(1.0, (length - i) / (RATE * 0.05))
+            bell = math.sin(2 * math.pi * freq * t) + 0.2 * math.sin(2 * math.pi * 3 * freq * t)
+            samples[start + i] += 0.12 * attack * ring * bell
+    for semitones in (-19, -12):
+        freq = note_frequency(semitones)
+        for i in range(count):
+            breath = math.sin(math.pi * i / count) ** 2
+            samples[i] += 0.05 * breath * math.sin(2 * math.pi * freq * i / RATE)
+    return samples
 
 
-def write_wav(path, samples):
+MUSIC = {"music": music_loop(), "plant_music": plant_music_loop()}
+# A loop's last sample this close to its first repeats without an audible click.
+SEAM_TOLERANCE = 0.01
+
+
+def wav_bytes(samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(s * 32767)))) for s in samples)
-    with wave.open(str(path), "wb") as out:
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(frames)
+    return buffer.getvalue()
 
 
-def main():
-    folder = DATA / "sounds"
-    folder.mkdir(parents=True, exist_ok=True)
+def outputs():
+    files = {}
     listing = []
     for name, samples in {**SOUNDS, **MUSIC}.items():
-        write_wav(folder / f"{name}.wav", samples)
+        files[pathlib.Path("sounds") / f"{name}.wav"] = wav_bytes(samples)
         listing.append({"name": name, "Ext": "wav", "Type": 20, "Caching": True})
-    (DATA / "sounds.json").write_text(json.dumps(listing, indent=2) + "\n", encoding="utf-8")
+    files[pathlib.Path("sounds.json")] = (json.dumps(listing, indent=2) + "\n").encode("utf-8")
+    return files
+
+
+def seam_problems():
+    return [
+        f"{name}: the loop ends at {samples[-1]:.4f} but starts at {samples[0]:.4f}"
+        for name, samples in MUSIC.items()
+        if abs(samples[-1] - samples[0]) > SEAM_TOLERANCE
+    ]
+
+
+def main(argv):
+    files = outputs()
+    if "--check" in argv:
+        problems = seam_problems()
+        for relative, data in files.items():
+            path = DATA / relative
+            if not path.is_file() or path.read_bytes() != data:
+                problems.append(f"{relative} differs from what this script writes")
+        for problem in problems:
+            print(problem, file=sys.stderr)
+        return 1 if problems else 0
+    for relative, data in files.items():
+        path = DATA / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))
