@@ -1,6 +1,8 @@
 // A bar point's values and its two looks.
 #include "DailyMeta/BarProgressingPoints.h"
 
+#include "DailyMeta/PointBarFill.h"
+
 void BarProgressingPoints::SetValues(int candies, int coins) {
   CandyValue = candies;
   if (engine::Text* text = _candiesText.Get()) {
@@ -14,16 +16,7 @@ void BarProgressingPoints::SetValues(int candies, int coins) {
 
 void BarProgressingPoints::MarkPassed(bool passed, const std::string& enabledArrowSprite,
                                       const std::string& disabledArrowSprite) {
-  for (const engine::Handle<engine::GameObject>& object : Collected) {
-    if (engine::GameObject* target = object.Get()) {
-      target->SetActive(passed);
-    }
-  }
-  for (const engine::Handle<engine::GameObject>& object : NotCollected) {
-    if (engine::GameObject* target = object.Get()) {
-      target->SetActive(!passed);
-    }
-  }
+  ShowPointMarks(Collected, NotCollected, passed);
   if (engine::Image* arrow = Arrow.Get()) {
     arrow->SetSprite(passed ? enabledArrowSprite : disabledArrowSprite);
   }

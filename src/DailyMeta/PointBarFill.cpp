@@ -25,3 +25,17 @@ float PointBarFill(std::span<const PointBarStop> stops, int amount) {
   }
   return width;
 }
+
+void ShowPointMarks(const std::vector<engine::Handle<engine::GameObject>>& collected,
+                    const std::vector<engine::Handle<engine::GameObject>>& notCollected, bool passed) {
+  for (const engine::Handle<engine::GameObject>& object : collected) {
+    if (engine::GameObject* target = object.Get()) {
+      target->SetActive(passed);
+    }
+  }
+  for (const engine::Handle<engine::GameObject>& object : notCollected) {
+    if (engine::GameObject* target = object.Get()) {
+      target->SetActive(!passed);
+    }
+  }
+}

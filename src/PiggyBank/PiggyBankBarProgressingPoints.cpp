@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "DailyMeta/PointBarFill.h"
+
 void PiggyBankBarProgressingPoints::SetValues(int coins) {
   CoinsValue = coins;
   if (engine::Text* text = _coinsText.Get()) {
@@ -11,14 +13,5 @@ void PiggyBankBarProgressingPoints::SetValues(int coins) {
 }
 
 void PiggyBankBarProgressingPoints::MarkPassed(bool passed) {
-  for (const engine::Handle<engine::GameObject>& object : Collected) {
-    if (engine::GameObject* target = object.Get()) {
-      target->SetActive(passed);
-    }
-  }
-  for (const engine::Handle<engine::GameObject>& object : NotCollected) {
-    if (engine::GameObject* target = object.Get()) {
-      target->SetActive(!passed);
-    }
-  }
+  ShowPointMarks(Collected, NotCollected, passed);
 }

@@ -68,6 +68,20 @@ std::shared_ptr<SdlPresenter> Offscreen() {
   return presenter;
 }
 
+// A player of `clip` shown by a raw image of `size` at the canvas's centre.
+RawImage& ShowOnScreen(InterfaceFixture& ui, const std::shared_ptr<const VideoClip>& clip, Vector2 size) {
+  VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
+  player.SetClip(clip);
+  GameObject& screen = GameObject::Create("Screen", &ui.Root());
+  RectTransform& rect = RectTransform::Of(screen);
+  rect.SetAnchors({0, 0});
+  rect.SetSizeDelta(size);
+  rect.SetPosition({540, 960});
+  RawImage& picture = screen.AddComponent<RawImage>();
+  picture.SetPlayer(&player);
+  return picture;
+}
+
 TEST(PresenterTest, DrawsColoursSpritesAndTextWhereTheElementsAre) {
   InterfaceFixture ui;
   auto presenter = Offscreen();
@@ -101,14 +115,7 @@ TEST(PresenterTest, ARawImageShowsItsPictureTheRightWayUp) {
       R"("radius":0,"keys":[{"time":0,"position":[4,2],"scale":[1,1],"rotation":0,"colour":"#FF0000",)"
       R"("alpha":1,"ease":"linear"}]}]})"));
   ASSERT_NE(clip, nullptr);
-  VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
-  player.SetClip(clip);
-  GameObject& screen = GameObject::Create("Screen", &ui.Root());
-  RectTransform& rect = RectTransform::Of(screen);
-  rect.SetAnchors({0, 0});
-  rect.SetSizeDelta({400, 400});
-  rect.SetPosition({540, 960});
-  screen.AddComponent<RawImage>().SetPlayer(&player);
+  ShowOnScreen(ui, clip, {400, 400});
   ui.scenario.Step();
   const Picture shown(*presenter);
   ASSERT_TRUE(shown.Saved());
@@ -129,15 +136,8 @@ TEST(PresenterTest, ARawImageShowsTheFrameItsVideoPlayerIsAtWhenPresented) {
       R"({"name":"half","shape":"roundedRect","size":[8,4],"radius":0,"keys":[)"
       R"({"time":0,"position":[4,2],"scale":[1,1],"rotation":0,"colour":"#FF0000","alpha":1,"ease":"linear"}]}]})"));
   ASSERT_NE(clip, nullptr);
-  VideoPlayer& player = GameObject::Create("Player").AddComponent<VideoPlayer>();
-  player.SetClip(clip);
-  GameObject& screen = GameObject::Create("Screen", &ui.Root());
-  RectTransform& rect = RectTransform::Of(screen);
-  rect.SetAnchors({0, 0});
-  rect.SetSizeDelta({400, 800});
-  rect.SetPosition({540, 960});
-  RawImage& picture = screen.AddComponent<RawImage>();
-  picture.SetPlayer(&player);
+  RawImage& picture = ShowOnScreen(ui, clip, {400, 800});
+  VideoPlayer& player = *picture.Player();
   const std::shared_ptr<const Texture2D> frame = picture.CurrentPicture();
   ASSERT_NE(frame, nullptr);
   const auto rgb = [](Color32 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; };
