@@ -99,6 +99,14 @@ class RequestEventsSendingOrganizerTest : public ::testing::Test {
     return lines;
   }
   int Received(BiRoute route) { return loopback_.Bi().RequestCount(route); }
+  // How many batch requests the host has answered and written down; a request counts as received before
+  // its line and its ids are kept.
+  int KeptBatches() const {
+    const std::vector<nlohmann::json> lines = loopback_.Received();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const nlohmann::json& line) {
+      return line["route"] == services::BiReceiver::kEventsPath;
+    }));
+  }
 
   ScratchFolder folder_;
   FreshSettings settingsStore_;
@@ -155,11 +163,11 @@ TEST_F(RequestEventsSendingOrganizerTest, OfflineEventsAreQueuedAndLeaveInOneBat
   EXPECT_TRUE(CacheLines().empty());
   // The first failure starts a countdown; the batch then holds all three and fails once.
   StepUntil([&] { return Received(BiRoute::Events) == 2; });
+  StepUntil([] { return BiQueueRig::StoredLines().empty(); });
   // The singles' answers come back in any order, and the queue keeps that order.
   std::vector<std::string> ids = loopback_.Bi().ReceivedEventIds();
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, Ids({1, 2, 3}));
-  StepUntil([] { return BiQueueRig::StoredLines().empty(); });
   EXPECT_EQ(engine::ParseJson(loopback_.Received().back()["body"].get<std::string>())->size(), 3u);
   EXPECT_EQ(loopback_.Bi().MostRequestsInFlight(BiRoute::Events), 1);
   for (int id = 1; id <= 3; ++id) {
@@ -178,13 +186,13 @@ TEST_F(RequestEventsSendingOrganizerTest, ThePartialBatchWaitsTheCountdownAndAFu
   rig_->provider->AddEvent(Event(2));
   rig_->provider->AddEvent(Event(3));
   organizer.TrySendEventsRequest();
-  StepUntil([&] { return Received(BiRoute::Events) == 1; });
+  StepUntil([&] { return KeptBatches() == 1; });
   EXPECT_EQ(loopback_.Received().back()["body"], "[" + Event(1) + "," + Event(2) + "]")
       << "full: sent at once";
   // Event 3 waits the cooldown, then a countdown of its own; the cancelled countdown sends nothing.
   Pass(3);
   EXPECT_EQ(Received(BiRoute::Events), 1);
-  StepUntil([&] { return Received(BiRoute::Events) == 2; });
+  StepUntil([&] { return KeptBatches() == 2; });
   EXPECT_EQ(loopback_.Received().back()["body"], "[" + Event(3) + "]");
 }
 
