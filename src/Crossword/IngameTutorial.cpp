@@ -114,6 +114,17 @@ void IngameTutorial::StartAnimation() {
   AndroidIosFirebaseAnalyticsManager::StartGameTutorial(_wordIndex);
 }
 
+void IngameTutorial::LateUpdate() {
+  if (!_isPlaying) {
+    return;
+  }
+  for (std::size_t i = 0; i < _rays.size() && i + 1 < _lettersChain.size(); ++i) {
+    if (engine::RectTransform* ray = _rays[i].Get(); ray != nullptr && ray->gameObject().ActiveSelf()) {
+      DrawRay(*ray, i);
+    }
+  }
+}
+
 void IngameTutorial::DrawRay(engine::RectTransform& ray, std::size_t i) {
   engine::RectTransform* parent = _tutorialParent.Get();
   engine::RectTransform* first = _lettersChain[i].Get();

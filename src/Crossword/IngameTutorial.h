@@ -45,6 +45,8 @@ class IngameTutorial : public engine::Component {
   std::vector<engine::RectTransform*> Rays() const;
 
  protected:
+  // The letters move under the rays when the circle is shuffled: the rays follow them.
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Crossword/CrosswordScreen.h"
 #include "Crossword/GameDialogWords.h"
 #include "Crossword/GameDialogWordsNeighbours.h"
+#include "Crossword/IngameTutorial.h"
 #include "Crossword/LetterEnterSystem.h"
 #include "Crossword/WordsCollector.h"
 #include "CrosswordFixture.h"
@@ -168,6 +170,46 @@ TEST_F(GameDialogWordsTest, AShuffleFromTheSameSeedGivesTheSameOrderWithTheLastL
   ASSERT_EQ(screen_->LetterCircle()->Letters(), before);
   screen_->LetterCircle()->ShuffleLetterCircle();
   EXPECT_EQ(screen_->LetterCircle()->Letters(), after);
+}
+
+TEST_F(GameDialogWordsTest, TheFirstLevelTutorialsRaysFollowTheLettersThroughAShuffle) {
+  IngameTutorial* tutorial = screen_->gameObject().GetComponentInChildren<IngameTutorial>(true);
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(tutorial->IsPlaying());
+  struct Ray {
+    engine::Vector2 start;
+    float rotation;
+    float length;
+  };
+  const auto rays = [tutorial] {
+    std::vector<Ray> shown;
+    for (engine::RectTransform* ray : tutorial->Rays()) {
+      if (ray->gameObject().ActiveSelf()) {
+        shown.push_back({ray->LocalPosition(), ray->Rotation(), ray->SizeDelta().x});
+      }
+    }
+    return shown;
+  };
+  const std::vector<Ray> before = rays();
+  ASSERT_FALSE(before.empty());
+  screen_->LetterCircle()->ShuffleLetterCircle();
+  scenario_->RunFor(1);
+  const std::vector<Ray> after = rays();
+  // Drawn afresh from where the letters now stand, the rays must lie where they already are.
+  tutorial->StartAnimation();
+  const std::vector<Ray> redrawn = rays();
+  ASSERT_EQ(after.size(), redrawn.size());
+  bool moved = false;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(after[i].start.x, redrawn[i].start.x, 0.5F);
+    EXPECT_NEAR(after[i].start.y, redrawn[i].start.y, 0.5F);
+    EXPECT_NEAR(after[i].rotation, redrawn[i].rotation, 0.1F);
+    EXPECT_NEAR(after[i].length, redrawn[i].length, 0.5F);
+    moved = moved || std::abs(after[i].start.x - before[i].start.x) > 1 ||
+            std::abs(after[i].start.y - before[i].start.y) > 1;
+  }
+  EXPECT_TRUE(moved) << "the shuffle moved the word's letters";
 }
 
 TEST_F(GameDialogWordsTest, ASavedCircleWithMoreLettersThanSlotsIsKeptAsideAndANewLevelMade) {
