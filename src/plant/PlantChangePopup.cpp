@@ -15,6 +15,7 @@
 #include "shell/Dialogs/NoConnectionPopup.h"
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Extentions/ResourceItemExtensions.h"
+#include "shell/TouchBlocker.h"
 
 namespace plant {
 namespace {
@@ -31,6 +32,41 @@ engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vector
   engine::Text& text = engine::Widgets::CreateText(parent, name, "", {.fontSize = size});
   text.rectTransform().Place({0.5F, 0.5F}, position, {760, size * 2});
   return text;
+}
+
+// The oxygen and item a plant brings per interaction, with the help button beside them.
+struct RewardRow {
+  engine::RectTransform& area;
+  engine::Text& oxygen;
+  engine::GameObject& resources;
+  engine::Text& resource;
+  engine::Button& help;
+};
+
+RewardRow BuildRewardRow(engine::GameObject& parent) {
+  engine::RectTransform& area = engine::Widgets::CreateElement(parent, "Reward");
+  area.Place({0.5F, 0.5F}, {50, -330}, {820, 110});
+  engine::Text& oxygen = Label(area.gameObject(), "OxygenReward", {-220, 0}, 44);
+  oxygen.rectTransform().SetSizeDelta({320, 88});
+  engine::RectTransform& resources = engine::Widgets::CreateElement(area.gameObject(), "ResourcesReward");
+  resources.Place({0.5F, 0.5F}, {120, 0}, {320, 88});
+  engine::Text& resource = engine::Widgets::CreateText(resources.gameObject(), "Text", "", {.fontSize = 44});
+  resource.rectTransform().Stretch();
+  engine::Button& help = engine::Widgets::CreateButton(area.gameObject(), "RewardHelp", "?",
+                                                       {.sprite = "circle", .color = pal::kChip});
+  help.rectTransform().Place({0.5F, 0.5F}, {350, 0}, {80, 80});
+  return {area, oxygen, resources.gameObject(), resource, help};
+}
+
+// The tutorial's copy of the reward row, showing what the live popup shows.
+engine::GameObject& CopyRewardRow(engine::GameObject& parent) {
+  const RewardRow copy = BuildRewardRow(parent);
+  if (const PlantChangePopup* live = PlantChangePopup::Instance()) {
+    copy.oxygen.SetText(live->OxygensRewardText().GetText());
+    copy.resource.SetText(live->ResourcesRewardText().GetText());
+    copy.resources.SetActive(live->ResourcesRewardContent().ActiveSelf());
+  }
+  return copy.area.gameObject();
 }
 
 std::string RewardText(ResourceItem item, int amount) {
@@ -90,18 +126,11 @@ void PlantChangePopup::Register() {
     popup._progressSlider->rectTransform().Place({0.5F, 0.5F}, {0, -230}, {520, 40});
     popup._progressSlider->SetInteractable(false);
 
-    popup._oxygensRewardText = Label(body, "OxygenReward", {-170, -330}, 44);
-    popup._oxygensRewardText->rectTransform().SetSizeDelta({320, 88});
-    engine::RectTransform& resources = engine::Widgets::CreateElement(body, "ResourcesReward");
-    resources.Place({0.5F, 0.5F}, {170, -330}, {320, 88});
-    popup._resourcesRewardContent = resources.gameObject();
-    popup._resourcesRewardText =
-        engine::Widgets::CreateText(resources.gameObject(), "Text", "", {.fontSize = 44});
-    popup._resourcesRewardText->rectTransform().Stretch();
-    engine::Button& help =
-        engine::Widgets::CreateButton(body, "RewardHelp", "?", {.sprite = "circle", .color = pal::kChip});
-    help.rectTransform().Place({0.5F, 0.5F}, {400, -330}, {80, 80});
-    help.OnClick().Subscribe(popup, [&popup] { popup.RewardClick(); });
+    const RewardRow reward = BuildRewardRow(body);
+    popup._oxygensRewardText = reward.oxygen;
+    popup._resourcesRewardContent = reward.resources;
+    popup._resourcesRewardText = reward.resource;
+    reward.help.OnClick().Subscribe(popup, [&popup] { popup.RewardClick(); });
 
     engine::RectTransform& change = engine::Widgets::CreateElement(body, "ChangeContent");
     change.Stretch();
@@ -117,6 +146,14 @@ void PlantChangePopup::Register() {
         selected.gameObject(), "Text", engine::Localization::Translate("Plants/plant_change_popup_selected"),
         {.fontSize = 48, .color = pal::kGreen});
     selectedText.rectTransform().Place({0.5F, 0}, {0, 150}, {600, 100});
+
+    // Only points at the reward: a tap anywhere dismisses it.
+    popup._plantRewardTutorial =
+        PlantSingleClickTutorial::Create(root, {.name = "PlantChangeRewardTutorial",
+                                                .settingsKey = "PlantChangeRewardTutorialShown",
+                                                .messageTerm = "Plants/plant_tutorial_change_reward",
+                                                .references = {{&reward.area, CopyRewardRow}},
+                                                .messageY = 200});
   });
 }
 
@@ -174,6 +211,9 @@ void PlantChangePopup::Init(const std::string& plantId, bool showUnlocked) {
   _changeContent->SetActive(!isSelected);
   _selectedContent->SetActive(isSelected);
   ReportPopupOpened("init_plant_change_popup", "plant_change_popup", 1.0F);
+  if (_plantRewardTutorial->ShowIfNeed({})) {
+    TouchBlocker::RequestDisable(_plantRewardTutorial->ShowDelay());
+  }
   AnalyticsEvents::SendPlantChangeOpenAnalytics(plantId);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/VideoPlayer.h"
+#include "plant/PlantSingleClickTutorial.h"
 #include "shell/DialogUtil/BasePopup.h"
 
 namespace plant {
@@ -53,6 +54,7 @@ class PlantChangePopup : public DialogUtil::BasePopup {
   engine::GameObject& ResourcesRewardContent() const { return *_resourcesRewardContent; }
   engine::Text& OxygensRewardText() const { return *_oxygensRewardText; }
   engine::Text& ResourcesRewardText() const { return *_resourcesRewardText; }
+  PlantSingleClickTutorial& PlantRewardTutorial() const { return *_plantRewardTutorial; }
 
  private:
   void Init(const std::string& plantId, bool showUnlocked);
@@ -73,6 +75,7 @@ class PlantChangePopup : public DialogUtil::BasePopup {
   engine::Handle<engine::GameObject> _resourcesRewardContent;
   engine::Handle<engine::Text> _oxygensRewardText;
   engine::Handle<engine::Text> _resourcesRewardText;
+  engine::Handle<PlantSingleClickTutorial> _plantRewardTutorial;
   std::string _plantId;
 };
 

@@ -1,11 +1,15 @@
-// The one-tap tutorial's show, tap and fades.
+// The one-tap tutorial's template, show, tap and fades.
 #include "plant/PlantSingleClickTutorial.h"
 
 #include <exception>
 
 #include "Analytics/AnalyticsEvents.h"
 #include "core/Crashlytics.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Localization.h"
+#include "engine/Palette.h"
 #include "engine/Settings.h"
+#include "engine/Widgets.h"
 
 namespace UI::Tutorial {
 namespace {
@@ -20,7 +24,55 @@ void PlaceLike(engine::RectTransform& target, const engine::RectTransform& refer
   target.SetPosition(reference.Position());
 }
 
+engine::Text& Message(engine::GameObject& parent, const char* name, std::string_view term, float size) {
+  return engine::Widgets::CreateText(parent, name, engine::Localization::Translate(term),
+                                     {.fontSize = size, .color = engine::palette::kLetter});
+}
+
 }  // namespace
+
+PlantSingleClickTutorial& PlantSingleClickTutorial::Create(engine::GameObject& parent, Layout layout) {
+  using engine::Widgets;
+  engine::RectTransform& object = Widgets::CreateElement(parent, layout.name);
+  object.Stretch();
+  auto& group = object.gameObject().AddComponent<engine::CanvasGroup>();
+  auto& fade = object.gameObject().AddComponent<CanvasGroupFade>();
+  fade.SetGroup(&group);
+  engine::RectTransform& overlay = Widgets::CreateElement(object.gameObject(), "Overlay");
+  overlay.Stretch();
+  engine::Image& dim = Widgets::CreatePanel(overlay.gameObject(), "Dim", {0, 0, 0, 0.7F}, "");
+  dim.rectTransform().Stretch();
+  engine::RectTransform& copies = Widgets::CreateElement(overlay.gameObject(), "References");
+  copies.Stretch();
+  engine::Image& bubble = Widgets::CreatePanel(overlay.gameObject(), "Message", engine::palette::kTile);
+  bubble.SetRaycastTarget(false);
+  bubble.rectTransform().Place({0.5F, 0}, {0, layout.messageY}, {900, 240});
+  engine::Text& message = Message(bubble.gameObject(), "Text", layout.messageTerm, 46);
+  message.rectTransform().Stretch(30, 70, 30, 20);
+  auto& reveal = message.gameObject().AddComponent<engine::TextReveal>();
+  reveal.SetLabel(&message);
+  message.gameObject().SetActive(false);
+  engine::Text& next = Message(bubble.gameObject(), "Continue", "Plants/plant_tutorial_continue", 30);
+  next.rectTransform().Place({0.5F, 0}, {0, 20}, {800, 40});
+  next.gameObject().SetActive(false);
+  engine::Image& tap = Widgets::CreatePanel(overlay.gameObject(), "Tap", {1, 1, 1, 0}, "");
+  tap.rectTransform().Stretch();
+  auto& button = tap.gameObject().AddComponent<engine::Button>();
+  overlay.gameObject().SetActive(false);
+  auto& tutorial = object.gameObject().AddComponent<PlantSingleClickTutorial>();
+  tutorial.SetUp({.overlay = &overlay.gameObject(),
+                  .clickButton = &button,
+                  .settingsKey = layout.settingsKey,
+                  .tutorialObjectReferences = std::move(layout.references),
+                  .tutorialButtonRectReference = layout.buttonReference,
+                  .referenceContent = &copies.gameObject(),
+                  .showDelay = 0.5F,
+                  .canvasGroupFade = &fade,
+                  .messageTextReveal = &reveal,
+                  .showContinueText = true,
+                  .continueText = &next.gameObject()});
+  return tutorial;
+}
 
 void PlantSingleClickTutorial::SetUp(const Parts& parts) {
   overlay_ = parts.overlay;

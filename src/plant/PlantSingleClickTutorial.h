@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Button.h"
@@ -39,6 +40,19 @@ class PlantSingleClickTutorial : public engine::Component {
     engine::GameObject* continueText = nullptr;
   };
   void SetUp(const Parts& parts);
+
+  // The look every one-tap tutorial shares: the copies over a dimmed layer, a message bubble whose bottom
+  // edge is `messageY` above the parent's and the tap area over `buttonReference`.
+  struct Layout {
+    std::string name;
+    std::string settingsKey;
+    std::string_view messageTerm;
+    engine::RectTransform* buttonReference = nullptr;
+    std::vector<ObjectReference> references;
+    float messageY = 0;
+  };
+  // A tutorial over the whole of `parent`, hidden until shown; its object takes the layout's name.
+  static PlantSingleClickTutorial& Create(engine::GameObject& parent, Layout layout);
 
   engine::Event<>& OnClicked() { return onClicked_; }
   bool WasShown() const;

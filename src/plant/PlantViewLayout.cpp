@@ -9,7 +9,6 @@
 #include "engine/Palette.h"
 #include "engine/RawImage.h"
 #include "engine/Slider.h"
-#include "engine/TextReveal.h"
 #include "engine/VideoPlayer.h"
 #include "engine/Widgets.h"
 #include "plant/PlantView.h"
@@ -306,59 +305,6 @@ engine::Image& SideButton(engine::GameObject& area, const std::string& name, eng
   return face;
 }
 
-struct TutorialLayout {
-  std::string name;
-  std::string settingsKey;
-  std::string_view messageTerm;
-  engine::RectTransform* buttonReference = nullptr;
-  std::vector<PlantSingleClickTutorial::ObjectReference> references;
-  float messageY = 0;
-};
-
-PlantSingleClickTutorial& BuildTutorial(engine::GameObject& root, TutorialLayout layout) {
-  engine::RectTransform& object = Widgets::CreateElement(root, layout.name);
-  object.Stretch();
-  auto& group = object.gameObject().AddComponent<engine::CanvasGroup>();
-  auto& fade = object.gameObject().AddComponent<CanvasGroupFade>();
-  fade.SetGroup(&group);
-  engine::RectTransform& overlay = Widgets::CreateElement(object.gameObject(), "Overlay");
-  overlay.Stretch();
-  engine::Image& dim = Widgets::CreatePanel(overlay.gameObject(), "Dim", {0, 0, 0, 0.7F}, "");
-  dim.rectTransform().Stretch();
-  engine::RectTransform& copies = Widgets::CreateElement(overlay.gameObject(), "References");
-  copies.Stretch();
-  engine::Image& bubble = Widgets::CreatePanel(overlay.gameObject(), "Message", pal::kTile);
-  bubble.SetRaycastTarget(false);
-  bubble.rectTransform().Place({0.5F, 0}, {0, layout.messageY}, {900, 240});
-  engine::Text& message = Label(bubble.gameObject(), "Text", layout.messageTerm, 46);
-  message.SetColor(pal::kLetter);
-  message.rectTransform().Stretch(30, 70, 30, 20);
-  auto& reveal = message.gameObject().AddComponent<engine::TextReveal>();
-  reveal.SetLabel(&message);
-  message.gameObject().SetActive(false);
-  engine::Text& next = Label(bubble.gameObject(), "Continue", "Plants/plant_tutorial_continue", 30);
-  next.SetColor(pal::kLetter);
-  next.rectTransform().Place({0.5F, 0}, {0, 20}, {800, 40});
-  next.gameObject().SetActive(false);
-  engine::Image& tap = Widgets::CreatePanel(overlay.gameObject(), "Tap", {1, 1, 1, 0}, "");
-  tap.rectTransform().Stretch();
-  auto& button = tap.gameObject().AddComponent<engine::Button>();
-  overlay.gameObject().SetActive(false);
-  auto& tutorial = object.gameObject().AddComponent<PlantSingleClickTutorial>();
-  tutorial.SetUp({.overlay = &overlay.gameObject(),
-                  .clickButton = &button,
-                  .settingsKey = layout.settingsKey,
-                  .tutorialObjectReferences = std::move(layout.references),
-                  .tutorialButtonRectReference = layout.buttonReference,
-                  .referenceContent = &copies.gameObject(),
-                  .showDelay = 0.5F,
-                  .canvasGroupFade = &fade,
-                  .messageTextReveal = &reveal,
-                  .showContinueText = true,
-                  .continueText = &next.gameObject()});
-  return tutorial;
-}
-
 // The copies a tutorial shows of the start button, the waiting stage and the bag: the same builders, each
 // copy initialised as the live one is.
 engine::GameObject& CopyStart(engine::GameObject& parent) {
@@ -511,21 +457,21 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   ButtonLabel(play).gameObject().AddComponent<PlayLevelNumberText>();
   play.OnClick().Subscribe(view, [&view] { view.PlayClick(); });
 
-  parts.interactStartTutorial =
-      &BuildTutorial(root.gameObject(), {.name = "PlantInteractStartTutorial",
-                                         .settingsKey = "PlantInteractStartTutorialShown",
-                                         .messageTerm = "Plants/plant_tutorial_interact_start",
-                                         .buttonReference = parts.plantInteractStartRect,
-                                         .references = {{parts.plantInteractStartRect, CopyStart}},
-                                         .messageY = 1300});
-  parts.interactWaitingTutorial =
-      &BuildTutorial(root.gameObject(), {.name = "PlantInteractWaitingTutorial",
-                                         .settingsKey = "PlantInteractWaitingTutorialShown",
-                                         .messageTerm = "Plants/plant_tutorial_interact_waiting",
-                                         .buttonReference = parts.plantInteractWaitingRect,
-                                         .references = {{parts.plantInteractWaitingRect, CopyWaiting}},
-                                         .messageY = 1300});
-  parts.bagTutorial = &BuildTutorial(
+  parts.interactStartTutorial = &PlantSingleClickTutorial::Create(
+      root.gameObject(), {.name = "PlantInteractStartTutorial",
+                          .settingsKey = "PlantInteractStartTutorialShown",
+                          .messageTerm = "Plants/plant_tutorial_interact_start",
+                          .buttonReference = parts.plantInteractStartRect,
+                          .references = {{parts.plantInteractStartRect, CopyStart}},
+                          .messageY = 1300});
+  parts.interactWaitingTutorial = &PlantSingleClickTutorial::Create(
+      root.gameObject(), {.name = "PlantInteractWaitingTutorial",
+                          .settingsKey = "PlantInteractWaitingTutorialShown",
+                          .messageTerm = "Plants/plant_tutorial_interact_waiting",
+                          .buttonReference = parts.plantInteractWaitingRect,
+                          .references = {{parts.plantInteractWaitingRect, CopyWaiting}},
+                          .messageY = 1300});
+  parts.bagTutorial = &PlantSingleClickTutorial::Create(
       root.gameObject(),
       {.name = "PlantBagTutorial",
        .settingsKey = "PlantBagTutorialShown",

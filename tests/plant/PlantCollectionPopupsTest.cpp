@@ -1,6 +1,6 @@
 // Tests of the collection and the change popups: the cards in rarity order and where a tap leads, the
 // change with its pending reward and its reports in order, missing clips, and finishing a running
-// interaction to switch.
+// interaction to switch, and the change popup's one-tap reward tutorial.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "plant/PlantPopupsFixture.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/NoConnectionPopup.h"
+#include "shell/TouchBlocker.h"
 
 namespace {
 
@@ -155,6 +156,44 @@ TEST_F(PlantCollectionPopupsTest, FinishingARunningInteractionIsFreeOnceThenSwit
   EXPECT_EQ(DataManager::Coins(), coins) << "the first finish is free";
   EXPECT_EQ(DataManager::Oxygens(), oxygen + 5);
   EXPECT_EQ(PlantCollectionPopup::Instance(), nullptr);
+}
+
+TEST_F(PlantCollectionPopupsTest, TheRewardTutorialShowsOncePerInstallationEvenWhenTheAppQuitsBeforeTheTap) {
+  TouchBlocker::Create();
+  PlantChangePopup::Show(selected_, false);
+  scenario_->RunFor(0.3);
+  EXPECT_TRUE(TouchBlocker::IsLocked()) << "touches wait for the tutorial";
+  Settle();
+  PlantSingleClickTutorial& tutorial = PlantChangePopup::Instance()->PlantRewardTutorial();
+  EXPECT_TRUE(tutorial.WasShown());
+  ASSERT_EQ(tutorial.TutorialObjects().size(), 1U);
+  engine::GameObject& copy = *tutorial.TutorialObjects().front();
+  EXPECT_TRUE(copy.ActiveInHierarchy());
+  EXPECT_EQ(TextOf(copy), "<sprite name=oxygen> +5") << "the copy shows the popup's own reward";
+
+  // Quit with the tutorial up: the next start never shows it again.
+  NewRun();
+  Start();
+  TouchBlocker::Create();
+  PlantChangePopup::Show(selected_, false);
+  scenario_->RunFor(0.3);
+  EXPECT_FALSE(TouchBlocker::IsLocked());
+  Settle();
+  EXPECT_TRUE(PlantChangePopup::Instance()->PlantRewardTutorial().TutorialObjects().empty());
+}
+
+TEST_F(PlantCollectionPopupsTest, TappingTheRewardTutorialReportsItAndFadesItAway) {
+  PlantChangePopup::Show(selected_, false);
+  Settle();
+  PlantSingleClickTutorial& tutorial = PlantChangePopup::Instance()->PlantRewardTutorial();
+  ASSERT_EQ(tutorial.TutorialObjects().size(), 1U);
+  tutorial.OnClick();
+  Settle();
+  EXPECT_FALSE(tutorial.TutorialObjects().front()->ActiveInHierarchy());
+  const std::vector<std::string> titles = Sent("pm_tutorial");
+  ASSERT_EQ(titles.size(), 1U);
+  EXPECT_NE(titles[0].find("PlantChangeRewardTutorial"), std::string::npos) << titles[0];
+  EXPECT_NE(PlantChangePopup::Instance(), nullptr) << "the popup stays open under it";
 }
 
 }  // namespace

@@ -431,18 +431,23 @@ TEST_F(PlantOxygenPopupTest, AnActiveBoosterAddsItsBonusFixedAtTheShow) {
 
 namespace {
 
-// The shipped terms table, and the shipped interaction table whose terms it holds, in the fixture's folder.
+// The shipped terms table, and the shipped interaction table whose terms it holds, in the fixture's folder;
+// the fixture's own rarity names are added to the terms.
 void UseShippedTerms(engine::testing::TestFolder& folder) {
   for (const char* file : {"resources/Localization/terms.csv", "resources/Plants/PlantInteractsConfig.csv"}) {
     std::ifstream shipped(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / file, std::ios::binary);
     std::ostringstream text;
     text << shipped.rdbuf();
+    if (std::string_view(file).find("terms") != std::string_view::npos) {
+      text << "Plants/common,c,c,c,c,c\nPlants/rare,r,r,r,r,r\n";
+    }
     folder.Write(file, text.str());
   }
   engine::Resources::ClearCache();
 }
 
-TEST_F(PlantViewTest, EveryTextOfThePlantScreenAndItsStagesIsInTheShippedTableInAllFiveLanguages) {
+TEST_F(PlantViewTest,
+       EveryTextOfThePlantScreenItsStagesAndTheChangePopupIsInTheShippedTableInAllFiveLanguages) {
   UseShippedTerms(folder_);
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
     SCOPED_TRACE(language);
@@ -456,6 +461,8 @@ TEST_F(PlantViewTest, EveryTextOfThePlantScreenAndItsStagesIsInTheShippedTableIn
     View().StartInteract();
     scenario_->RunFor(1);
     PlantOxygenPopup::Show("pack", PlayedLevelAnalyst{});
+    scenario_->RunFor(1);
+    PlantChangePopup::Show(Select().Id, true);
     scenario_->RunFor(1);
     for (const engine::LogLine& line : log.Lines()) {
       EXPECT_EQ(line.text.find("is missing from Localization/terms.csv"), std::string::npos) << line.text;
