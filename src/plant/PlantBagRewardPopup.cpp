@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "Analytics/AnalyticsEvents.h"
+#include "engine/AnimationClip.h"
+#include "engine/AnimationCurve.h"
 #include "engine/AnimatorController.h"
 #include "engine/CanvasGroup.h"
 #include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/Localization.h"
 #include "engine/Palette.h"
+#include "engine/ParticleSystemRenderer.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Widgets.h"
 #include "plant/PlantBagPopup.h"
@@ -27,10 +30,90 @@ namespace pal = engine::palette;
 
 constexpr const char* kParentName = "PlantBagRewardPopup";
 
-std::shared_ptr<const engine::AnimatorController> ClosedBagController() {
+// The closed bag grows in, shakes, then gives way to the opened bag with a burst of sparkles; it then waits,
+// opened, for the tap that reveals the plants.
+constexpr float kGrowSeconds = 0.35F;
+constexpr float kOpenAt = 1.5F;
+constexpr float kOpeningSeconds = 2.0F;
+
+struct OpeningParts {
+  engine::Handle<engine::Image> closed;
+  engine::Handle<engine::Image> opened;
+  engine::Handle<engine::ParticleSystem> particles;
+};
+
+void SetAlpha(engine::Image& image, float alpha) {
+  engine::Color color = image.Color();
+  color.a = alpha;
+  image.SetColor(color);
+}
+
+std::shared_ptr<const engine::AnimatorController> OpeningController(const OpeningParts& parts) {
+  auto clip = std::make_shared<engine::AnimationClip>(std::string(PlantBagRewardPopup::kClosedFadeAnimation),
+                                                      kOpeningSeconds);
+  clip->Curve(engine::AnimationCurve::EaseInOut(0, 0, kGrowSeconds, 1),
+              [closed = parts.closed](engine::GameObject&, float alpha) {
+                if (closed) {
+                  SetAlpha(*closed, alpha);
+                }
+              });
+  clip->Curve(engine::AnimationCurve({{0, 0.6F}, {kGrowSeconds, 1.05F}, {0.5F, 1}}),
+              [closed = parts.closed](engine::GameObject&, float scale) {
+                if (closed) {
+                  closed->rectTransform().SetLocalScale(scale);
+                }
+              });
+  clip->Curve(engine::AnimationCurve({{0.55F, 0},
+                                      {0.65F, -9},
+                                      {0.75F, 9},
+                                      {0.85F, -9},
+                                      {0.95F, 9},
+                                      {1.05F, -7},
+                                      {1.15F, 7},
+                                      {1.25F, -4},
+                                      {1.35F, 4},
+                                      {1.45F, 0}}),
+              [closed = parts.closed](engine::GameObject&, float degrees) {
+                if (closed) {
+                  closed->rectTransform().SetRotation(degrees);
+                }
+              });
+  clip->Curve(engine::AnimationCurve({{kOpenAt, 0.8F}, {kOpenAt + 0.2F, 1.12F}, {kOpenAt + 0.4F, 1}}),
+              [opened = parts.opened](engine::GameObject&, float scale) {
+                if (opened) {
+                  opened->rectTransform().SetLocalScale(scale);
+                }
+              });
+  clip->Event(kOpenAt, [parts](engine::GameObject&) {
+    if (parts.closed && parts.opened && parts.particles) {
+      parts.closed->gameObject().SetActive(false);
+      parts.opened->gameObject().SetActive(true);
+      parts.particles->Play();
+    }
+  });
   auto controller = std::make_shared<engine::AnimatorController>("PlantBagReward");
-  controller->AddState(std::string(PlantBagRewardPopup::kClosedFadeAnimation), 1.0F);
+  controller->AddState(std::string(PlantBagRewardPopup::kClosedFadeAnimation), clip);
   return controller;
+}
+
+// Golden sparkles flying out from behind the bag while it stands open.
+engine::ParticleSystem& BuildSparkles(engine::GameObject& parent) {
+  engine::RectTransform& place = engine::Widgets::CreateElement(parent, "Particles");
+  place.Place({0.5F, 0.5F}, {0, 120}, {10, 10});
+  auto& particles = place.gameObject().AddComponent<engine::ParticleSystem>();
+  particles.SetRateOverTime(60);
+  particles.SetStartLifetime(1.1F);
+  particles.SetStartSpeed(340);
+  particles.SetStartSize(36);
+  particles.SetStartColor(pal::kYellow);
+  particles.SetShapeScale({260, 260});
+  particles.SetMaxParticles(150);
+  engine::Gradient fading;
+  fading.SetKeys({}, {{1, 0}, {1, 0.6F}, {0, 1}});
+  particles.SetColorOverLifetime(fading);
+  particles.SetColorOverLifetimeEnabled(true);
+  place.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSprite("star");
+  return particles;
 }
 
 CanvasGroupFade& FadedGroup(engine::GameObject& parent, const char* name) {
@@ -70,17 +153,16 @@ void PlantBagRewardPopup::Register() {
     CanvasGroupFade& bag = FadedGroup(root, "BagContent");
     popup._bagContentCanvasGroupFade = bag;
     engine::GameObject& bagContent = bag.gameObject();
+    popup._particleSystem = BuildSparkles(bagContent);
     popup._plantBagOpenedImage = engine::Widgets::CreateImage(bagContent, "Opened", "");
     popup._plantBagOpenedImage->rectTransform().Place({0.5F, 0.5F}, {0, 120}, {560, 560});
     popup._plantBagOpenedImage->SetPreserveAspect(true);
     popup._plantBagClosedImage = engine::Widgets::CreateImage(bagContent, "Closed", "");
     popup._plantBagClosedImage->rectTransform().Place({0.5F, 0.5F}, {0, 120}, {560, 560});
     popup._plantBagClosedImage->SetPreserveAspect(true);
-    popup._animator = popup._plantBagClosedImage->gameObject().AddComponent<engine::Animator>();
-    popup._animator->SetController(ClosedBagController());
-    engine::RectTransform& particles = engine::Widgets::CreateElement(bagContent, "Particles");
-    particles.Place({0.5F, 0.5F}, {0, 120}, {10, 10});
-    popup._particleSystem = particles.gameObject().AddComponent<engine::ParticleSystem>();
+    popup._animator = bagContent.AddComponent<engine::Animator>();
+    popup._animator->SetController(
+        OpeningController({popup._plantBagClosedImage, popup._plantBagOpenedImage, popup._particleSystem}));
     engine::Button& skip =
         engine::Widgets::CreateButton(bagContent, "Skip", "", {.sprite = "tile", .color = {0, 0, 0, 0}});
     skip.rectTransform().Stretch();
@@ -119,8 +201,8 @@ PlantBagRewardPopup* PlantBagRewardPopup::Instance() {
 void PlantBagRewardPopup::Init(const std::string& plantBagId,
                                const std::vector<PlantRewardArgs>& plantRewardArgs,
                                bool plantChangePopupShow) {
-  _animator->SetEnabled(true);
-  _animator->Play(kClosedFadeAnimation);
+  _particleSystem->Clear();
+  _particleSystem->Stop();
   _particleSystem->gameObject().SetActive(true);
 
   _plantBagId = plantBagId;
@@ -140,9 +222,11 @@ void PlantBagRewardPopup::Init(const std::string& plantBagId,
   const engine::Sprite* opened = shiny ? bag.ShinyAnimationOpenedSprite() : bag.AnimationOpenedSprite();
   _plantBagClosedImage->SetSprite(closed != nullptr ? closed->Name() : "");
   _plantBagOpenedImage->SetSprite(opened != nullptr ? opened->Name() : "");
-  // The opened bag replaces the closed one at the reveal.
+  // The opening shows the opened bag in the closed one's place.
   _plantBagClosedImage->gameObject().SetActive(true);
   _plantBagOpenedImage->gameObject().SetActive(false);
+  _animator->SetEnabled(true);
+  _animator->Play(kClosedFadeAnimation);
   std::vector<std::string> rewards;
   for (const PlantRewardArgs& result : _plantRewardArgs) {
     rewards.push_back(result.PlantId);
@@ -178,8 +262,10 @@ void PlantBagRewardPopup::SkipClick() {
   _skipButton->SetInteractable(false);
   _animator->SetEnabled(false);
   _particleSystem->gameObject().SetActive(false);
+  // A tap before the opening ends settles the bag as the opening would.
   _plantBagClosedImage->gameObject().SetActive(false);
   _plantBagOpenedImage->gameObject().SetActive(true);
+  _plantBagOpenedImage->rectTransform().SetLocalScale(1);
   if (_plantChangePopupShow) {
     PlantChangePopup::Show(_plantRewardArgs.front().PlantId, _plantRewardArgs.front().IsUnlocked);
     HideInternal();

@@ -1,5 +1,6 @@
-// The bag opening: the closed bag shaking until the player taps, then either the change popup for a new
-// plant or the drawn plants with their experience and the progress cards of the plants concerned.
+// The bag opening: the closed bag shaking, then opening in a burst of sparkles, until the player taps; then
+// either the change popup for a new plant or the drawn plants with their experience and the progress cards
+// of the plants concerned.
 #pragma once
 
 #include <string>

@@ -1,7 +1,9 @@
 // Tests of the bag popups: when buying and opening refuses and when it pays, what "pm_bag_buy" reports, the
-// reveal into the change popup, three results laid out even and odd, and the chances in whole percent.
+// opening's shake and sparkles, the reveal into the change popup, three results laid out even and odd, and
+// the chances in whole percent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +151,42 @@ TEST_F(PlantBagPopupsTest, ThreeResultsGoEvenAndOddWithOneCardPerPlantAndAFailed
   EXPECT_TRUE(reward.RewardContentFade().gameObject().ActiveSelf());
   EXPECT_FLOAT_EQ(reward.RewardContentFade().Group()->Alpha(), 1);
   EXPECT_EQ(PlantChangePopup::Instance(), nullptr);
+}
+
+TEST_F(PlantBagPopupsTest, TheClosedBagShakesThenOpensInSparklesThatStopAtTheReveal) {
+  PlantBagRewardPopup::Show("bag_a", {{Data().GetPlantSelectData().Id, 5, false}}, false);
+  scenario_->Step();
+  PlantBagRewardPopup& reward = *PlantBagRewardPopup::Instance();
+  const engine::GameObject& closed = reward.PlantBagClosedImage().gameObject();
+  const engine::GameObject& opened = reward.PlantBagOpenedImage().gameObject();
+  engine::ParticleSystem& sparkles = reward.Particles();
+  EXPECT_TRUE(reward.Animator().IsInState(PlantBagRewardPopup::kClosedFadeAnimation));
+  EXPECT_TRUE(closed.ActiveSelf());
+  EXPECT_FALSE(opened.ActiveSelf());
+
+  float left = 0;
+  float right = 0;
+  for (int frame = 0; frame < 72; ++frame) {
+    scenario_->Step();
+    const float rotation = reward.PlantBagClosedImage().rectTransform().Rotation();
+    left = std::min(left, rotation);
+    right = std::max(right, rotation);
+    ASSERT_FALSE(sparkles.IsAlive()) << "no sparkles before the bag opens, frame " << frame;
+  }
+  EXPECT_LT(left, -5) << "the closed bag shakes both ways";
+  EXPECT_GT(right, 5);
+
+  scenario_->RunFor(0.5);
+  EXPECT_FALSE(closed.ActiveSelf());
+  EXPECT_TRUE(opened.ActiveSelf());
+  EXPECT_TRUE(sparkles.IsPlaying());
+  EXPECT_FALSE(sparkles.Particles().empty());
+
+  reward.SkipClick();
+  EXPECT_FALSE(sparkles.gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(reward.Animator().Enabled());
+  Settle();
+  EXPECT_TRUE(reward.RewardContentFade().gameObject().ActiveSelf());
 }
 
 TEST_F(PlantBagPopupsTest, ChancesAreWholePercentsWithHalvesGoingToTheEvenNeighbour) {
