@@ -65,7 +65,8 @@ class PlantInteractWaitingView : public PlantFadeView {
   engine::Button* CompleteInteractAnimationButton() const { return _completeInteractAnimationButton.Get(); }
   const engine::Text& CompleteInteractText() const { return *_completeInteractText; }
   const engine::Text& RewardedCompleteInteractText() const { return *_rewardedCompleteInteractText; }
-  const engine::Text& OxygensRewardText() const { return *_oxygensRewardText; }
+  engine::Text& OxygensRewardText() const { return *_oxygensRewardText; }
+  engine::Text& ResourcesRewardText() const { return *_resourcesRewardText; }
   const PlantTimerView& TimerView() const { return *_plantTimerView; }
   bool IsRewardedVideoOffered() const { return _rewardedVideoContent && _rewardedVideoContent->ActiveSelf(); }
   bool IsCloseButtonShown() const { return _closeButton && _closeButton->ActiveSelf(); }

@@ -3,7 +3,6 @@
 
 #include "Analytics/AnalyticsEvents.h"
 #include "engine/Localization.h"
-#include "engine/Palette.h"
 #include "engine/PopupDatabase.h"
 #include "engine/Widgets.h"
 #include "lang/Format.h"
@@ -11,6 +10,7 @@
 #include "plant/PlantCollectionPopup.h"
 #include "plant/PlantExtensions.h"
 #include "plant/PlantPopups.h"
+#include "plant/PlantViewTemplates.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
 #include "shell/Dialogs/NoConnectionPopup.h"
@@ -18,12 +18,9 @@
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/Extentions/RectTransformExtensions.h"
 #include "shell/ResourceAnimator.h"
-#include "shell/TimerText.h"
 
 namespace plant {
 namespace {
-
-namespace pal = engine::palette;
 
 constexpr const char* kParentName = "PlantInteractedChangePopup";
 
@@ -52,37 +49,33 @@ void PlantInteractedChangePopup::Register() {
     engine::GameObject& body = panel.panel;
     panel.message.gameObject().SetActive(false);
     engine::Button& close = PopupLayout::AddCloseButton(body);
-    close.OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
     popup._closeButton = close;
 
     PlantCardView& current = PlantCardView::Create(body);
-    engine::RectTransform::Of(current.gameObject()).Place({0.5F, 1}, {-200, -440}, {300, 400});
+    engine::RectTransform::Of(current.gameObject()).Place({0.5F, 1}, {-200, -200}, {300, 400});
     popup._plantCardCurrentView = current;
     PlantCardView& target = PlantCardView::Create(body);
-    engine::RectTransform::Of(target.gameObject()).Place({0.5F, 1}, {200, -440}, {300, 400});
+    engine::RectTransform::Of(target.gameObject()).Place({0.5F, 1}, {200, -200}, {300, 400});
     popup._plantCardChangeView = target;
     engine::Image& arrow = engine::Widgets::CreateImage(body, "Arrow", "back");
-    arrow.rectTransform().Place({0.5F, 1}, {0, -440}, {70, 70});
+    arrow.rectTransform().Place({0.5F, 1}, {0, -365}, {70, 70});
     arrow.rectTransform().SetRotation(180);
 
-    engine::Image& waiting = engine::Widgets::CreatePanel(body, "Waiting", pal::kCounter, "pill");
-    waiting.rectTransform().Place({0.5F, 0.5F}, {0, -40}, {420, 80});
-    popup._plantInteractWaitingView = waiting.gameObject();
-    popup._waitingTimerText =
-        engine::Widgets::CreateText(waiting.gameObject(), "Timer", "", {.fontSize = 40});
-    popup._waitingTimerText->rectTransform().Stretch();
+    // The stage the plant screen shows, without its rewarded-video skip; the popup's cross is its close.
+    engine::RectTransform& waitingRect = engine::Widgets::CreateElement(body, "Waiting");
+    waitingRect.Place({0.5F, 0.5F}, {0, -90}, {648, 362});
+    plant::PlantInteractWaitingView& waiting = BuildPlantInteractWaitingView(
+        waitingRect.gameObject(), {.useRewardedVideo = false, .closeButton = &close});
+    popup._plantInteractWaitingView = waiting;
+    waiting.OnCompleteButtonClicked().Subscribe(popup, [&popup] { popup.CompleteClick(); });
+    waiting.OnCloseButtonClicked().Subscribe(popup, [&popup] { popup.CloseClick(); });
+    popup._oxygenRewardText = waiting.OxygensRewardText();
+    popup._oxygensAnimationStart = waiting.OxygensRewardText().rectTransform();
+    popup._resourceRewardText = waiting.ResourcesRewardText();
+    popup._resourcesAnimationStart = waiting.ResourcesRewardText().rectTransform();
+    popup._attentionMessageText = Label(body, "Attention", {0, -360}, {820, 150}, 40);
 
-    popup._attentionMessageText = Label(body, "Attention", {0, -170}, {820, 150}, 40);
-    popup._oxygenRewardText = Label(body, "OxygenReward", {-150, -300}, {260, 80}, 44);
-    popup._oxygensAnimationStart = popup._oxygenRewardText->rectTransform();
-    popup._resourceRewardText = Label(body, "ResourceReward", {150, -300}, {260, 80}, 44);
-    popup._resourcesAnimationStart = popup._resourceRewardText->rectTransform();
-
-    engine::Button& complete = PopupLayout::AddButton(
-        body, "Complete", "Plants/plant_interacted_change_popup_complete", -210, pal::kGreen);
-    complete.OnClick().Subscribe(popup, [&popup] { popup.CompleteClick(); });
-    popup._completeButton = complete;
-    engine::Button& change = PopupLayout::AddButton(body, "Change", "Plants/plant_change_popup_change", 210);
+    engine::Button& change = PopupLayout::AddButton(body, "Change", "Plants/plant_change_popup_change", 0);
     change.OnClick().Subscribe(popup, [&popup] { popup.ChangeClick(); });
     popup._changeButton = change;
   });
@@ -108,8 +101,11 @@ void PlantInteractedChangePopup::Init(const std::string& plantId) {
 
   _plantCardCurrentView->Init(_plantInteractedId, kParentName, false, false);
   _plantCardChangeView->Init(_plantId, kParentName, false, false);
-  _plantInteractWaitingView->SetActive(true);
-  _completeButton->SetInteractable(true);
+  plant::PlantInteractWaitingView& waiting = *_plantInteractWaitingView;
+  waiting.Init(_plantInteractedId, true, true, false);
+  waiting.SetPlantTimerViewActive(true);
+  waiting.SetCompleteButtonActive(true);
+  waiting.CompleteInteractAnimationButton()->SetInteractable(true);
   _changeButton->SetInteractable(true);
   _closeButton->SetInteractable(true);
   _attentionMessageText->SetText(
@@ -124,16 +120,14 @@ void PlantInteractedChangePopup::Init(const std::string& plantId) {
 }
 
 void PlantInteractedChangePopup::Update() {
-  if (_plantInteractedId.empty() || !_plantInteractWaitingView->ActiveInHierarchy()) {
-    return;
+  if (!_plantInteractedId.empty() && _plantInteractWaitingView->IsShown()) {
+    _plantInteractWaitingView->InitTimerUI(_plantInteractedId);
   }
-  const auto left =
-      PlantsDataManager::Instance().GetSecondsLeftBeforePlantCompleteInteract(_plantInteractedId);
-  _waitingTimerText->SetText(TimerText::Format(TimerText::TimerType::Text, static_cast<std::int32_t>(left)));
 }
 
 void PlantInteractedChangePopup::OnPlantInteractCompleted() {
-  _plantInteractWaitingView->SetActive(false);
+  _plantInteractWaitingView->SetPlantTimerViewActive(false);
+  _plantInteractWaitingView->SetCompleteButtonActive(false);
 }
 
 void PlantInteractedChangePopup::CompleteClick() {
@@ -165,7 +159,7 @@ void PlantInteractedChangePopup::CompleteClick() {
   PlantsDataManager::ProcessOxygenBoolData();
   _changeButton->SetInteractable(false);
   _closeButton->SetInteractable(false);
-  _completeButton->SetInteractable(false);
+  _plantInteractWaitingView->CompleteInteractAnimationButton()->SetInteractable(false);
   Invoke("ChangeClick", kChangeDelaySeconds, [this] { ChangeClick(); });
 }
 

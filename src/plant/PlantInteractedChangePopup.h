@@ -1,5 +1,6 @@
-// Changing plant while the selected plant's interaction runs: the two plants, the time left, and the button
-// that finishes the interaction (free the first time, for coins later) and then switches.
+// Changing plant while the selected plant's interaction runs: the two plants, the running interaction's
+// waiting stage with its countdown and the skip that finishes it (free the first time, for coins later) and
+// then switches.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "plant/PlantCardView.h"
+#include "plant/PlantInteractWaitingView.h"
 #include "shell/DialogUtil/BasePopup.h"
 
 namespace plant {
@@ -38,9 +40,7 @@ class PlantInteractedChangePopup : public DialogUtil::BasePopup {
   const std::string& PlantInteractedId() const { return _plantInteractedId; }
   PlantCardView& PlantCardCurrentView() const { return *_plantCardCurrentView; }
   PlantCardView& PlantCardChangeView() const { return *_plantCardChangeView; }
-  engine::GameObject& PlantInteractWaitingView() const { return *_plantInteractWaitingView; }
-  engine::Text& WaitingTimerText() const { return *_waitingTimerText; }
-  engine::Button& CompleteButton() const { return *_completeButton; }
+  plant::PlantInteractWaitingView& PlantInteractWaitingView() const { return *_plantInteractWaitingView; }
   engine::Button& ChangeButton() const { return *_changeButton; }
   engine::Button& CloseButton() const { return *_closeButton; }
   engine::Text& AttentionMessageText() const { return *_attentionMessageText; }
@@ -57,9 +57,7 @@ class PlantInteractedChangePopup : public DialogUtil::BasePopup {
 
   engine::Handle<PlantCardView> _plantCardCurrentView;
   engine::Handle<PlantCardView> _plantCardChangeView;
-  engine::Handle<engine::GameObject> _plantInteractWaitingView;
-  engine::Handle<engine::Text> _waitingTimerText;
-  engine::Handle<engine::Button> _completeButton;
+  engine::Handle<plant::PlantInteractWaitingView> _plantInteractWaitingView;
   engine::Handle<engine::Button> _changeButton;
   engine::Handle<engine::Button> _closeButton;
   engine::Handle<engine::Text> _attentionMessageText;

@@ -12,6 +12,7 @@
 #include "engine/VideoPlayer.h"
 #include "engine/Widgets.h"
 #include "plant/PlantView.h"
+#include "plant/PlantViewTemplates.h"
 #include "plant/PlantsDataManager.h"
 #include "shell/ImageScaleColor.h"
 #include "shell/Oxygens.h"
@@ -130,37 +131,11 @@ PlantTimerView& BuildTimer(engine::GameObject& parent, float y) {
   return timer;
 }
 
-// The waiting stage; the modified twin puts the reward preview above the countdown on a green panel.
-PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify) {
-  engine::GameObject& object = engine::GameObject::Create(
-      modify ? "PlantInteractWaitingModifyView" : "PlantInteractWaitingView", &rect);
-  CanvasGroupFade* fade = nullptr;
-  engine::GameObject& content = FadeRoot(object, fade);
-  auto& view = object.AddComponent<PlantInteractWaitingView>();
-  engine::Image& panel = Widgets::CreatePanel(content, "Panel", modify ? kModifyPanel : kPanel);
-  panel.rectTransform().Stretch();
-  PlantInteractWaitingView::Parts parts;
-  parts.interactTypeText = &Label(panel.gameObject(), "Type", "", 44);
-  parts.interactTypeText->rectTransform().Place({0.5F, 1}, {0, -18}, {560, 60});
-  parts.plantTimerView = &BuildTimer(panel.gameObject(), modify ? -176 : -86);
-  const RewardRow reward = BuildRewardRow(panel.gameObject(), modify ? 84 : 150, 80);
-  parts.oxygensRewardText = reward.oxygenText;
-  parts.resourcesRewardContent = reward.itemContent;
-  parts.resourcesImage = reward.itemImage;
-  parts.resourcesRewardText = reward.itemText;
-
-  engine::Button& complete =
-      Widgets::CreateButton(panel.gameObject(), "Complete", "",
-                            {.color = pal::kYellow, .label = {.fontSize = 44, .color = pal::kLetterOnColor}});
-  engine::RectTransform::Of(complete.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
-  complete.gameObject().AddComponent<ImageScaleColor>();
-  parts.completeInteractButton = &complete.gameObject();
-  parts.completeInteractAnimationButton = &complete;
-  parts.completeInteractText = &ButtonLabel(complete);
-  complete.OnClick().Subscribe(view, [&view] { view.CompleteClick(); });
-
-  engine::Button& video = Widgets::CreateButton(panel.gameObject(), "RewardedVideo", "",
-                                                {.color = pal::kViolet, .label = {.fontSize = 40}});
+// The skip for a rewarded video in place of the coin button, with its time and status lines.
+void BuildRewardedVideoSkip(PlantInteractWaitingView& view, engine::GameObject& panel,
+                            engine::GameObject& complete, PlantInteractWaitingView::Parts& parts) {
+  engine::Button& video =
+      Widgets::CreateButton(panel, "RewardedVideo", "", {.color = pal::kViolet, .label = {.fontSize = 40}});
   engine::RectTransform::Of(video.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
   parts.rewardedCompleteInteractText = &ButtonLabel(video);
   parts.rewardedCompleteInteractText->rectTransform().Stretch(20, 42, 20, 2);
@@ -183,15 +158,11 @@ PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify
   parts.rewardedVideoContent = &video.gameObject();
   parts.rewardedVideoContent->SetActive(false);
   parts.useRewardedVideo = true;
-  parts.disabledForRewardedVideoContent = {&complete.gameObject()};
+  parts.disabledForRewardedVideoContent = {&complete};
+}
 
-  engine::Image& close = Widgets::CreatePanel(panel.gameObject(), "Close", pal::kChip, "pill");
-  close.rectTransform().Place({1, 1}, {-14, -14}, {70, 70});
-  Label(close.gameObject(), "Minus", "", 56).SetText("−");
-  Clickable(close).OnClick().Subscribe(view, [&view] { view.CloseClick(); });
-  parts.closeButton = &close.gameObject();
-  view.SetUp(*fade, content, parts);
-  return view;
+PlantInteractWaitingView& BuildWaitingView(engine::GameObject& rect, bool modify) {
+  return BuildPlantInteractWaitingView(rect, {.modify = modify});
 }
 
 PlantInteractRewardView& BuildRewardView(engine::GameObject& rect, bool modify) {
@@ -323,6 +294,52 @@ engine::GameObject& CopyWaiting(engine::GameObject& parent) {
 }
 
 }  // namespace
+
+PlantInteractWaitingView& BuildPlantInteractWaitingView(engine::GameObject& rect,
+                                                        const PlantInteractWaitingLook& look) {
+  const bool modify = look.modify;
+  engine::GameObject& object = engine::GameObject::Create(
+      modify ? "PlantInteractWaitingModifyView" : "PlantInteractWaitingView", &rect);
+  CanvasGroupFade* fade = nullptr;
+  engine::GameObject& content = FadeRoot(object, fade);
+  auto& view = object.AddComponent<PlantInteractWaitingView>();
+  engine::Image& panel = Widgets::CreatePanel(content, "Panel", modify ? kModifyPanel : kPanel);
+  panel.rectTransform().Stretch();
+  PlantInteractWaitingView::Parts parts;
+  parts.interactTypeText = &Label(panel.gameObject(), "Type", "", 44);
+  parts.interactTypeText->rectTransform().Place({0.5F, 1}, {0, -18}, {560, 60});
+  parts.plantTimerView = &BuildTimer(panel.gameObject(), modify ? -176 : -86);
+  const RewardRow reward = BuildRewardRow(panel.gameObject(), modify ? 84 : 150, 80);
+  parts.oxygensRewardText = reward.oxygenText;
+  parts.resourcesRewardContent = reward.itemContent;
+  parts.resourcesImage = reward.itemImage;
+  parts.resourcesRewardText = reward.itemText;
+
+  engine::Button& complete =
+      Widgets::CreateButton(panel.gameObject(), "Complete", "",
+                            {.color = pal::kYellow, .label = {.fontSize = 44, .color = pal::kLetterOnColor}});
+  engine::RectTransform::Of(complete.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
+  complete.gameObject().AddComponent<ImageScaleColor>();
+  parts.completeInteractButton = &complete.gameObject();
+  parts.completeInteractAnimationButton = &complete;
+  parts.completeInteractText = &ButtonLabel(complete);
+  complete.OnClick().Subscribe(view, [&view] { view.CompleteClick(); });
+  if (look.useRewardedVideo) {
+    BuildRewardedVideoSkip(view, panel.gameObject(), complete.gameObject(), parts);
+  }
+
+  engine::Button* close = look.closeButton;
+  if (close == nullptr) {
+    engine::Image& collapse = Widgets::CreatePanel(panel.gameObject(), "Close", pal::kChip, "pill");
+    collapse.rectTransform().Place({1, 1}, {-14, -14}, {70, 70});
+    Label(collapse.gameObject(), "Minus", "", 56).SetText("−");
+    close = &Clickable(collapse);
+  }
+  close->OnClick().Subscribe(view, [&view] { view.CloseClick(); });
+  parts.closeButton = &close->gameObject();
+  view.SetUp(*fade, content, parts);
+  return view;
+}
 
 PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) {
   engine::RectTransform& root = Widgets::CreateElement(parent, "PlantView");

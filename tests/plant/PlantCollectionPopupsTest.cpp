@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/PopupManager.h"
+#include "engine/Settings.h"
 #include "plant/PlantChangePopup.h"
 #include "plant/PlantCollectionPopup.h"
 #include "plant/PlantInteractedChangePopup.h"
 #include "plant/PlantPopupsFixture.h"
+#include "plant/PlantsConfigManager.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/NoConnectionPopup.h"
 #include "shell/TouchBlocker.h"
@@ -146,9 +148,11 @@ TEST_F(PlantCollectionPopupsTest, FinishingARunningInteractionIsFreeOnceThenSwit
   Settle();
   PlantInteractedChangePopup& popup = *PlantInteractedChangePopup::Instance();
   EXPECT_EQ(popup.OxygenRewardText().GetText(), "+5");
-  popup.CompleteClick();
+  engine::Button& skip = *popup.PlantInteractWaitingView().CompleteInteractAnimationButton();
+  skip.Press();
   EXPECT_FALSE(popup.ChangeButton().Interactable());
   EXPECT_FALSE(popup.CloseButton().Interactable());
+  EXPECT_FALSE(skip.Interactable());
   scenario_->RunFor(1.4);
   EXPECT_EQ(Data().GetPlantSelectData().Id, selected_) << "not before 1.5 s";
   scenario_->RunFor(1.0);
@@ -156,6 +160,37 @@ TEST_F(PlantCollectionPopupsTest, FinishingARunningInteractionIsFreeOnceThenSwit
   EXPECT_EQ(DataManager::Coins(), coins) << "the first finish is free";
   EXPECT_EQ(DataManager::Oxygens(), oxygen + 5);
   EXPECT_EQ(PlantCollectionPopup::Instance(), nullptr);
+}
+
+TEST_F(PlantCollectionPopupsTest, TheInteractedPopupsWaitingStageFollowsTheBusyPlantUntilItsInteractionEnds) {
+  const std::string other = OwnSecondPlant();
+  engine::Settings::Current().SetInt(PlantsDataManager::TUTORIAL_PLANT_INTERACT_BOUGHT, 1);
+  Data().StartPlantInteract(selected_);
+  const float total =
+      static_cast<float>(PlantsConfigManager::Instance()->GetPlantConfig(selected_).InteractMinutes() * 60);
+  PlantInteractedChangePopup::Show(other);
+  Settle();
+  PlantInteractedChangePopup& popup = *PlantInteractedChangePopup::Instance();
+  PlantInteractWaitingView& waiting = popup.PlantInteractWaitingView();
+  EXPECT_TRUE(waiting.IsShown());
+  EXPECT_TRUE(waiting.IsCloseButtonShown());
+  EXPECT_FALSE(waiting.IsRewardedVideoOffered());
+  EXPECT_EQ(waiting.OxygensRewardText().GetText(), "+5");
+
+  Advance(lang::TimeSpan::FromMinutes(10));
+  scenario_->Step();
+  EXPECT_NEAR(waiting.TimerView().TimerBarImage().FillAmount(), 600 / total, 0.01F)
+      << "the busy plant's time, each frame";
+
+  Advance(lang::TimeSpan::FromSeconds(static_cast<double>(total)));
+  scenario_->Step(2);
+  EXPECT_FALSE(waiting.TimerView().gameObject().ActiveSelf());
+  EXPECT_FALSE(waiting.CompleteInteractAnimationButton()->gameObject().ActiveSelf());
+  EXPECT_TRUE(waiting.IsShown()) << "the stage stays with its reward";
+  popup.CloseButton().Press();
+  Settle();
+  EXPECT_EQ(PlantInteractedChangePopup::Instance(), nullptr) << "the cross is the stage's close";
+  EXPECT_EQ(Data().GetPlantSelectData().Id, selected_);
 }
 
 TEST_F(PlantCollectionPopupsTest, TheRewardTutorialShowsOncePerInstallationEvenWhenTheAppQuitsBeforeTheTap) {
