@@ -24,6 +24,8 @@ namespace pal = engine::palette;
 
 constexpr engine::Vector2 kCell{300, 480};
 constexpr float kSpacing = 30;
+// Room around the cards for the selected card's rim, which reaches past its card.
+constexpr engine::RectOffset kPadding{.left = 20, .right = 20, .top = 16, .bottom = 16};
 constexpr int kColumns = 3;
 constexpr const char* kParentName = "PlantCollectionPopup";
 
@@ -64,6 +66,7 @@ void PlantCollectionPopup::Register() {
     auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
     layout.SetCellSize(kCell);
     layout.SetSpacing({kSpacing, kSpacing});
+    layout.SetPadding(kPadding);
     layout.SetConstraint(engine::GridConstraint::FixedColumnCount);
     layout.SetConstraintCount(kColumns);
     popup._contentTransform = grid.gameObject();
@@ -111,7 +114,7 @@ void PlantCollectionPopup::Init() {
   if (element == nullptr) {
     element = &_contentTransform->AddComponent<engine::LayoutElement>();
   }
-  element->SetPreferredSize(1, rows * kCell.y + (rows - 1) * kSpacing);
+  element->SetPreferredSize(1, rows * kCell.y + (rows - 1) * kSpacing + kPadding.Vertical());
 
   PlantsDataManager& data = PlantsDataManager::Instance();
   StopListening();

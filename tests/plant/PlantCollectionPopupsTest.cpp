@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/PopupManager.h"
+#include "engine/ScrollRect.h"
 #include "engine/Settings.h"
 #include "plant/PlantChangePopup.h"
 #include "plant/PlantCollectionPopup.h"
@@ -93,6 +94,21 @@ TEST_F(PlantCollectionPopupsTest, CardsComeInRarityOrderAndATapLeadsByTheSelecte
       change.CloseClick();
     }
     Settle();
+  }
+}
+
+TEST_F(PlantCollectionPopupsTest, TheSelectedCardsRimIsWhollyInsideTheScrollViewOnTheFirstRow) {
+  PlantCollectionPopup& collection = OpenCollection();
+  const engine::Image& rim = CardOf(collection, selected_).SelectStrokeImage();
+  ASSERT_TRUE(rim.gameObject().ActiveInHierarchy());
+  const auto* scroll = collection.gameObject().GetComponentInChildren<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const auto view = scroll->Viewport()->GetWorldCorners();
+  for (const engine::Vector2 corner : rim.rectTransform().GetWorldCorners()) {
+    EXPECT_GE(corner.x, view[0].x);
+    EXPECT_LE(corner.x, view[2].x);
+    EXPECT_GE(corner.y, view[0].y);
+    EXPECT_LE(corner.y, view[2].y);
   }
 }
 
