@@ -1,13 +1,12 @@
 // The libcurl transport.
 #include "engine/HttpCurlTransport.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "engine/detail/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -35,11 +34,6 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->aborting->load() ? 1 : 0;
 }
 
-void EnsureCurlInitialised() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 HttpResponse NetworkError(std::string text) {
   HttpResponse response;
   response.isNetworkError = true;
@@ -47,11 +41,15 @@ HttpResponse NetworkError(std::string text) {
   return response;
 }
 
-HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& aborting) {
+HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& aborting,
+                     const detail::CurlLibrary& library) {
   if (request.timeoutSeconds <= 0) {
     return NetworkError("a request needs a time-out above 0 seconds");
   }
-  CURL* curl = curl_easy_init();
+  if (!library.Error().empty()) {
+    return NetworkError("no HTTP library (" + library.Error() + ")");
+  }
+  CURL* curl = library.EasyInit();
   if (curl == nullptr) {
     return NetworkError("libcurl could not start a transfer");
   }
@@ -61,60 +59,60 @@ HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& aborti
   curl_slist* headers = nullptr;
   for (const auto& [name, value] : request.headers) {
     // curl drops a header given as "Name:" with nothing after it; "Name;" sends it empty.
-    headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    headers = library.SlistAppend(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
   // Without this, curl waits for a 100 Continue before sending a larger body.
-  headers = curl_slist_append(headers, "Expect:");
+  headers = library.SlistAppend(headers, "Expect:");
 
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  library.EasySetopt(curl, CURLOPT_URL, request.url.c_str());
+  library.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  library.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  library.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  library.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  library.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
   const double timeoutMs = std::min(request.timeoutSeconds, kLongestTimeoutSeconds) * 1000.0;
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeoutMs)));
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  library.EasySetopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeoutMs)));
+  library.EasySetopt(curl, CURLOPT_HTTPHEADER, headers);
+  library.EasySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  library.EasySetopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  library.EasySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+  library.EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  library.EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  library.EasySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
   if (request.method == HttpMethod::Post) {
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    library.EasySetopt(curl, CURLOPT_POST, 1L);
+    library.EasySetopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    library.EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
 
-  const CURLcode result = curl_easy_perform(curl);
+  const CURLcode result = library.EasyPerform(curl);
   HttpResponse response;
   if (result != CURLE_OK) {
     if (transfer.tooLarge) {
       response = NetworkError("the answer is larger than " +
                               std::to_string(HttpCurlTransport::kMaxResponseBytes) + " bytes");
     } else {
-      response = NetworkError(errorText[0] != '\0' ? errorText : curl_easy_strerror(result));
+      response = NetworkError(errorText[0] != '\0' ? errorText : library.EasyStrerror(result));
     }
   } else {
     long code = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    library.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     response.responseCode = code;
     response.body = std::move(transfer.body);
     if (!response.IsSuccess()) {
       response.error = "HTTP " + std::to_string(code);
     }
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  library.SlistFreeAll(headers);
+  library.EasyCleanup(curl);
   return response;
 }
 
 }  // namespace
 
-HttpCurlTransport::HttpCurlTransport() {
-  EnsureCurlInitialised();
-}
+HttpCurlTransport::HttpCurlTransport() : HttpCurlTransport(&detail::CurlLibrary::Shared) {}
+
+HttpCurlTransport::HttpCurlTransport(const detail::CurlLibrary& (*library)()) : library_(library) {}
 
 HttpCurlTransport::~HttpCurlTransport() {
   aborting_->store(true);
@@ -127,10 +125,12 @@ void HttpCurlTransport::Start(HttpRequest request, TaskCompletionSource<HttpResp
   JoinFinished();
   auto done = std::make_shared<std::atomic<bool>>(false);
   try {
-    std::thread thread([request = std::move(request), answer, aborting = aborting_, done]() mutable {
-      answer.TrySetResult(Perform(request, *aborting));
-      done->store(true);
-    });
+    std::thread thread(
+        [request = std::move(request), answer, aborting = aborting_, done, library = library_]() mutable {
+          // Loaded here, so the first request's wait for the loader falls on its worker, not the frame.
+          answer.TrySetResult(Perform(request, *aborting, library()));
+          done->store(true);
+        });
     workers_.push_back({std::move(thread), std::move(done)});
   } catch (const std::system_error& e) {
     answer.TrySetResult(NetworkError(std::string("no thread for the transfer: ") + e.what()));

@@ -1,5 +1,5 @@
 // Sources, one-shots and the mixer on the silent backend (what plays, at which volume and pitch), the
-// decibel mapping, missing sounds, and the device backend under SDL's dummy driver.
+// decibel mapping, missing sounds, and the device backend under SDL's dummy driver or without SDL_mixer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
+#include "engine/detail/MixerLibrary.h"
+#include "engine/detail/SdlAudioBackend.h"
 
 namespace engine {
 namespace {
@@ -184,6 +186,8 @@ Bytes SquareWave(double seconds) {
 TEST(AudioDeviceTest, TheDeviceBackendPlaysAndStopsUnderTheDummyDriver) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   Scenario run;
+  ASSERT_EQ(detail::MixerLibrary::Shared().Error(), "")
+      << "a missing mixer function must not pass as no driver";
   if (!Audio::OpenDevice()) {
     GTEST_SKIP() << "SDL opens no audio driver on this machine";
   }
@@ -199,6 +203,16 @@ TEST(AudioDeviceTest, TheDeviceBackendPlaysAndStopsUnderTheDummyDriver) {
   LogCapture capture;
   MakeSource(AudioClip::FromBytes("noise", {1, 2, 3})).Play();
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "\"noise\" cannot be decoded"));
+}
+
+TEST(AudioDeviceTest, WithoutSdlMixerTheDeviceStaysClosedWithOneLineNamingTheLibrary) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  static const detail::MixerLibrary missing("libSDL2_mixer-absent.so.0");
+  LogCapture capture;
+  EXPECT_EQ(detail::SdlAudioBackend::Open(missing), nullptr);
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "libSDL2_mixer-absent.so.0 cannot be loaded"));
+  EXPECT_TRUE(capture.Contains("sounds stay silent"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/HttpRouteTable.h"
 #include "engine/RealTimeWait.h"
 #include "engine/Scenario.h"
+#include "engine/detail/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -208,6 +209,24 @@ TEST(HttpCurlTest, AResetAbortsTransfersInFlightWithoutWaitingForTheirTimeOut) {
   }
   ASSERT_TRUE(hung.IsCompleted());
   EXPECT_TRUE(hung.Result().isNetworkError);
+}
+
+TEST(HttpCurlTest, WithoutLibcurlEveryRequestIsANetworkErrorNamingTheLibrary) {
+  Scenario scenario;
+  Http::UseTransport(std::make_shared<HttpCurlTransport>([]() -> const detail::CurlLibrary& {
+    static const detail::CurlLibrary missing("libcurl-absent.so.4");
+    return missing;
+  }));
+  SilentListener silent;
+  Task<HttpResponse> get = Http::Get(silent.Url(), 5);
+  Task<HttpResponse> post = Http::PostRaw(silent.Url(), "{}", {{"Content-Type", "application/json"}}, 5);
+  ASSERT_TRUE(testing::StepUntilReal(scenario, [&] { return get.IsCompleted() && post.IsCompleted(); }));
+  for (const Task<HttpResponse>* task : {&get, &post}) {
+    EXPECT_TRUE(task->Result().isNetworkError);
+    EXPECT_EQ(task->Result().responseCode, 0);
+    EXPECT_NE(task->Result().error.find("libcurl-absent.so.4 cannot be loaded"), std::string::npos)
+        << task->Result().error;
+  }
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include "engine/detail/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/detail/MixerLibrary.h"
 
 namespace engine::detail {
 namespace {
@@ -18,54 +18,62 @@ constexpr int kChannels = 32;
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+  return Open(MixerLibrary::Shared());
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const MixerLibrary& mix) {
+  if (!mix.Error().empty()) {
+    Log::Warning("no sound library (" + mix.Error() + "); sounds stay silent");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("no sound device (") + SDL_GetError() + "); sounds stay silent");
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix.Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(std::string("the sound device cannot be opened (") + Mix_GetError() +
                  "); sounds stay silent");
-    Mix_Quit();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
-  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+  mix.AllocateChannels(kChannels);
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(mix));
   backend->channelVoice_.assign(kChannels, 0);
   return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
+  mix_.HaltChannel(-1);
   for (auto& [serial, decoded] : decoded_) {
-    Mix_FreeChunk(decoded.chunk);
+    mix_.FreeChunk(decoded.chunk);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_.CloseAudio();
+  mix_.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioBackend::Decode(const AudioClip& clip) {
   // Chunks of clips nobody holds any more are freed here, when no channel plays them.
-  std::erase_if(decoded_, [](const auto& entry) {
+  std::erase_if(decoded_, [this](const auto& entry) {
     const Decoded& decoded = entry.second;
     if (!decoded.clip.expired()) {
       return false;
     }
     for (int channel = 0; channel < kChannels; ++channel) {
-      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == decoded.chunk) {
+      if (mix_.Playing(channel) != 0 && mix_.GetChunk(channel) == decoded.chunk) {
         return false;
       }
     }
-    Mix_FreeChunk(decoded.chunk);
+    mix_.FreeChunk(decoded.chunk);
     return true;
   });
   if (auto found = decoded_.find(clip.Serial()); found != decoded_.end()) {
     return found->second.chunk;
   }
   SDL_RWops* bytes = SDL_RWFromConstMem(clip.Data().data(), static_cast<int>(clip.Data().size()));
-  Mix_Chunk* chunk = bytes != nullptr ? Mix_LoadWAV_RW(bytes, 1) : nullptr;
+  Mix_Chunk* chunk = bytes != nullptr ? mix_.LoadWAV_RW(bytes, 1) : nullptr;
   if (chunk == nullptr) {
     Log::Error("the sound \"" + clip.Name() + "\" cannot be decoded (" + Mix_GetError() +
                "); it stays silent");
@@ -80,7 +88,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, const AudioPlay& play) {
   if (chunk == nullptr) {
     return 0;
   }
-  const int channel = Mix_PlayChannel(-1, chunk, play.loop ? -1 : 0);
+  const int channel = mix_.PlayChannel(-1, chunk, play.loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) {
     Log::Warning("the sound \"" + clip.Name() + "\" finds no free channel (" + Mix_GetError() + ")");
     return 0;
@@ -101,26 +109,26 @@ int SdlAudioBackend::ChannelOf(int voice) const {
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
   if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mix_.Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   }
 }
 
 void SdlAudioBackend::Stop(int voice) {
   if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_HaltChannel(channel);
+    mix_.HaltChannel(channel);
   }
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) const {
   const int channel = ChannelOf(voice);
-  return channel >= 0 && Mix_Playing(channel) != 0;
+  return channel >= 0 && mix_.Playing(channel) != 0;
 }
 
 void SdlAudioBackend::SetPaused(bool paused) {
   if (paused) {
-    Mix_Pause(-1);
+    mix_.Pause(-1);
   } else {
-    Mix_Resume(-1);
+    mix_.Resume(-1);
   }
 }
 

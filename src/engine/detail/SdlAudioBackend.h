@@ -12,10 +12,15 @@ struct Mix_Chunk;
 
 namespace engine::detail {
 
+struct MixerLibrary;
+
 class SdlAudioBackend final : public AudioBackend {
  public:
-  // Opens the device; null, with a log line naming SDL's reason, when there is none.
+  // Opens the device through the process's SDL_mixer; null, with a log line naming the reason, when SDL_mixer
+  // cannot be loaded or there is no device.
   static std::unique_ptr<SdlAudioBackend> Open();
+  // The same through `mix`, which must outlive the backend.
+  static std::unique_ptr<SdlAudioBackend> Open(const MixerLibrary& mix);
   ~SdlAudioBackend() override;
 
   int Play(const AudioClip& clip, const AudioPlay& play) override;
@@ -26,7 +31,7 @@ class SdlAudioBackend final : public AudioBackend {
   const std::vector<AudioPlay>& Recorded() const override { return none_; }
 
  private:
-  SdlAudioBackend() = default;
+  explicit SdlAudioBackend(const MixerLibrary& mix) : mix_(mix) {}
   Mix_Chunk* Decode(const AudioClip& clip);
   int ChannelOf(int voice) const;
 
@@ -34,6 +39,7 @@ class SdlAudioBackend final : public AudioBackend {
     std::weak_ptr<const AudioClip> clip;
     Mix_Chunk* chunk;
   };
+  const MixerLibrary& mix_;
   std::unordered_map<std::uint64_t, Decoded> decoded_;  // by clip serial
   std::vector<int> channelVoice_;                       // the voice each mixer channel plays last
   int next_ = 1;
