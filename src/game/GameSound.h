@@ -7,7 +7,7 @@
 
 class GameSound {
  public:
-  // Plays sounds/<clip>.wav of the data folder once through `owner`'s audio source (added when missing), at
-  // `pitch`. A missing file is logged once by the clip loader and stays silent.
+  // Plays the sound list's <clip> (PopupSounds::GetClip) once through `owner`'s audio source (added when
+  // missing), at `pitch`. A missing file is logged once by the clip loader and stays silent.
   static void Play(engine::GameObject& owner, std::string_view clip, float pitch = 1);
 };

@@ -22,6 +22,7 @@
 #include "plant/PlantRewardView.h"
 #include "plant/PlantsConfigManager.h"
 #include "shell/Dialogs/PopupLayout.h"
+#include "shell/PopupSounds.h"
 
 namespace plant {
 namespace {
@@ -269,6 +270,7 @@ void PlantBagRewardPopup::SkipClick() {
   if (_plantChangePopupShow) {
     PlantChangePopup::Show(_plantRewardArgs.front().PlantId, _plantRewardArgs.front().IsUnlocked);
     HideInternal();
+    PopupSounds::Play(_clickSoundData);
     return;
   }
   _bagContentCanvasGroupFade->OnCompleted().Subscribe(*this, [this](bool fadedIn) {
@@ -281,6 +283,7 @@ void PlantBagRewardPopup::SkipClick() {
     _rewardContentCanvasGroupFade->Fade(true);
   });
   _bagContentCanvasGroupFade->Fade(false);
+  PopupSounds::Play(_clickSoundData);
 }
 
 void PlantBagRewardPopup::CloseClick() {

@@ -16,6 +16,7 @@
 #include "plant/PlantsDataManager.h"
 #include "shell/CanvasGroupFade.h"
 #include "shell/DialogUtil/BasePopup.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -54,6 +55,7 @@ class PlantBagRewardPopup : public DialogUtil::BasePopup {
             bool plantChangePopupShow);
 
   engine::Handle<engine::Animator> _animator;
+  SoundData _clickSoundData{"click"};
   engine::Handle<CanvasGroupFade> _bagContentCanvasGroupFade;
   engine::Handle<engine::Image> _plantBagClosedImage;
   engine::Handle<engine::Image> _plantBagOpenedImage;

@@ -8,6 +8,7 @@
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
 #include "shell/Dialogs/PopupLayout.h"
+#include "shell/PopupSounds.h"
 #include "shell/RewardedVideo.h"
 
 namespace plant {
@@ -96,6 +97,7 @@ void PlantDailyBoosterView::ReInit() {
 
 void PlantDailyBoosterView::RewardedVideoCompleted() {
   onRewardedVideoCompleted_.Invoke(_dailyBoosterId);
+  PopupSounds::Play(_clickSoundData);
 }
 
 }  // namespace plant

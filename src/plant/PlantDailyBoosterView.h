@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -24,7 +25,7 @@ class PlantDailyBoosterView : public engine::Component {
 
   void Init(const std::string& dailyBoosterId);
   void ReInit();
-  // The tile's video has completed: raises OnRewardedVideoCompleted with its booster.
+  // The tile's video has completed: raises OnRewardedVideoCompleted with its booster, then the click sound.
   void RewardedVideoCompleted();
 
   engine::Event<std::string>& OnRewardedVideoCompleted() { return onRewardedVideoCompleted_; }
@@ -45,6 +46,7 @@ class PlantDailyBoosterView : public engine::Component {
  private:
   engine::Handle<engine::Image> _lockImage;
   engine::Handle<engine::Image> _markImage;
+  SoundData _clickSoundData{"click"};
   engine::Handle<engine::CanvasGroup> _boosterCanvasGroup;
   float _boosterActiveCanvasGroupAlpha = 0.5F;
   engine::Handle<engine::Image> _boosterImage;

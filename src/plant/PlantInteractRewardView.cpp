@@ -1,7 +1,6 @@
 // The take-reward stage.
 #include "plant/PlantInteractRewardView.h"
-
-#include "game/GameSound.h"
+#include "shell/PopupSounds.h"
 
 namespace plant {
 
@@ -23,7 +22,7 @@ void PlantInteractRewardView::Init(const std::string& plantId, bool active, bool
 
 void PlantInteractRewardView::SelectClick() {
   onSelectButtonClicked_.InvokeLoggingErrors();
-  GameSound::Play(gameObject(), _clickSoundData);
+  PopupSounds::Play(_clickSoundData);
   _canvasGroupFade->Clear();
 }
 

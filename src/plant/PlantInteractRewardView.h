@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "plant/PlantFadeView.h"
 #include "plant/PlantRewardParameters.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -34,7 +35,7 @@ class PlantInteractRewardView : public PlantFadeView {
   bool IsResourcesRewardShown() const { return _resourcesRewardContent->ActiveSelf(); }
 
  private:
-  std::string _clickSoundData = "click";
+  SoundData _clickSoundData{"click"};
   engine::Handle<engine::Image> _oxygenImage;
   engine::Handle<engine::Text> _oxygensRewardText;
   engine::Handle<engine::GameObject> _resourcesRewardContent;

@@ -1,9 +1,8 @@
 // The start stage.
 #include "plant/PlantInteractStartView.h"
+#include "shell/PopupSounds.h"
 
 #include <stdexcept>
-
-#include "game/GameSound.h"
 
 namespace plant {
 
@@ -38,7 +37,7 @@ void PlantInteractStartView::Init(PlantInteractType plantInteractType, bool acti
 
 void PlantInteractStartView::StartClick() {
   onStartButtonClicked_.InvokeLoggingErrors();
-  GameSound::Play(gameObject(), _clickSoundData);
+  PopupSounds::Play(_clickSoundData);
   _canvasGroupFade->Clear();
 }
 

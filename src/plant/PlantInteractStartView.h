@@ -8,6 +8,7 @@
 #include "engine/Subscription.h"
 #include "plant/PlantFadeView.h"
 #include "plant/PlantTypes.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -30,7 +31,7 @@ class PlantInteractStartView : public PlantFadeView {
   engine::Handle<engine::Image> _sunbathingImage;
   engine::Handle<engine::Image> _wateringImage;
   engine::Handle<engine::Image> _fertilizingImage;
-  std::string _clickSoundData = "click";
+  SoundData _clickSoundData{"click"};
   engine::Event<> onStartButtonClicked_;
   engine::Subscription fadeListening_;
 };

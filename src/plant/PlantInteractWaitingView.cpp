@@ -3,9 +3,9 @@
 
 #include "Ads/AdsManager.h"
 #include "engine/Localization.h"
-#include "game/GameSound.h"
 #include "plant/PlantSingleClickTutorial.h"
 #include "plant/PlantsDataManager.h"
+#include "shell/PopupSounds.h"
 
 namespace plant {
 namespace {
@@ -162,13 +162,13 @@ void PlantInteractWaitingView::SetCompleteButtonActive(bool active) {
 
 void PlantInteractWaitingView::CompleteClick() {
   onCompleteButtonClicked_.InvokeLoggingErrors();
-  GameSound::Play(gameObject(), _clickSoundData);
+  PopupSounds::Play(_clickSoundData);
   _canvasGroupFade->Clear();
 }
 
 void PlantInteractWaitingView::CloseClick() {
   onCloseButtonClicked_.InvokeLoggingErrors();
-  GameSound::Play(gameObject(), _clickSoundData);
+  PopupSounds::Play(_clickSoundData);
 }
 
 }  // namespace plant

@@ -15,6 +15,7 @@
 #include "plant/PlantRewardParameters.h"
 #include "plant/PlantSingleClickTutorial.h"
 #include "plant/PlantTimerView.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -82,7 +83,7 @@ class PlantInteractWaitingView : public PlantFadeView {
   void RefreshRewardedVideoStatus();
 
   engine::Handle<engine::GameObject> _closeButton;
-  std::string _clickSoundData = "click";
+  SoundData _clickSoundData{"click"};
   engine::Handle<PlantTimerView> _plantTimerView;
   engine::Handle<engine::Text> _interactTypeText;
   engine::Handle<engine::GameObject> _resourcesRewardContent;

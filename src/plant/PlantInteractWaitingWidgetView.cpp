@@ -1,8 +1,8 @@
 // The collapsed widget.
 #include "plant/PlantInteractWaitingWidgetView.h"
 
-#include "game/GameSound.h"
 #include "plant/PlantsDataManager.h"
+#include "shell/PopupSounds.h"
 
 namespace plant {
 
@@ -32,7 +32,7 @@ void PlantInteractWaitingWidgetView::InitTimerUI(const std::string& plantId) {
 void PlantInteractWaitingWidgetView::SelectClick() {
   onSelectButtonClicked_.InvokeLoggingErrors();
   _markObject->SetActive(false);
-  GameSound::Play(gameObject(), _clickSoundData);
+  PopupSounds::Play(_clickSoundData);
 }
 
 }  // namespace plant

@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "plant/PlantRewardParameters.h"
 #include "plant/PlantTimerView.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -28,7 +29,7 @@ class PlantInteractWaitingWidgetView : public engine::Component {
   const engine::Image& TimerBarImage() const { return *_timerBarImage; }
 
  private:
-  std::string _clickSoundData = "click";
+  SoundData _clickSoundData{"click"};
   engine::Handle<engine::GameObject> _markObject;
   engine::Handle<engine::Image> _interactTypeImage;
   std::vector<InteractParameter> _interactParameters = DefaultInteractParameters();

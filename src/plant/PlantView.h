@@ -25,6 +25,7 @@
 #include "plant/PlantSingleClickTutorial.h"
 #include "plant/PlantUpgradeView.h"
 #include "shell/CanvasGroupFade.h"
+#include "shell/SoundData.h"
 #include "shell/TimerText.h"
 
 namespace plant {
@@ -149,7 +150,7 @@ class PlantView : public engine::Component {
   engine::Vector2 WorldPosition(const engine::RectTransform& rect) const;
 
   Parts parts_;
-  std::string _clickSoundData = "click";
+  SoundData _clickSoundData{"click"};
   engine::Color _collectionButtonColor{0.44F, 0.81F, 0.59F, 1};
   engine::Color _collectionButtonLockedColor{0.55F, 0.55F, 0.62F, 1};
   engine::Vector2 _interactWaitingAnimationButtonScale{1.08F, 1.08F};

@@ -3,7 +3,6 @@
 
 #include "Analytics/AnalyticsEvents.h"
 #include "engine/Button.h"
-#include "game/GameSound.h"
 #include "plant/PlantView.h"
 #include "plant/PlantViewNeighbours.h"
 #include "plant/PlantsDataManager.h"
@@ -12,6 +11,7 @@
 #include "shell/Dialogs/NoConnectionPopup.h"
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/ImageScaleColor.h"
+#include "shell/PopupSounds.h"
 #include "shell/ResourceAnimator.h"
 #include "shell/TouchBlocker.h"
 
@@ -123,7 +123,7 @@ void PlantView::UpgradePlant() {
   parts_.plantInteractStartView->Init(data.GetPlant(_plantId).InteractType, true, true);
   PlantsVideoManager::Instance().ChangePlantVideoByLevel(*parts_.customVideoPlayer);
   AnalyticsEvents::SendPlantLevelUp();
-  GameSound::Play(gameObject(), _clickSoundData);
+  PopupSounds::Play(_clickSoundData);
 }
 
 void PlantView::AnimateRewardResources(const std::string& plantId) {

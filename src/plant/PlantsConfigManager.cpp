@@ -140,8 +140,8 @@ void PlantsConfigManager::RegisterTemplate() {
     // Speed up over the first half second, slow down over the last, as the clips are cut for.
     manager.SetVideoCurves(engine::AnimationCurve::EaseInOut(0, 1, 0.5F, 2),
                            engine::AnimationCurve::EaseInOut(0, 2, 0.5F, 1));
-    // The plant's own synthesised loop; Sunbathing has no audible sound, so its entry names none shipped.
-    manager.SetSoundData("plant_watering", "plant_music");
+    // The plant's own synthesised loops.
+    manager.SetSoundData({"plant_watering", true}, {"plant_music", true});
   });
 }
 
@@ -172,7 +172,7 @@ void PlantsConfigManager::SetVideoCurves(engine::AnimationCurve acceleration,
   _videoSlowdownCurve = std::move(slowdown);
 }
 
-void PlantsConfigManager::SetSoundData(std::string watering, std::string music) {
+void PlantsConfigManager::SetSoundData(SoundData watering, SoundData music) {
   _wateringSoundData = std::move(watering);
   _musicSoundData = std::move(music);
 }

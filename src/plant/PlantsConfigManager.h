@@ -18,6 +18,7 @@
 #include "plant/PlantConfigTable.h"
 #include "plant/PlantConfigs.h"
 #include "plant/PlantObjectTemplate.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -118,8 +119,8 @@ class PlantsConfigManager : public engine::Component {
 
   const engine::AnimationCurve& GetVideoAccelerationCurve() const { return _videoAccelerationCurve; }
   const engine::AnimationCurve& GetVideoSlowdownCurve() const { return _videoSlowdownCurve; }
-  const std::string& GetWateringSoundData() const { return _wateringSoundData; }
-  const std::string& GetMusicSoundData() const { return _musicSoundData; }
+  const SoundData& GetWateringSoundData() const { return _wateringSoundData; }
+  const SoundData& GetMusicSoundData() const { return _musicSoundData; }
 
   // Remote tunables, read afresh on every call; a value out of range gives the default (one warning per key
   // and run).
@@ -139,7 +140,7 @@ class PlantsConfigManager : public engine::Component {
   std::string GetPlantTutorialBagId() const;
 
   void SetVideoCurves(engine::AnimationCurve acceleration, engine::AnimationCurve slowdown);
-  void SetSoundData(std::string watering, std::string music);
+  void SetSoundData(SoundData watering, SoundData music);
 
  protected:
   void Awake() override;
@@ -181,9 +182,9 @@ class PlantsConfigManager : public engine::Component {
   PlantConfigTable<ResourceItem, BattlePassResourcesConfig> _battlePassResourcesConfigs;
   engine::AnimationCurve _videoAccelerationCurve;
   engine::AnimationCurve _videoSlowdownCurve;
-  // The sound library's names of the two interaction sounds.
-  std::string _wateringSoundData;
-  std::string _musicSoundData;
+  // The sound entries of the two interaction sounds.
+  SoundData _wateringSoundData;
+  SoundData _musicSoundData;
 };
 
 template <>

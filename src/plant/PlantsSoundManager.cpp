@@ -1,12 +1,8 @@
-// Playing and fading the interaction sound through the sound list's clips.
+// Playing and fading the interaction sound through the popup manager's sound entries.
 #include "plant/PlantsSoundManager.h"
 
-#include "core/Console.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
 #include "engine/Process.h"
-#include "engine/SceneManager.h"
-#include "shell/AudioStreamCache.h"
+#include "shell/PopupSounds.h"
 
 namespace plant {
 
@@ -22,32 +18,12 @@ void PlantsSoundManager::Init() {
 
 void PlantsSoundManager::PlayInteractSound(PlantInteractType plantInteractType) {
   StopNow();
-  engine::GameObject& holder = engine::GameObject::Create("PlantInteractSound");
-  engine::DontDestroyOnLoad(holder);
-  engine::AudioSource& source = holder.AddComponent<engine::AudioSource>();
-  _interactSoundController = &source;
-  // Sunbathing plays an empty entry: its controller exists, and nothing is heard.
-  if (plantInteractType != PlantInteractType::Music) {
-    return;
-  }
-  AudioStreamCache::Clip* entry = AudioStreamCache::Get(_musicSoundData);
-  if (entry == nullptr) {
-    Debugging::Console::LogError("PlantsSoundManager: the sound list has no " + _musicSoundData);
-    return;
-  }
-  engine::Handle<engine::AudioSource> playing = _interactSoundController;
-  entry->GetFile([playing](std::shared_ptr<const engine::AudioClip> clip) {
-    if (engine::AudioSource* target = playing.Get()) {
-      target->SetClip(std::move(clip));
-      target->SetLoop(true);
-      target->Play();
-    }
-  });
+  _interactSoundController =
+      PopupSounds::Play(plantInteractType == PlantInteractType::Music ? _musicSoundData : SoundData{});
 }
 
 void PlantsSoundManager::StopSound(bool smoothly) {
-  engine::AudioSource* source = _interactSoundController.Get();
-  if (source == nullptr) {
+  if (!_interactSoundController.has_value()) {
     return;
   }
   if (!smoothly) {
@@ -55,24 +31,20 @@ void PlantsSoundManager::StopSound(bool smoothly) {
     return;
   }
   _sequence.Kill();
-  engine::Handle<engine::AudioSource> fading = _interactSoundController;
-  _sequence = engine::Tweens::Float(engine::Handle<engine::Object>(source), source->Volume(), 0, kFadeSeconds,
-                                    [fading](float volume) {
-                                      if (engine::AudioSource* target = fading.Get()) {
-                                        target->SetVolume(volume);
-                                      }
-                                    })
+  SoundController fading = *_interactSoundController;
+  // Owned by no object: the controller outlives any one screen, and the fade must reach its stop.
+  _sequence = engine::Tweens::Float({}, fading.Volume(), 0, kFadeSeconds,
+                                    [fading](float volume) mutable { fading.SetVolume(volume); })
                   .SetEase(engine::Ease::Linear)
                   .OnComplete([this] { StopNow(); });
 }
 
 void PlantsSoundManager::StopNow() {
   _sequence.Kill();
-  if (engine::AudioSource* source = _interactSoundController.Get()) {
-    source->Stop();
-    engine::Destroy(source->gameObject());
+  if (_interactSoundController.has_value()) {
+    _interactSoundController->Stop();
   }
-  _interactSoundController = {};
+  _interactSoundController.reset();
 }
 
 }  // namespace plant

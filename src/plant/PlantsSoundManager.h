@@ -2,13 +2,14 @@
 // fade out when the plant returns to idle. One per run, made on first use.
 #pragma once
 
-#include <string>
+#include <optional>
 
-#include "engine/AudioSource.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
 #include "plant/PlantTypes.h"
 #include "plant/PlantsConfigManager.h"
+#include "shell/SoundController.h"
+#include "shell/SoundData.h"
 
 namespace plant {
 
@@ -29,15 +30,18 @@ class PlantsSoundManager {
   void PlayInteractSound(PlantInteractType plantInteractType);
   // Nothing without a sound. At once, or fading the volume to 0 over 1.5 s and stopping at the end.
   void StopSound(bool smoothly);
-  // The controller of the sound playing: its volume and stop; nullptr when none.
-  engine::AudioSource* InteractSoundController() const { return _interactSoundController.Get(); }
+  // The controller of the sound playing (an empty entry's for Sunbathing); nullptr when none. Valid until the
+  // next play or stop.
+  SoundController* InteractSoundController() {
+    return _interactSoundController.has_value() ? &*_interactSoundController : nullptr;
+  }
 
  private:
   void StopNow();
 
   engine::Handle<PlantsConfigManager> configManager_;
-  engine::Handle<engine::AudioSource> _interactSoundController;
-  std::string _musicSoundData;
+  std::optional<SoundController> _interactSoundController;
+  SoundData _musicSoundData;
   engine::Tween _sequence;
 };
 

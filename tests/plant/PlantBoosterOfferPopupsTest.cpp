@@ -19,15 +19,6 @@ namespace {
 
 using namespace plant;
 
-// A video that the test ends, one per button, kept by placement order.
-class ScriptedVideo : public RewardedVideo {
- public:
-  void Attach(engine::Button& /*button*/, std::string_view /*placement*/, Handlers handlers) override {
-    completions.push_back(handlers.onCompleted);
-  }
-  std::vector<std::function<void()>> completions;
-};
-
 // A store whose answers the test gives later, in order of the buys.
 class ScriptedPurchases : public Purchases {
  public:
@@ -54,7 +45,7 @@ class PlantBoosterOfferPopupsTest : public planttest::PlantPopupsFixture {
 };
 
 TEST_F(PlantBoosterOfferPopupsTest, BoosterTilesFollowTheChainFromNoneToEveryBoosterActivated) {
-  auto video = std::make_shared<ScriptedVideo>();
+  auto video = std::make_shared<planttest::ScriptedVideo>();
   RewardedVideo::Use(video);
   PlantDailyBoosterPopup& popup = OpenBoosters();
   Settle();

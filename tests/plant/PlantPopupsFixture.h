@@ -1,8 +1,10 @@
 // The plant fixture started up to the end of its clip loading, with every card placement row, a terms table
-// of the popups' own terms, and helpers that read the popups' texts and the analytics sent.
+// of the popups' own terms, helpers that read the popups' texts and the analytics sent, and a scripted video.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -10,9 +12,19 @@
 #include "engine/Text.h"
 #include "plant/PlantsConfigFixture.h"
 #include "plant/PlantsDataManager.h"
+#include "shell/RewardedVideo.h"
 #include "support/SentEvents.h"
 
 namespace planttest {
+
+// A video that the test ends, one per button, kept by placement order.
+class ScriptedVideo : public RewardedVideo {
+ public:
+  void Attach(engine::Button& /*button*/, std::string_view /*placement*/, Handlers handlers) override {
+    completions.push_back(handlers.onCompleted);
+  }
+  std::vector<std::function<void()>> completions;
+};
 
 class PlantPopupsFixture : public PlantsConfigFixture {
  protected:

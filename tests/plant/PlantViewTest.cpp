@@ -213,6 +213,41 @@ TEST_F(PlantViewTest, ARewardFillingTheBarShowsTheSliderThenTheUpgrade) {
   EXPECT_EQ(ShownStages(), (std::vector<std::string>{"start"}));
 }
 
+// Each control plays its view's sound entry, which only sounds when the shipped sound list names it.
+TEST_F(PlantViewTest, EachControlOfThePanelPlaysItsClickSoundFromTheShippedList) {
+  WriteShippedSoundList();
+  Data().GetPlant("plant_7").Experience = 5;
+  struct Press {
+    const char* control;
+    std::function<void()> press;
+    double seconds;  // played afterwards, so that the next stage is reached
+    std::vector<std::string> shown;
+  };
+  const Press presses[] = {
+      {"start button", [this] { Parts().plantInteractStartView->StartClick(); }, 0, {"waiting"}},
+      {"waiting close button", [this] { Parts().plantInteractWaitingView->CloseClick(); }, 0, {"widget"}},
+      {"widget select button",
+       [this] { Parts().plantInteractWaitingWidgetView->SelectClick(); },
+       0,
+       {"waiting"}},
+      {"waiting complete button",
+       [this] { Parts().plantInteractWaitingView->CompleteClick(); },
+       0.1,
+       {"reward"}},
+      {"reward select button", [this] { Parts().plantInteractRewardView->SelectClick(); }, 3, {"upgrade"}},
+      {"level-up button", [this] { Parts().plantUpgradeView->UpgradeClick(); }, 0, {"start"}},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.control);
+    const std::size_t before = engine::Audio::SilentPlays().size();
+    p.press();
+    EXPECT_EQ(HeardSince(before), (std::vector<std::string>{"click"}));
+    scenario_->Step();
+    scenario_->RunFor(p.seconds);
+    EXPECT_EQ(ShownStages(), p.shown);
+  }
+}
+
 TEST_F(PlantViewTest, APaidSkipWithTooFewCoinsOpensTheShopAndChangesNothing) {
   engine::Settings::Current().SetInt(PlantsDataManager::TUTORIAL_PLANT_INTERACT_BOUGHT, 1);
   DataManager::SetCoins(0);

@@ -1,5 +1,5 @@
 // A data folder holding a small set of the fifteen plant and battle-pass tables, its sprites and render
-// textures, and a live configuration component loading them.
+// textures, and a live configuration component loading them; the sounds heard.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Paths.h"
 #include "engine/PathsTestFolder.h"
 #include "engine/Resources.h"
@@ -195,6 +197,25 @@ class PlantsConfigFixture : public ::testing::Test {
   }
 
   const plant::PlantsConfigManager& Config() const { return *plant::PlantsConfigManager::Instance(); }
+  // A sound file for every sound of the shipped sound list and nothing else, so that only an entry the list
+  // names can be heard.
+  void WriteShippedSoundList() {
+    std::ifstream shipped(std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / "files/sounds.json");
+    for (const nlohmann::json& sound : nlohmann::json::parse(shipped)) {
+      folder_.Write(
+          "files/sounds/" + sound.at("name").get<std::string>() + "." + sound.at("Ext").get<std::string>(),
+          "RIFF....WAVEfmt ");
+    }
+  }
+  // The clips started since `from` plays were recorded.
+  static std::vector<std::string> HeardSince(std::size_t from) {
+    std::vector<std::string> heard;
+    const std::vector<engine::AudioPlay>& plays = engine::Audio::SilentPlays();
+    for (std::size_t i = from; i < plays.size(); ++i) {
+      heard.push_back(plays[i].clip);
+    }
+    return heard;
+  }
   // Moves the wall clock (and so the server clock) on.
   void Advance(lang::TimeSpan span) {
     scenario_->Clock().SetUtcTicks(scenario_->Clock().UtcTicks() + span.Ticks());

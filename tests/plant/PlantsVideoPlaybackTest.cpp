@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RawImage.h"
 #include "engine/VideoPlayer.h"
 #include "plant/CustomVideoPlayer.h"
 #include "plant/PlantsConfigFixture.h"
+#include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
 #include "plant/PlantsSoundManager.h"
 #include "plant/PlantsVideoManager.h"
@@ -160,24 +162,47 @@ TEST_F(PlantsVideoPlaybackTest, AMissingClipIsSkippedAndTheQueueGoesOn) {
   EXPECT_FALSE(Videos().IsQueueProcessing()) << "the queue never hangs";
 }
 
-TEST_F(PlantsVideoPlaybackTest, AnInteractionsSoundStartsWithItsLoopAndFadesOverOneAndAHalfSeconds) {
+TEST_F(PlantsVideoPlaybackTest, MusicLoopsItsEntryAndFadesThroughItsControllerWhileSunbathingIsSilent) {
+  folder_.Write("files/sounds/tune.wav", "RIFF....WAVEfmt ");
+  folder_.Write("files/sounds/drops.wav", "RIFF....WAVEfmt ");
+  engine::GameObject::Find("PlantsConfigManager")
+      ->GetComponent<PlantsConfigManager>()
+      ->SetSoundData({"drops", true}, {"tune", true});
   PlantsSoundManager& sounds = PlantsSoundManager::Instance();
+  sounds.Init();
   sounds.StopSound(true);
   EXPECT_EQ(sounds.InteractSoundController(), nullptr) << "nothing to stop before any sound";
   StartIdle();
   scenario_->RunFor(3.9);
+  Data().GetPlant("plant_7").InteractType = PlantInteractType::Music;
   Data().StartPlantInteract("plant_7");
   Videos().ChangePlantVideoByInteractType(*video_);
   Watch(1.0);
   ASSERT_NE(sounds.InteractSoundController(), nullptr) << "started with the interaction's looping clip";
+  const SoundController music = *sounds.InteractSoundController();
+  ASSERT_NE(music.Clip(), nullptr);
+  EXPECT_EQ(music.Clip()->Name(), "tune");
+  EXPECT_TRUE(music.Loop());
+  EXPECT_TRUE(music.IsPlaying());
 
   sounds.InteractSoundController()->SetVolume(0.8F);
   sounds.StopSound(true);
   scenario_->RunFor(0.75);
-  ASSERT_NE(sounds.InteractSoundController(), nullptr);
-  EXPECT_NEAR(sounds.InteractSoundController()->Volume(), 0.4F, 0.03F);
+  EXPECT_NEAR(music.Volume(), 0.4F, 0.03F) << "halfway down from where it was";
+  EXPECT_TRUE(music.IsPlaying());
   scenario_->RunFor(0.8);
-  EXPECT_EQ(sounds.InteractSoundController(), nullptr) << "stopped at the end of the fade";
+  EXPECT_EQ(sounds.InteractSoundController(), nullptr);
+  EXPECT_FALSE(music.IsPlaying()) << "stopped at the end of the fade";
+
+  // Sunbathing plays the empty entry, not the watering entry: a controller, nothing heard.
+  const std::size_t plays = engine::Audio::SilentPlays().size();
+  sounds.PlayInteractSound(PlantInteractType::Sunbathing);
+  ASSERT_NE(sounds.InteractSoundController(), nullptr);
+  EXPECT_EQ(sounds.InteractSoundController()->Clip(), nullptr);
+  EXPECT_EQ(engine::Audio::SilentPlays().size(), plays);
+  sounds.StopSound(true);
+  scenario_->RunFor(1.6);
+  EXPECT_EQ(sounds.InteractSoundController(), nullptr) << "its fade ends as a heard one does";
 }
 
 }  // namespace

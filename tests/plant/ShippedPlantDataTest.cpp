@@ -1,5 +1,5 @@
 // The shipped plant and battle-pass tables load with every asset and no error line, and hold the rows the
-// plant logic looks up; the Music interaction finds its own loop in the shipped sound list.
+// plant logic looks up; every sound entry they set is in the shipped sound list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +23,7 @@
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsSoundManager.h"
 #include "shell/AudioStreamCache.h"
+#include "shell/PopupSounds.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ TEST(ShippedPlantDataTest, LoadsWithoutAnErrorAndHoldsEveryRowThePlantLogicNeeds
   engine::Paths::SetDataDir({});
 }
 
-// The shipped clips, read as the game reads them: looping clips end on the frame they start with, and each
-// transition starts on its source loop's first frame and ends on its target's, pixel for pixel.
-TEST(ShippedPlantDataTest, TheMusicInteractionLoopsThePlantsOwnShippedMusic) {
+// Every sound entry of the configuration template names a sound of the shipped list, and the Music
+// interaction loops the plant's own music through the controller it keeps.
+TEST(ShippedPlantDataTest, EverySoundEntryOfTheTemplateIsShippedAndMusicLoopsThePlantsOwn) {
   engine::Resources::ClearCache();
   engine::Paths::SetDataDir(TAMBERLYN_SOURCE_DATA_DIR);
   engine::Scenario scenario;
@@ -110,20 +111,36 @@ TEST(ShippedPlantDataTest, TheMusicInteractionLoopsThePlantsOwnShippedMusic) {
   ASSERT_NE(engine::Templates::Instantiate(PlantsConfigManager::kTemplateName), nullptr);
   engine::GameObject::Create("Sounds").AddComponent<AudioStreamCache>();
   scenario.Step();
+  const PlantsConfigManager& config = *PlantsConfigManager::Instance();
+  for (const SoundData* entry : {&config.GetWateringSoundData(), &config.GetMusicSoundData()}) {
+    SCOPED_TRACE(entry->name);
+    EXPECT_NE(AudioStreamCache::Get(entry->name), nullptr) << "listed in sounds.json";
+    SoundController played = PopupSounds::Play(*entry);
+    ASSERT_NE(played.Clip(), nullptr) << "its file is shipped";
+    EXPECT_EQ(played.Clip()->Name(), entry->name);
+    played.Stop();
+  }
+
   PlantsSoundManager& sounds = PlantsSoundManager::Instance();
   sounds.Init();
-
   sounds.PlayInteractSound(PlantInteractType::Music);
   scenario.Step();
-  const engine::AudioSource* controller = sounds.InteractSoundController();
+  const SoundController* controller = sounds.InteractSoundController();
   ASSERT_NE(controller, nullptr);
-  ASSERT_NE(controller->Clip(), nullptr) << "the configured entry is in the shipped sound list";
+  ASSERT_NE(controller->Clip(), nullptr);
   EXPECT_EQ(controller->Clip()->Name(), "plant_music");
   EXPECT_TRUE(controller->Loop());
+  EXPECT_TRUE(controller->IsPlaying());
   sounds.StopSound(false);
   EXPECT_EQ(sounds.InteractSoundController(), nullptr);
+  for (const engine::LogLine& line : capture.Lines()) {
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  }
+  engine::Paths::SetDataDir({});
 }
 
+// The shipped clips, read as the game reads them: looping clips end on the frame they start with, and each
+// transition starts on its source loop's first frame and ends on its target's, pixel for pixel.
 TEST(ShippedPlantClipsTest, LoopSeamsAndTransitionsArePixelEqual) {
   const std::filesystem::path videos =
       std::filesystem::path(TAMBERLYN_SOURCE_DATA_DIR) / "assets/Plants/Videos";

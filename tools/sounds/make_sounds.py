@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the game's short interface sounds, its calm music loop and the plant's music loop as WAV
-files and writes the sound list beside them.
+"""Synthesises the game's short interface sounds, its calm music loop and the plant's music and watering
+loops as WAV files and writes the sound list beside them.
 
 Writes data/files/sounds/<name>.wav (mono, 16-bit, 22050 Hz) and data/files/sounds.json. Standard
 library only; the output is the same on every run. --check compares the committed files and the loops'
@@ -137,7 +137,23 @@ def plant_music_loop():
     return samples
 
 
-MUSIC = {"music": music_loop(), "plant_music": plant_music_loop()}
+def plant_watering_loop():
+    """Four seconds of water drops falling on leaves, for the sunbathing plant: short rising blips at uneven
+    times, each gone before the next, the last well before the end, so the loop meets itself in silence."""
+    seconds = 4.0
+    samples = [0.0] * int(RATE * seconds)
+    drops = [(0.10, 620), (0.55, 880), (0.80, 700), (1.45, 960), (1.90, 660), (2.30, 820), (2.95, 740),
+             (3.35, 900)]
+    for start_seconds, freq in drops:
+        drop = tone(freq, freq * 2.2, 0.07, 5, volume=0.3)
+        start = int(RATE * start_seconds)
+        for i, value in enumerate(drop):
+            samples[start + i] += value
+    return samples
+
+
+# Sounds that loop while they play.
+LOOPS = {"music": music_loop(), "plant_music": plant_music_loop(), "plant_watering": plant_watering_loop()}
 # A loop's last sample this close to its first repeats without an audible click.
 SEAM_TOLERANCE = 0.01
 
@@ -156,7 +172,7 @@ def wav_bytes(samples):
 def outputs():
     files = {}
     listing = []
-    for name, samples in {**SOUNDS, **MUSIC}.items():
+    for name, samples in {**SOUNDS, **LOOPS}.items():
         files[pathlib.Path("sounds") / f"{name}.wav"] = wav_bytes(samples)
         listing.append({"name": name, "Ext": "wav", "Type": 20, "Caching": True})
     files[pathlib.Path("sounds.json")] = (json.dumps(listing, indent=2) + "\n").encode("utf-8")
@@ -166,7 +182,7 @@ def outputs():
 def seam_problems():
     return [
         f"{name}: the loop ends at {samples[-1]:.4f} but starts at {samples[0]:.4f}"
-        for name, samples in MUSIC.items()
+        for name, samples in LOOPS.items()
         if abs(samples[-1] - samples[0]) > SEAM_TOLERANCE
     ]
 
