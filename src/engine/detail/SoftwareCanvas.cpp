@@ -2,11 +2,13 @@
 // copies with whole-pixel edges, so that neighbouring slices of a panel never leave seams; the rest goes
 // through triangle geometry. SDL blends a stretched copy pixel by pixel in its slowest path, so stretched
 // sprite parts are drawn as a fill when they are one colour, or stretched once into a cached texture.
+// Commands that cannot touch a visible pixel (clipped away or fully see-through) are skipped.
 #include "engine/detail/SoftwareCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Palette.h"
 #include "engine/Sprite.h"
+#include "engine/detail/BlendFill.h"
 #include "engine/detail/Fonts.h"
 
 namespace engine::detail {
@@ -143,6 +146,29 @@ std::pair<int, int> RasterSize(const Sprite& sprite, const DrawList& list, const
   return {pixelsWide, pixelsHigh};
 }
 
+// The pixels a triangle list may touch, with a pixel's margin for the rasteriser's rounding.
+SDL_Rect GeometryArea(const DrawList& list, const DrawCommand& command, float scale, float height) {
+  const DrawVertex* v = &list.vertices[command.firstVertex];
+  const std::uint32_t count = command.quad ? 4 : command.vertexCount;
+  if (count == 0) {
+    return {};
+  }
+  float minX = v[0].position.x;
+  float maxX = minX;
+  float minY = v[0].position.y;
+  float maxY = minY;
+  for (std::uint32_t i = 1; i < count; ++i) {
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  const int left = static_cast<int>(std::floor(minX * scale)) - 1;
+  const int top = static_cast<int>(std::floor(height - maxY * scale)) - 1;
+  return {left, top, static_cast<int>(std::ceil(maxX * scale)) + 1 - left,
+          static_cast<int>(std::ceil(height - minY * scale)) + 1 - top};
+}
+
 void Destroy(SDL_Texture* texture) {
   if (texture != nullptr) {
     SDL_DestroyTexture(texture);
@@ -240,13 +266,13 @@ void SoftwareCanvas::DropTextures() {
 }
 
 const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite& sprite, int rasterWidth,
-                                                                   int rasterHeight, SpriteKey& key) {
-  const bool svg = sprite.File().extension() == ".svg";
+                                                                   int rasterHeight) {
+  const std::string_view file = sprite.File().native();
+  const bool svg = file.ends_with(".svg");
   // SVGs are rasterised at their drawn size so that edges stay smooth; PNGs are scaled when drawn.
   const int width = svg ? rasterWidth : 0;
   const int height = svg ? rasterHeight : 0;
-  key = SpriteKey{sprite.File().string(), width, height};
-  if (auto it = sprites_.find(key); it != sprites_.end()) {
+  if (auto it = sprites_.find(std::tuple{file, width, height}); it != sprites_.end()) {
     it->second.lastUsed = frame_;
     return it->second;
   }
@@ -261,6 +287,7 @@ const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite&
   }
   CachedTexture entry;
   entry.lastUsed = frame_;
+  entry.id = ++rasters_;
   if (pixels != nullptr) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     entry.pixels = pixels;
@@ -272,16 +299,12 @@ const SoftwareCanvas::CachedTexture& SoftwareCanvas::SpriteTexture(const Sprite&
     Log::Error("The sprite \"" + sprite.Name() + "\" (" + sprite.File().string() +
                ") cannot be decoded: " + IMG_GetError() + "; a magenta box stands in for it");
   }
-  return sprites_.emplace(key, entry).first->second;
+  return sprites_.emplace(SpriteKey{file, width, height}, entry).first->second;
 }
 
-const SoftwareCanvas::Piece& SoftwareCanvas::StretchedPiece(const SpriteKey& sprite,
-                                                            const CachedTexture& source, const SDL_Rect& from,
+const SoftwareCanvas::Piece& SoftwareCanvas::StretchedPiece(const CachedTexture& source, const SDL_Rect& from,
                                                             int width, int height) {
-  auto key = PieceKey{std::get<0>(sprite),
-                      std::get<1>(sprite),
-                      std::get<2>(sprite),
-                      {from.x, from.y, from.w, from.h, width, height}};
+  const PieceKey key{source.id, {from.x, from.y, from.w, from.h, width, height}};
   if (auto it = pieces_.find(key); it != pieces_.end()) {
     it->second.lastUsed = frame_;
     return it->second;
@@ -302,13 +325,12 @@ const SoftwareCanvas::Piece& SoftwareCanvas::StretchedPiece(const SpriteKey& spr
     piece.opaque = IsOpaque(*stretched, {0, 0, width, height});
     SDL_FreeSurface(stretched);
   }
-  return pieces_.emplace(std::move(key), piece).first->second;
+  return pieces_.emplace(key, piece).first->second;
 }
 
 const SoftwareCanvas::CachedTexture& SoftwareCanvas::TextTexture(const TextRun& run, float scale) {
   const int size = std::max(1, Pixel(run.fontSize * scale));
-  auto key = std::tuple{run.text, size, run.bold};
-  if (auto it = texts_.find(key); it != texts_.end()) {
+  if (auto it = texts_.find(std::tuple{std::string_view(run.text), size, run.bold}); it != texts_.end()) {
     it->second.lastUsed = frame_;
     return it->second;
   }
@@ -322,7 +344,7 @@ const SoftwareCanvas::CachedTexture& SoftwareCanvas::TextTexture(const TextRun& 
       SDL_FreeSurface(pixels);
     }
   }
-  return texts_.emplace(std::move(key), entry).first->second;
+  return texts_.emplace(TextKey{run.text, size, run.bold}, entry).first->second;
 }
 
 void SoftwareCanvas::Evict() {
@@ -364,6 +386,7 @@ void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float sca
   }
   ++frame_;
   clip_ = -1;
+  clipRect_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -401,15 +424,20 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
   if (command.clip != clip_) {
     clip_ = command.clip;
     if (clip_ < 0) {
+      clipRect_.reset();
       SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
       const Rect& clip = list.clips[static_cast<std::size_t>(clip_)];
       const int left = Pixel(clip.x * scale);
       const int top = Pixel(height - (clip.y + clip.height) * scale);
-      const SDL_Rect rect{left, top, std::max(0, Pixel((clip.x + clip.width) * scale) - left),
-                          std::max(0, Pixel(height - clip.y * scale) - top)};
-      SDL_RenderSetClipRect(renderer_, &rect);
+      clipRect_ = SDL_Rect{left, top, std::max(0, Pixel((clip.x + clip.width) * scale) - left),
+                           std::max(0, Pixel(height - clip.y * scale) - top)};
+      SDL_RenderSetClipRect(renderer_, &*clipRect_);
     }
+  }
+  const SDL_Color color = ToSdl(command.color);
+  if (color.a == 0) {
+    return;  // blends to the pixels already there
   }
   const DrawVertex* v = &list.vertices[command.firstVertex];
   const bool aligned = IsAxisAlignedQuad(command, v);
@@ -423,22 +451,25 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
       return;
     }
     target = {left, top, right - left, bottom - top};
+    // A text is drawn at its rasterised size, which may pass its box: it is checked once that is known.
+    if (command.source != DrawSource::Text && !Shows(target)) {
+      return;
+    }
+  } else if (!Shows(GeometryArea(list, command, scale, height))) {
+    return;
   }
-  const SDL_Color color = ToSdl(command.color);
   if (command.source == DrawSource::Sprite && command.sprite != nullptr) {
-    SpriteKey key;
     const auto [rasterWidth, rasterHeight] = RasterSize(*command.sprite, list, command, scale);
-    const CachedTexture& entry = SpriteTexture(*command.sprite, rasterWidth, rasterHeight, key);
+    const CachedTexture& entry = SpriteTexture(*command.sprite, rasterWidth, rasterHeight);
     if (entry.texture == nullptr) {
       // Undecodable: drawn as the placeholder of a missing sprite.
       engine::detail::DrawCommand placeholder = command;
       placeholder.source = DrawSource::Solid;
       placeholder.color = {1, 0, 1, command.color.a};
-      aligned ? DrawSprite(key, entry, placeholder, v, target)
-              : DrawGeometry(list, placeholder, nullptr, scale);
+      aligned ? DrawSprite(entry, placeholder, v, target) : DrawGeometry(list, placeholder, nullptr, scale);
       return;
     }
-    aligned ? DrawSprite(key, entry, command, v, target) : DrawGeometry(list, command, entry.texture, scale);
+    aligned ? DrawSprite(entry, command, v, target) : DrawGeometry(list, command, entry.texture, scale);
     return;
   }
   if (command.source == DrawSource::Picture) {
@@ -457,6 +488,9 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
     // The text as rasterised, centred on its measured box (the two differ by hinting only).
     const SDL_Rect natural{target.x + (target.w - entry.width) / 2, target.y + (target.h - entry.height) / 2,
                            entry.width, entry.height};
+    if (!Shows(natural)) {
+      return;
+    }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.texture, color.a);
@@ -467,9 +501,26 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
     DrawGeometry(list, command, nullptr, scale);
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(renderer_, &target);
+  Fill(target, color);
+}
+
+void SoftwareCanvas::Fill(const SDL_Rect& target, SDL_Color color) {
+  if (color.a == 255) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &target);
+    return;
+  }
+  // Straight into the surface, after whatever the renderer still holds.
+  SDL_RenderFlush(renderer_);
+  BlendFill(*surface_, target, clipRect_ ? &*clipRect_ : nullptr, color);
+}
+
+bool SoftwareCanvas::Shows(const SDL_Rect& area) const {
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  SDL_Rect visible{};
+  return SDL_IntersectRect(&area, &whole, &visible) == SDL_TRUE &&
+         (!clipRect_ || SDL_IntersectRect(&visible, &*clipRect_, &visible) == SDL_TRUE);
 }
 
 // A picture changes every frame, so it is uploaded for this draw alone (released once the frame is presented)
@@ -507,14 +558,11 @@ void SoftwareCanvas::DrawPicture(const DrawList& list, const engine::detail::Dra
   pictures_.push_back(texture);
 }
 
-void SoftwareCanvas::DrawSprite(const SpriteKey& key, const CachedTexture& entry,
-                                const engine::detail::DrawCommand& command, const DrawVertex* v,
-                                const SDL_Rect& target) {
+void SoftwareCanvas::DrawSprite(const CachedTexture& entry, const engine::detail::DrawCommand& command,
+                                const DrawVertex* v, const SDL_Rect& target) {
   const SDL_Color color = ToSdl(command.color);
   if (command.source == DrawSource::Solid) {
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer_, &target);
+    Fill(target, color);
     return;
   }
   const int u0 = Pixel(v[1].uv.x * static_cast<float>(entry.width));
@@ -529,13 +577,13 @@ void SoftwareCanvas::DrawSprite(const SpriteKey& key, const CachedTexture& entry
   const SDL_Rect* from = &source;
   bool opaque = entry.opaque;
   if (source.w != target.w || source.h != target.h) {
-    const Piece& piece = StretchedPiece(key, entry, source, target.w, target.h);
+    const Piece& piece = StretchedPiece(entry, source, target.w, target.h);
     if (piece.uniform) {
       const Uint8 alpha = Multiply(piece.color.a, color.a);
-      SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, Multiply(piece.color.r, color.r), Multiply(piece.color.g, color.g),
-                             Multiply(piece.color.b, color.b), alpha);
-      SDL_RenderFillRect(renderer_, &target);
+      if (alpha != 0) {
+        Fill(target, {Multiply(piece.color.r, color.r), Multiply(piece.color.g, color.g),
+                      Multiply(piece.color.b, color.b), alpha});
+      }
       return;
     }
     if (piece.texture == nullptr) {

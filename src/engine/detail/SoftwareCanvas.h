@@ -56,6 +56,7 @@ class SoftwareCanvas {
     int height = 0;
     bool opaque = false;
     std::uint64_t lastUsed = 0;
+    std::uint64_t id = 0;  // a sprite raster's own number, never reused: its pieces are kept by it
   };
   // A part of a sprite stretched to a size: one colour (drawn as a fill), or pixels stretched once.
   struct Piece {
@@ -65,21 +66,27 @@ class SoftwareCanvas {
     bool opaque = false;
     std::uint64_t lastUsed = 0;
   };
-  using SpriteKey = std::tuple<std::string, int, int>;                     // file, pixel size
-  using PieceKey = std::tuple<std::string, int, int, std::array<int, 6>>;  // sprite key, source rect, size
+  // Found by views of the file name and the text, so that a draw that hits the cache copies no string.
+  using SpriteKey = std::tuple<std::string, int, int>;            // file, pixel size
+  using PieceKey = std::pair<std::uint64_t, std::array<int, 6>>;  // raster id, source rect, size
+  using TextKey = std::tuple<std::string, int, bool>;             // text, pixel size, bold
 
   void Resize(int width, int height);
   void DropTextures();
   // The sprite decoded for drawing; an SVG is rasterised at `width` × `height` pixels.
-  const CachedTexture& SpriteTexture(const Sprite& sprite, int width, int height, SpriteKey& key);
+  const CachedTexture& SpriteTexture(const Sprite& sprite, int width, int height);
   const CachedTexture& TextTexture(const TextRun& run, float scale);
-  const Piece& StretchedPiece(const SpriteKey& sprite, const CachedTexture& source, const SDL_Rect& from,
-                              int width, int height);
+  const Piece& StretchedPiece(const CachedTexture& source, const SDL_Rect& from, int width, int height);
   void DrawCommand(const DrawList& list, const engine::detail::DrawCommand& command, float scale);
   void DrawPicture(const DrawList& list, const engine::detail::DrawCommand& command, const SDL_Rect* target,
                    float scale);
-  void DrawSprite(const SpriteKey& key, const CachedTexture& entry,
-                  const engine::detail::DrawCommand& command, const DrawVertex* v, const SDL_Rect& target);
+  void DrawSprite(const CachedTexture& entry, const engine::detail::DrawCommand& command, const DrawVertex* v,
+                  const SDL_Rect& target);
+  // One colour over the rectangle, inside the clip.
+  void Fill(const SDL_Rect& target, SDL_Color color);
+  // False when the pixels of `area` lie wholly outside the clip and the surface, so drawing them changes
+  // nothing (most rows of a long list).
+  bool Shows(const SDL_Rect& area) const;
   void DrawGeometry(const DrawList& list, const engine::detail::DrawCommand& command, SDL_Texture* texture,
                     float scale);
   // Triangles whose edges the rasteriser leaves hard (an untextured shape, a fill's cut): drawn four times
@@ -92,14 +99,16 @@ class SoftwareCanvas {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::map<SpriteKey, CachedTexture> sprites_;
-  std::map<std::tuple<std::string, int, bool>, CachedTexture> texts_;  // text, pixel size, bold
+  std::map<SpriteKey, CachedTexture, std::less<>> sprites_;
+  std::map<TextKey, CachedTexture, std::less<>> texts_;
   std::map<PieceKey, Piece> pieces_;
+  std::uint64_t rasters_ = 0;             // sprite rasters made so far
   std::array<SDL_Texture*, 3> smooth_{};  // four times, twice and once the size
   int smoothWidth_ = 0;
   int smoothHeight_ = 0;
   std::uint64_t frame_ = 0;
   int clip_ = -1;
+  std::optional<SDL_Rect> clipRect_;  // clip_ in pixels
   // The pictures drawn in this frame, released after it is presented.
   std::vector<SDL_Texture*> pictures_;
 };
