@@ -1,5 +1,5 @@
-// The fast blended fill against SDL's software renderer: the same pixels for every colour, alpha and
-// background, and the same clipping.
+// The fast fill against SDL's software renderer: the same pixels for every colour, alpha (opaque ones
+// replace) and background, and the same clipping.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,7 +38,7 @@ class Surfaces {
   void Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip) {
     BlendFill(*ours_, rect, clip, color);
     SDL_RenderSetClipRect(renderer_, clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &rect);
     SDL_RenderFlush(renderer_);
@@ -64,11 +64,12 @@ class Surfaces {
   SDL_Renderer* renderer_;
 };
 
-TEST(BlendFillTest, BlendsEveryPixelAsTheSoftwareRendererDoes) {
+TEST(BlendFillTest, FillsEveryPixelAsTheSoftwareRendererDoes) {
   std::mt19937 random(7);
   Surfaces surfaces(64, 48);
-  const std::vector<SDL_Color> colors = {
-      {0, 0, 0, 115}, {0, 0, 0, 1}, {255, 255, 255, 254}, {18, 200, 77, 128}, {250, 3, 129, 64}};
+  const std::vector<SDL_Color> colors = {{0, 0, 0, 115},     {0, 0, 0, 1},      {255, 255, 255, 254},
+                                         {18, 200, 77, 128}, {250, 3, 129, 64}, {0, 0, 0, 255},
+                                         {31, 160, 7, 255}};
   for (const SDL_Color& color : colors) {
     SCOPED_TRACE("alpha " + std::to_string(color.a));
     surfaces.FillWithNoise(random);
@@ -87,6 +88,7 @@ TEST(BlendFillTest, StaysInsideTheClipAndTheSurface) {
   surfaces.Fill({30, 20, 60, 60}, {200, 20, 60, 180}, &clip);
   surfaces.Fill({50, 40, 10, 10}, {255, 255, 255, 200}, &clip);
   surfaces.Fill({-20, 30, 90, 5}, {5, 5, 5, 90}, nullptr);
+  surfaces.Fill({20, 10, 90, 5}, {5, 200, 5, 255}, &clip);
   EXPECT_EQ(surfaces.Differences(), 0);
 }
 

@@ -388,8 +388,7 @@ void SoftwareCanvas::Draw(const DrawList& list, int width, int height, float sca
   clip_ = -1;
   clipRect_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  Fill({0, 0, width, height}, {0, 0, 0, 255});
   for (const engine::detail::DrawCommand& command : list.commands) {
     DrawCommand(list, command, scale);
   }
@@ -505,12 +504,6 @@ void SoftwareCanvas::DrawCommand(const DrawList& list, const engine::detail::Dra
 }
 
 void SoftwareCanvas::Fill(const SDL_Rect& target, SDL_Color color) {
-  if (color.a == 255) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer_, &target);
-    return;
-  }
   // Straight into the surface, after whatever the renderer still holds.
   SDL_RenderFlush(renderer_);
   BlendFill(*surface_, target, clipRect_ ? &*clipRect_ : nullptr, color);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -66,10 +67,21 @@ class SoftwareCanvas {
     bool opaque = false;
     std::uint64_t lastUsed = 0;
   };
-  // Found by views of the file name and the text, so that a draw that hits the cache copies no string.
   using SpriteKey = std::tuple<std::string, int, int>;            // file, pixel size
   using PieceKey = std::pair<std::uint64_t, std::array<int, 6>>;  // raster id, source rect, size
   using TextKey = std::tuple<std::string, int, bool>;             // text, pixel size, bold
+  // Orders sprite and text keys by a view of their name, so that a draw that hits the cache copies no string.
+  struct ByNameView {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+    template <typename Key>
+    static std::tuple<std::string_view, int, int> View(const Key& key) {
+      return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+    }
+  };
 
   void Resize(int width, int height);
   void DropTextures();
@@ -99,8 +111,8 @@ class SoftwareCanvas {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::map<SpriteKey, CachedTexture, std::less<>> sprites_;
-  std::map<TextKey, CachedTexture, std::less<>> texts_;
+  std::map<SpriteKey, CachedTexture, ByNameView> sprites_;
+  std::map<TextKey, CachedTexture, ByNameView> texts_;
   std::map<PieceKey, Piece> pieces_;
   std::uint64_t rasters_ = 0;             // sprite rasters made so far
   std::array<SDL_Texture*, 3> smooth_{};  // four times, twice and once the size
