@@ -73,9 +73,12 @@ void PlantDailyBoosterPopup::Register() {
     engine::RectTransform& tiles = engine::Widgets::CreateElement(body, "Tiles");
     tiles.Place({0.5F, 0.5F}, {0, -160}, {960, 560});
     auto& row = tiles.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(30);
+    row.SetSpacing(20);
     row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     row.SetChildForceExpandWidth(false);
+    // Tiles keep the size they are built with; they carry no layout sizes of their own to be given.
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
     popup._contentTransform = tiles.gameObject();
   });
 }

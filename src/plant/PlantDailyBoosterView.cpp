@@ -18,7 +18,7 @@ namespace pal = engine::palette;
 
 engine::Button& CreateAdButton(engine::GameObject& parent, const char* name) {
   engine::Button& button = engine::Widgets::CreateButton(parent, name, "", {.label = {.fontSize = 36}});
-  button.rectTransform().Place({0.5F, 0}, {0, 60}, {260, 100});
+  button.rectTransform().Place({0.5F, 0}, {0, 70}, {240, 100});
   return button;
 }
 
@@ -26,22 +26,22 @@ engine::Button& CreateAdButton(engine::GameObject& parent, const char* name) {
 
 PlantDailyBoosterView& PlantDailyBoosterView::Create(engine::GameObject& parent) {
   engine::Image& tile = engine::Widgets::CreatePanel(parent, "PlantDailyBoosterView", pal::kChip, "tile");
-  tile.rectTransform().SetSizeDelta({300, 560});
+  tile.rectTransform().SetSizeDelta({270, 560});
   engine::GameObject& root = tile.gameObject();
   auto& view = root.AddComponent<PlantDailyBoosterView>();
   view._adButtonColor = pal::kGreen;
   view._adButtonLockedColor = pal::Rgb(0x6B6780);
   view._boosterCanvasGroup = root.AddComponent<engine::CanvasGroup>();
   view._boosterImage = engine::Widgets::CreateImage(root, "Booster", "");
-  view._boosterImage->rectTransform().Place({0.5F, 1}, {0, -130}, {200, 200});
+  view._boosterImage->rectTransform().Place({0.5F, 1}, {0, -120}, {170, 170});
   view._lockImage = engine::Widgets::CreateImage(root, "Lock", "lock");
-  view._lockImage->rectTransform().Place({0.5F, 1}, {0, -130}, {90, 90});
+  view._lockImage->rectTransform().Place({0.5F, 1}, {0, -120}, {90, 90});
   view._markImage = engine::Widgets::CreateImage(root, "Mark", "check");
   view._markImage->rectTransform().Place({1, 1}, {-50, -50}, {70, 70});
   view._timeText = engine::Widgets::CreateText(root, "Time", "", {.fontSize = 40});
-  view._timeText->rectTransform().Place({0.5F, 1}, {0, -290}, {280, 70});
+  view._timeText->rectTransform().Place({0.5F, 1}, {0, -275}, {250, 70});
   view._currencyText = engine::Widgets::CreateText(root, "Oxygen", "", {.fontSize = 40});
-  view._currencyText->rectTransform().Place({0.5F, 1}, {0, -360}, {280, 70});
+  view._currencyText->rectTransform().Place({0.5F, 1}, {0, -335}, {250, 70});
 
   engine::RectTransform& ad = engine::Widgets::CreateElement(root, "AdButtonContent");
   ad.Stretch();

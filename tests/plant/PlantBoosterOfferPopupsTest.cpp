@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RectTransform.h"
 #include "engine/ScriptedRandom.h"
 #include "plant/PlantDailyBoosterPopup.h"
 #include "plant/PlantOfferPopup.h"
@@ -95,6 +96,21 @@ TEST_F(PlantBoosterOfferPopupsTest, BoosterTilesFollowTheChainFromNoneToEveryBoo
   EXPECT_FLOAT_EQ(popup.ProgressSlider().Value(), popup.SliderParametersList()[1].FillAmount);
   EXPECT_FALSE(second.AdButtonContent().ActiveSelf());
   EXPECT_FALSE(second.DummyAdButtonContent().ActiveSelf());
+}
+
+TEST_F(PlantBoosterOfferPopupsTest, TheTilesStandSideBySideEachWideEnoughForItsTexts) {
+  PlantDailyBoosterPopup& popup = OpenBoosters();
+  Settle();
+  ASSERT_EQ(popup.DailyBoosterViews().size(), 2U);
+  const auto corners = [&popup](std::size_t tile) {
+    return popup.DailyBoosterViews()[tile]
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->GetWorldCorners();
+  };
+  const auto text = popup.DailyBoosterViews()[0]->TimeText().rectTransform().GetWorldCorners();
+  EXPECT_GE(corners(0)[2].x - corners(0)[0].x, text[2].x - text[0].x);
+  EXPECT_LT(corners(0)[2].x, corners(1)[0].x) << "no tile overlaps the next";
 }
 
 TEST_F(PlantBoosterOfferPopupsTest, TheThirdManualShowReportsThreeAndLeavesTheAutomaticCount) {
