@@ -206,8 +206,7 @@ TEST(AudioDeviceTest, TheDeviceBackendPlaysAndStopsUnderTheDummyDriver) {
 }
 
 TEST(AudioDeviceTest, WithoutSdlMixerTheDeviceStaysClosedWithOneLineNamingTheLibrary) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  static const detail::MixerLibrary missing("libSDL2_mixer-absent.so.0");
+  const detail::MixerLibrary missing("libSDL2_mixer-absent.so.0");
   LogCapture capture;
   EXPECT_EQ(detail::SdlAudioBackend::Open(missing), nullptr);
   ASSERT_EQ(capture.Lines().size(), 1u);
