@@ -16,9 +16,11 @@ namespace {
 
 constexpr std::string_view kShowCall = "Show";
 
-// The copy takes the reference's place on screen whatever the two parents are.
+// The copy takes the reference's place on screen whatever the two parents are. Copies are built rather than
+// cloned, so the pivot is taken too: the world position placed is the pivot's.
 void PlaceLike(engine::RectTransform& target, const engine::RectTransform& reference) {
   target.SetAnchors(reference.AnchorMin(), reference.AnchorMax());
+  target.SetPivot(reference.Pivot());
   target.SetAnchoredPosition(reference.AnchoredPosition());
   target.SetSize(reference.Size());
   target.SetPosition(reference.Position());

@@ -361,6 +361,27 @@ TEST_F(PlantViewTest, EachTutorialShowsOncePerInstallationEvenWhenNeverTapped) {
   EXPECT_FALSE(shown) << "the bag tutorial waits for its oxygen";
 }
 
+TEST_F(PlantViewTest, TheBagTutorialsCopyAndTapAreaLieExactlyOverTheBag) {
+  Parts().interactStartTutorial->SetWasShown(true);
+  Parts().interactWaitingTutorial->SetWasShown(true);
+  DataManager::SetOxygensIsEnoughForPlantBagTutorial(true);
+  bool shown = false;
+  View().ShowTutorialsIfNeeded(shown);
+  scenario_->RunFor(1);
+  PlantSingleClickTutorial& tutorial = *Parts().bagTutorial;
+  ASSERT_EQ(tutorial.TutorialObjects().size(), 1U);
+  const auto bag = engine::RectTransform::Of(*Parts().plantBagImage->gameObject().Parent()).GetWorldCorners();
+  auto* tap = tutorial.gameObject().GetComponentInChildren<engine::Button>(true);
+  ASSERT_NE(tap, nullptr);
+  for (engine::GameObject* placed : {tutorial.TutorialObjects().front(), &tap->gameObject()}) {
+    const auto corners = engine::RectTransform::Of(*placed).GetWorldCorners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      EXPECT_NEAR(corners[i].x, bag[i].x, 0.01F) << placed->Name() << " corner " << i;
+      EXPECT_NEAR(corners[i].y, bag[i].y, 0.01F) << placed->Name() << " corner " << i;
+    }
+  }
+}
+
 TEST_F(PlantViewTest, TappingTheStartTutorialStartsTheInteractionAndTheWaitingTutorialSkipsItFree) {
   bool shown = false;
   View().ShowTutorialsIfNeeded(shown);
