@@ -36,6 +36,7 @@ constexpr const char* kParentName = "PlantBagRewardPopup";
 constexpr float kGrowSeconds = 0.35F;
 constexpr float kOpenAt = 1.5F;
 constexpr float kOpeningSeconds = 2.0F;
+constexpr engine::Vector2 kBagPlace{0, 120};
 
 struct OpeningParts {
   engine::Handle<engine::Image> closed;
@@ -65,18 +66,18 @@ std::shared_ptr<const engine::AnimatorController> OpeningController(const Openin
                 }
               });
   clip->Curve(engine::AnimationCurve({{0.55F, 0},
-                                      {0.65F, -9},
-                                      {0.75F, 9},
-                                      {0.85F, -9},
-                                      {0.95F, 9},
-                                      {1.05F, -7},
-                                      {1.15F, 7},
-                                      {1.25F, -4},
-                                      {1.35F, 4},
+                                      {0.65F, -18},
+                                      {0.75F, 18},
+                                      {0.85F, -18},
+                                      {0.95F, 18},
+                                      {1.05F, -14},
+                                      {1.15F, 14},
+                                      {1.25F, -8},
+                                      {1.35F, 8},
                                       {1.45F, 0}}),
-              [closed = parts.closed](engine::GameObject&, float degrees) {
+              [closed = parts.closed](engine::GameObject&, float offset) {
                 if (closed) {
-                  closed->rectTransform().SetRotation(degrees);
+                  closed->rectTransform().SetAnchoredPosition({kBagPlace.x + offset, kBagPlace.y});
                 }
               });
   clip->Curve(engine::AnimationCurve({{kOpenAt, 0.8F}, {kOpenAt + 0.2F, 1.12F}, {kOpenAt + 0.4F, 1}}),
@@ -100,7 +101,7 @@ std::shared_ptr<const engine::AnimatorController> OpeningController(const Openin
 // Golden sparkles flying out from behind the bag while it stands open.
 engine::ParticleSystem& BuildSparkles(engine::GameObject& parent) {
   engine::RectTransform& place = engine::Widgets::CreateElement(parent, "Particles");
-  place.Place({0.5F, 0.5F}, {0, 120}, {10, 10});
+  place.Place({0.5F, 0.5F}, kBagPlace, {10, 10});
   auto& particles = place.gameObject().AddComponent<engine::ParticleSystem>();
   particles.SetRateOverTime(60);
   particles.SetStartLifetime(1.1F);
@@ -156,10 +157,10 @@ void PlantBagRewardPopup::Register() {
     engine::GameObject& bagContent = bag.gameObject();
     popup._particleSystem = BuildSparkles(bagContent);
     popup._plantBagOpenedImage = engine::Widgets::CreateImage(bagContent, "Opened", "");
-    popup._plantBagOpenedImage->rectTransform().Place({0.5F, 0.5F}, {0, 120}, {560, 560});
+    popup._plantBagOpenedImage->rectTransform().Place({0.5F, 0.5F}, kBagPlace, {560, 560});
     popup._plantBagOpenedImage->SetPreserveAspect(true);
     popup._plantBagClosedImage = engine::Widgets::CreateImage(bagContent, "Closed", "");
-    popup._plantBagClosedImage->rectTransform().Place({0.5F, 0.5F}, {0, 120}, {560, 560});
+    popup._plantBagClosedImage->rectTransform().Place({0.5F, 0.5F}, kBagPlace, {560, 560});
     popup._plantBagClosedImage->SetPreserveAspect(true);
     popup._animator = bagContent.AddComponent<engine::Animator>();
     popup._animator->SetController(

@@ -108,7 +108,8 @@ PlantCardView& PlantCardView::Create(engine::GameObject& parent) {
   view._rewardTypeImage->rectTransform().Stretch(12, 12, 12, 12);
 
   engine::Image& bar = engine::Widgets::CreatePanel(card, "TimerBarContent", pal::kCounter, "pill");
-  bar.rectTransform().Place({0.5F, 0}, {0, 110}, {240, 24});
+  // Under the countdown, clear of the plant.
+  bar.rectTransform().Place({0.5F, 1}, {0, -104}, {220, 20});
   view._timerBarContent = bar.gameObject();
   view._timerBarImage = engine::Widgets::CreateImage(bar.gameObject(), "Fill", "pill");
   view._timerBarImage->rectTransform().Stretch();

@@ -52,18 +52,18 @@ void PlantInteractedChangePopup::Register() {
     popup._closeButton = close;
 
     PlantCardView& current = PlantCardView::Create(body);
-    engine::RectTransform::Of(current.gameObject()).Place({0.5F, 1}, {-200, -200}, {300, 400});
+    engine::RectTransform::Of(current.gameObject()).Place({0.5F, 1}, {-200, -225}, {300, 400});
     popup._plantCardCurrentView = current;
     PlantCardView& target = PlantCardView::Create(body);
-    engine::RectTransform::Of(target.gameObject()).Place({0.5F, 1}, {200, -200}, {300, 400});
+    engine::RectTransform::Of(target.gameObject()).Place({0.5F, 1}, {200, -225}, {300, 400});
     popup._plantCardChangeView = target;
     engine::Image& arrow = engine::Widgets::CreateImage(body, "Arrow", "back");
-    arrow.rectTransform().Place({0.5F, 1}, {0, -365}, {70, 70});
+    arrow.rectTransform().Place({0.5F, 1}, {0, -390}, {70, 70});
     arrow.rectTransform().SetRotation(180);
 
     // The stage the plant screen shows, without its rewarded-video skip; the popup's cross is its close.
     engine::RectTransform& waitingRect = engine::Widgets::CreateElement(body, "Waiting");
-    waitingRect.Place({0.5F, 0.5F}, {0, -90}, {648, 362});
+    waitingRect.Place({0.5F, 0.5F}, {0, -105}, {648, 362});
     plant::PlantInteractWaitingView& waiting = BuildPlantInteractWaitingView(
         waitingRect.gameObject(), {.useRewardedVideo = false, .closeButton = &close});
     popup._plantInteractWaitingView = waiting;
@@ -73,7 +73,7 @@ void PlantInteractedChangePopup::Register() {
     popup._oxygensAnimationStart = waiting.OxygensRewardText().rectTransform();
     popup._resourceRewardText = waiting.ResourcesRewardText();
     popup._resourcesAnimationStart = waiting.ResourcesRewardText().rectTransform();
-    popup._attentionMessageText = Label(body, "Attention", {0, -360}, {820, 150}, 40);
+    popup._attentionMessageText = Label(body, "Attention", {0, -368}, {820, 140}, 40);
 
     engine::Button& change = PopupLayout::AddButton(body, "Change", "Plants/plant_change_popup_change", 0);
     change.OnClick().Subscribe(popup, [&popup] { popup.ChangeClick(); });

@@ -138,7 +138,16 @@ void BuildRewardedVideoSkip(PlantInteractWaitingView& view, engine::GameObject& 
       Widgets::CreateButton(panel, "RewardedVideo", "", {.color = pal::kViolet, .label = {.fontSize = 40}});
   engine::RectTransform::Of(video.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
   parts.rewardedCompleteInteractText = &ButtonLabel(video);
-  parts.rewardedCompleteInteractText->rectTransform().Stretch(20, 42, 20, 2);
+  parts.rewardedCompleteInteractText->rectTransform().Stretch(70, 42, 20, 2);
+  // The price alone would read as a payment: the play mark says a video skips it.
+  engine::Image& mark = Widgets::CreateImage(video.gameObject(), "VideoMark", "circle");
+  mark.SetColor(pal::kWhite);
+  mark.SetRaycastTarget(false);
+  mark.rectTransform().Place({0, 0.5F}, {24, 4}, {64, 64});
+  engine::Text& play = Label(mark.gameObject(), "Play", "", 34);
+  play.SetText("▶");
+  play.SetColor(pal::kViolet);
+  play.rectTransform().Stretch(6, 0, 0, 0);
   parts.rewardedVideoTimeText = &Label(video.gameObject(), "Time", "", 28);
   parts.rewardedVideoTimeText->rectTransform().Place({0.5F, 0}, {0, 8}, {480, 36});
   parts.rewardedVideoStatusText =
@@ -227,7 +236,7 @@ PlantUpgradeView& BuildUpgradeView(engine::GameObject& rect) {
 PlantInteractWaitingWidgetView& BuildWidget(engine::GameObject& area) {
   engine::Image& circle = Widgets::CreateImage(area, "PlantInteractWaitingWidgetView", "circle");
   circle.SetColor(kPanel);
-  circle.rectTransform().Place({0.5F, 0}, {0, 190}, {220, 220});
+  circle.rectTransform().Place({0.5F, 0}, {0, 140}, {220, 220});
   auto& view = circle.gameObject().AddComponent<PlantInteractWaitingWidgetView>();
   engine::Image& ring = Widgets::CreateImage(circle.gameObject(), "Ring", "circle");
   ring.SetColor(pal::kGreen);
@@ -353,12 +362,13 @@ PlantView& PlantView::Build(engine::GameObject& parent, engine::Text* gameText) 
   Publish(view);
 
   engine::Image& oxygenPill = Widgets::CreatePanel(root.gameObject(), "Oxygens", pal::kCounter, "pill");
-  oxygenPill.rectTransform().Place({0, 1}, {20, -600}, {260, 90});
+  // Wide enough for four digits beside the icon.
+  oxygenPill.rectTransform().Place({0, 1}, {20, -600}, {300, 90});
   engine::Image& oxygenIcon = Widgets::CreateImage(oxygenPill.gameObject(), "Oxygen", "oxygen");
   oxygenIcon.rectTransform().Place({0, 0.5F}, {50, 0}, {72, 72});
   engine::Text& oxygenAmount =
       Label(oxygenPill.gameObject(), "Amount", "", 50, engine::TextAnchor::MiddleRight);
-  oxygenAmount.rectTransform().Stretch(100, 0, 30, 0);
+  oxygenAmount.rectTransform().Stretch(130, 0, 30, 0);
   oxygenPill.gameObject().AddComponent<Oxygens>().Setup(&oxygenAmount, &oxygenIcon.rectTransform(), false);
 
   engine::RectTransform& area = Widgets::CreateElement(root.gameObject(), "PlantArea");

@@ -168,13 +168,13 @@ TEST_F(PlantBagPopupsTest, TheClosedBagShakesThenOpensInSparklesThatStopAtTheRev
   float right = 0;
   for (int frame = 0; frame < 72; ++frame) {
     scenario_->Step();
-    const float rotation = reward.PlantBagClosedImage().rectTransform().Rotation();
-    left = std::min(left, rotation);
-    right = std::max(right, rotation);
+    const float x = reward.PlantBagClosedImage().rectTransform().AnchoredPosition().x;
+    left = std::min(left, x);
+    right = std::max(right, x);
     ASSERT_FALSE(sparkles.IsAlive()) << "no sparkles before the bag opens, frame " << frame;
   }
-  EXPECT_LT(left, -5) << "the closed bag shakes both ways";
-  EXPECT_GT(right, 5);
+  EXPECT_LT(left, -10) << "the closed bag shakes both ways";
+  EXPECT_GT(right, 10);
 
   scenario_->RunFor(0.5);
   EXPECT_FALSE(closed.ActiveSelf());
