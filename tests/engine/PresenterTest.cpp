@@ -251,6 +251,34 @@ TEST(PresenterTest, LaterLayersAndChildrenAreDrawnOverAndMasksClip) {
   EXPECT_EQ(picture.At({700, 900}), 0x000000U) << "outside the mask";
 }
 
+TEST(PresenterTest, SeeThroughBoxesBlendOverWhatIsUnderThemAndMasksClipThem) {
+  InterfaceFixture ui;
+  auto presenter = Offscreen();
+  ui.Box("Under", {540, 960}, {1080, 1920}).SetColor({1, 0, 0, 1});
+  Image& viewport = ui.Box("Viewport", {540, 960}, {400, 400});
+  viewport.SetColor({0, 0, 1, 1});
+  viewport.gameObject().AddComponent<RectMask2D>();
+  // A long list: the first row spills over the mask's upper edge, the fifth over its lower edge, the rest lie
+  // wholly below it.
+  for (int row = 0; row < 30; ++row) {
+    ui.Box(viewport.gameObject(), "Row", {540, 1150 - 100 * static_cast<float>(row)}, {300, 80})
+        .SetColor({0, 1, 0, 0.5F});
+  }
+  Canvas& top = Widgets::CreateCanvas("Dimming", 1);
+  ui.Box(top.gameObject(), "Dim", {540, 960}, {1080, 1920}).SetColor({0, 0, 0, 0.5F});
+
+  ui.scenario.Step();
+  const Picture picture(*presenter);
+
+  // Half green over blue is (0, 128, 127); half black over that and over red halves each channel down.
+  EXPECT_EQ(picture.At({540, 1050}), 0x003F3FU) << "a row inside the mask";
+  EXPECT_EQ(picture.At({540, 1000}), 0x00007FU) << "the viewport between rows";
+  EXPECT_EQ(picture.At({540, 780}), 0x003F3FU) << "a spilling row inside the mask";
+  EXPECT_EQ(picture.At({540, 720}), 0x7F0000U) << "a spilling row outside the mask";
+  EXPECT_EQ(picture.At({540, 1180}), 0x7F0000U) << "the first row outside the mask";
+  EXPECT_EQ(picture.At({540, 350}), 0x7F0000U) << "rows wholly outside the mask";
+}
+
 TEST(PresenterTest, FilledImagesShowTheirShareFromTheirOrigin) {
   InterfaceFixture ui;
   auto presenter = Offscreen();
