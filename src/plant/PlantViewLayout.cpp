@@ -138,13 +138,13 @@ void BuildRewardedVideoSkip(PlantInteractWaitingView& view, engine::GameObject& 
       Widgets::CreateButton(panel, "RewardedVideo", "", {.color = pal::kViolet, .label = {.fontSize = 40}});
   engine::RectTransform::Of(video.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
   parts.rewardedCompleteInteractText = &ButtonLabel(video);
-  parts.rewardedCompleteInteractText->rectTransform().Stretch(70, 42, 20, 2);
+  parts.rewardedCompleteInteractText->rectTransform().Stretch(74, 42, 14, 2);
   // The price alone would read as a payment: the play mark says a video skips it.
   engine::Image& mark = Widgets::CreateImage(video.gameObject(), "VideoMark", "circle");
   mark.SetColor(pal::kWhite);
   mark.SetRaycastTarget(false);
-  mark.rectTransform().Place({0, 0.5F}, {24, 4}, {64, 64});
-  engine::Text& play = Label(mark.gameObject(), "Play", "", 34);
+  mark.rectTransform().Place({0, 0.5F}, {14, 4}, {56, 56});
+  engine::Text& play = Label(mark.gameObject(), "Play", "", 30);
   play.SetText("▶");
   play.SetColor(pal::kViolet);
   play.rectTransform().Stretch(6, 0, 0, 0);
