@@ -10,6 +10,7 @@
 #include "plant/PlantCollectionPopup.h"
 #include "plant/PlantExtensions.h"
 #include "plant/PlantPopups.h"
+#include "plant/PlantRewardCrediting.h"
 #include "plant/PlantViewTemplates.h"
 #include "plant/PlantsConfigManager.h"
 #include "plant/PlantsDataManager.h"
@@ -17,7 +18,6 @@
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/Extentions/RectTransformExtensions.h"
-#include "shell/ResourceAnimator.h"
 
 namespace plant {
 namespace {
@@ -145,17 +145,9 @@ void PlantInteractedChangePopup::CompleteClick() {
   AnalyticsEvents::SendPlantChangeCloseAnalytics(_plantId, false);
   AnalyticsEvents::SendPlantChangeAnalytics(_plantId);
 
-  const Plant& interacted = data.GetPlant(_plantInteractedId);
-  const PlantLevelConfig& level =
-      PlantsConfigManager::Instance()->GetPlantLevelConfig(_plantInteractedId, interacted.Level);
-  ResourceAnimator::ChangeQuantityAnimated(ResourceItem::Oxygen,
-                                           level.OxygenReward() + data.GetDailyBoosterBonusOxygens(),
-                                           WorldCenterOf(_oxygensAnimationStart), "", 0.1F, 2.5F);
-  if (PlantsConfigManager::Instance()->GetPlantConfig(_plantInteractedId).InteractResourceItemRewardType() ==
-      ResourceItem::Coin) {
-    ResourceAnimator::ChangeQuantityAnimated(ResourceItem::Coin, level.ResourceItemReward(),
-                                             WorldCenterOf(_resourcesAnimationStart), "", 0.1F, 2.5F);
-  }
+  // Every item is credited by the plant screen's rules, not only coins, so no shown reward is lost.
+  CreditInteractReward(_plantInteractedId, WorldCenterOf(_oxygensAnimationStart),
+                       WorldCenterOf(_resourcesAnimationStart));
   PlantsDataManager::ProcessOxygenBoolData();
   _changeButton->SetInteractable(false);
   _closeButton->SetInteractable(false);

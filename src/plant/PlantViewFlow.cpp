@@ -3,8 +3,8 @@
 
 #include "Analytics/AnalyticsEvents.h"
 #include "engine/Button.h"
+#include "plant/PlantRewardCrediting.h"
 #include "plant/PlantView.h"
-#include "plant/PlantViewNeighbours.h"
 #include "plant/PlantsDataManager.h"
 #include "plant/PlantsVideoManager.h"
 #include "shell/DataManager.h"
@@ -12,16 +12,9 @@
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/ImageScaleColor.h"
 #include "shell/PopupSounds.h"
-#include "shell/ResourceAnimator.h"
 #include "shell/TouchBlocker.h"
 
 namespace plant {
-namespace {
-
-constexpr float kRewardDelay = 0.1F;
-constexpr float kRewardSpawnOffset = 2.5F;
-
-}  // namespace
 
 void PlantView::StartInteract() {
   PlantsDataManager& data = PlantsDataManager::Instance();
@@ -127,40 +120,9 @@ void PlantView::UpgradePlant() {
 }
 
 void PlantView::AnimateRewardResources(const std::string& plantId) {
-  PlantsDataManager& data = PlantsDataManager::Instance();
-  const PlantsConfigManager& config = *PlantsConfigManager::Instance();
-  const int level = data.GetPlant(plantId).Level;
-  const PlantLevelConfig& levelConfig = config.GetPlantLevelConfig(plantId, level);
-  const PlantInteractRewardView& reward = RewardViewFor(level);
-  ResourceAnimator::ChangeQuantityAnimated(
-      ResourceItem::Oxygen, levelConfig.OxygenReward() + data.GetDailyBoosterBonusOxygens(),
-      reward.OxygenImageRect().Position(), "", kRewardDelay, kRewardSpawnOffset);
-  const ResourceItem item = config.GetPlantConfig(plantId).InteractResourceItemRewardType();
-  const int amount = levelConfig.ResourceItemReward();
-  const engine::Vector2 from = reward.ResourcesImageRect().Position();
-  switch (item) {
-    case ResourceItem::None:
-      return;
-    case ResourceItem::Coin:
-      ResourceAnimator::ChangeQuantityAnimated(ResourceItem::Coin, amount, from, "", kRewardDelay,
-                                               kRewardSpawnOffset);
-      return;
-    case ResourceItem::Star: {
-      // A star won while a tournament runs unjoined is still the player's: credited, without a flight.
-      PlantViewNeighbours& neighbours = PlantViewNeighbours::Current();
-      if (neighbours.CheckTournamentPossibility() && neighbours.TournamentMetaStarted()) {
-        ResourceAnimator::ChangeQuantityWithCustomAnimation(
-            ResourceItem::Star, amount, from, neighbours.TournamentButtonCenter().value_or(from), "", false,
-            kRewardDelay, kRewardSpawnOffset);
-      } else {
-        DataManager::ChangeQuantity(ResourceItem::Star, amount, "", false);
-      }
-      return;
-    }
-    default:
-      DataManager::ChangeQuantity(item, amount, "", false);
-      return;
-  }
+  const PlantInteractRewardView& reward =
+      RewardViewFor(PlantsDataManager::Instance().GetPlant(plantId).Level);
+  CreditInteractReward(plantId, reward.OxygenImageRect().Position(), reward.ResourcesImageRect().Position());
 }
 
 void PlantView::ShowTutorialIfNeed(PlantSingleClickTutorial& tutorial, std::function<void()> onShowed,

@@ -178,6 +178,21 @@ TEST_F(PlantCollectionPopupsTest, FinishingARunningInteractionIsFreeOnceThenSwit
   EXPECT_EQ(PlantCollectionPopup::Instance(), nullptr);
 }
 
+TEST_F(PlantCollectionPopupsTest, FinishingInTheInteractedPopupCreditsAnItemThatIsNotCoins) {
+  // plant_2 brings letter hints in this edition; the popup shows them, so it credits them too.
+  ASSERT_EQ(selected_, "plant_7");
+  const std::string busy = OwnSecondPlant();
+  Data().CreatePlantSelectData(busy);
+  Data().StartPlantInteract(busy);
+  const int letters = DataManager::LetterBonusAmount();
+  PlantInteractedChangePopup::Show(selected_);
+  Settle();
+  PlantInteractedChangePopup::Instance()->CompleteClick();
+  scenario_->RunFor(2.5);
+  EXPECT_EQ(DataManager::LetterBonusAmount(), letters + 1);
+  EXPECT_EQ(Data().GetPlantSelectData().Id, selected_);
+}
+
 TEST_F(PlantCollectionPopupsTest, TheInteractedPopupsWaitingStageFollowsTheBusyPlantUntilItsInteractionEnds) {
   const std::string other = OwnSecondPlant();
   engine::Settings::Current().SetInt(PlantsDataManager::TUTORIAL_PLANT_INTERACT_BOUGHT, 1);
