@@ -48,6 +48,9 @@ void PlantInteractedChangePopup::Register() {
     auto& popup = root.AddComponent<PlantInteractedChangePopup>();
     engine::GameObject& body = panel.panel;
     panel.message.gameObject().SetActive(false);
+    // On one line in every language, clear of the cards below it.
+    panel.title.SetFontSize(54);
+    panel.title.rectTransform().SetSizeDelta({700, 100});
     engine::Button& close = PopupLayout::AddCloseButton(body);
     popup._closeButton = close;
 
@@ -73,9 +76,11 @@ void PlantInteractedChangePopup::Register() {
     popup._oxygensAnimationStart = waiting.OxygensRewardText().rectTransform();
     popup._resourceRewardText = waiting.ResourcesRewardText();
     popup._resourcesAnimationStart = waiting.ResourcesRewardText().rectTransform();
-    popup._attentionMessageText = Label(body, "Attention", {0, -368}, {820, 140}, 40);
+    popup._attentionMessageText = Label(body, "Attention", {0, -368}, {840, 140}, 36);
 
     engine::Button& change = PopupLayout::AddButton(body, "Change", "Plants/plant_change_popup_change", 0);
+    // Lower than the shared row, leaving three lines to the longer messages.
+    change.rectTransform().SetAnchoredPosition({0, 70});
     change.OnClick().Subscribe(popup, [&popup] { popup.ChangeClick(); });
     popup._changeButton = change;
   });
