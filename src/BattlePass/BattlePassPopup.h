@@ -22,8 +22,9 @@ class BattlePassPopup : public DialogUtil::BasePopup {
  public:
   static constexpr std::string_view kName = "BattlePassPopup";
   static constexpr std::string_view kDescriptionTerm = "BattlePass/battle_pass_description";
-  // Canvas units the track moves per row to bring a reward into view.
-  static constexpr float kRowScrollStep = 75;
+  // Canvas units the track moves per row to bring a reward into view: one row's pitch, so that the row
+  // to claim comes to rest just under the top row whatever the length of the pass.
+  static constexpr float kRowScrollStep = BattlePassRewardView::kHeight;
 
   // Registers the popup's template; once per run.
   static void Register();

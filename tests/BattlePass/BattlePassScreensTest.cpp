@@ -134,7 +134,7 @@ TEST_F(BattlePassScreensTest, RowsRunFromTheSecondLastRewardDownToTheFirstAndThe
       << "no such term in the test table";
 }
 
-TEST_F(BattlePassScreensTest, TheTrackScrollsBy75PerRowToTheRewardToClaimAfterTwoFrames) {
+TEST_F(BattlePassScreensTest, TheTrackScrollsByOneRowPitchPerRowToTheRewardToClaimAfterTwoFrames) {
   // Index 0 claimable: 4 rows - 0 - 2.
   Badges(1);
   BattlePassPopup& first = OpenPopup();
@@ -142,7 +142,9 @@ TEST_F(BattlePassScreensTest, TheTrackScrollsBy75PerRowToTheRewardToClaimAfterTw
   EXPECT_EQ(first.ContentPosition(), 0) << "not before the second end of frame";
   // Read as the step sets it: four rows fit the view, so the scroll's elasticity then pulls them back.
   Run().Step(1);
-  EXPECT_EQ(first.ContentPosition(), 150);
+  const float pitch = engine::RectTransform::Of(first.Rows().front()->gameObject()).Size().y;
+  EXPECT_EQ(pitch, BattlePassPopup::kRowScrollStep);
+  EXPECT_EQ(first.ContentPosition(), 2 * pitch);
   first.HideInternal();
   Run().RunFor(1);
 
@@ -173,7 +175,7 @@ TEST_F(BattlePassScreensTest, TheTrackScrollsBy75PerRowToTheRewardToClaimAfterTw
   }
   BattlePassPopup& lastClaimed = OpenPopup();
   Run().Step(2);
-  EXPECT_EQ(lastClaimed.ContentPosition(), 75);
+  EXPECT_EQ(lastClaimed.ContentPosition(), BattlePassPopup::kRowScrollStep);
   lastClaimed.HideInternal();
   Run().RunFor(1);
 }
@@ -186,7 +188,7 @@ TEST_F(BattlePassScreensTest, WithNothingToClaimAndOnlyTheFirstRewardClaimedTheT
   engine::RectTransform& content = *engine::RectTransform::Of(popup.Rows().front()->gameObject()).Parent();
   content.SetAnchoredPosition({0, 33});
   Run().Step(2);
-  // Only the scroll's own elasticity moves it back; a step to index 0 would have put it at 150.
+  // Only the scroll's own elasticity moves it back; a step to index 0 would have put it two rows down.
   EXPECT_LE(popup.ContentPosition(), 33) << "index 0 is not searched for the last claim";
 }
 
