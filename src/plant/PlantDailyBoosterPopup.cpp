@@ -38,19 +38,24 @@ void PlantDailyBoosterPopup::Register() {
     PopupLayout::AddCloseButton(body).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
 
     engine::Image& timer = engine::Widgets::CreatePanel(body, "Timer", pal::kCounter, "pill");
-    timer.rectTransform().Place({0.5F, 1}, {0, -230}, {520, 90});
+    timer.rectTransform().Place({0.5F, 1}, {0, -240}, {660, 110});
     popup._timerContent = timer.gameObject();
     popup._timerImage = engine::Widgets::CreateImage(timer.gameObject(), "Icon", "");
     popup._timerImage->rectTransform().Place({0, 0.5F}, {50, 0}, {70, 70});
+    // Wide enough for the longest countdown ("59 Min. 59 Sek.") on one line between the icon and the bonus.
     engine::Text& timerText = engine::Widgets::CreateText(timer.gameObject(), "Text", "", {.fontSize = 40});
-    timerText.rectTransform().Place({0.5F, 0.5F}, {0, 0}, {260, 80});
+    timerText.rectTransform().Place({0.5F, 0.5F}, {0, 10}, {370, 60});
     popup._timerText = timer.gameObject().AddComponent<TimerText>();
     popup._timerText->SetTimerLabel(&timerText);
     popup._timerCurrencyText =
         engine::Widgets::CreateText(timer.gameObject(), "Oxygen", "", {.fontSize = 40});
-    popup._timerCurrencyText->rectTransform().Place({1, 0.5F}, {-70, 0}, {120, 80});
-    popup._timerBarImage = engine::Widgets::CreateImage(timer.gameObject(), "Bar", "pill");
-    popup._timerBarImage->rectTransform().Place({0.5F, 0}, {0, 6}, {480, 10});
+    popup._timerCurrencyText->rectTransform().Place({1, 0.5F}, {-40, 0}, {90, 80});
+    // The bar runs on its own track under the countdown, clear of the icon and the bonus.
+    engine::Image& track = engine::Widgets::CreateImage(timer.gameObject(), "BarTrack", "pill");
+    track.rectTransform().Place({0.5F, 0}, {0, 14}, {370, 14});
+    track.SetColor(pal::kChip);
+    popup._timerBarImage = engine::Widgets::CreateImage(track.gameObject(), "Bar", "pill");
+    popup._timerBarImage->rectTransform().Stretch();
     popup._timerBarImage->SetColor(pal::kGreen);
     popup._timerBarImage->SetType(engine::ImageType::Filled);
     popup._timerBarImage->SetFillMethod(engine::FillMethod::Horizontal);
@@ -61,11 +66,11 @@ void PlantDailyBoosterPopup::Register() {
     popup._timerInactiveContent = inactive.gameObject();
 
     popup._progressSlider = engine::Widgets::CreateSlider(body, "Progress", 0, 1, 0);
-    popup._progressSlider->rectTransform().Place({0.5F, 1}, {0, -360}, {700, 30});
+    popup._progressSlider->rectTransform().Place({0.5F, 1}, {0, -385}, {700, 30});
     popup._progressSlider->SetInteractable(false);
     for (std::size_t i = 0; i < std::size(kFillAmounts); ++i) {
       engine::Image& circle = engine::Widgets::CreateImage(body, "Circle", "circle");
-      circle.rectTransform().Place({0.5F, 1}, {-350 + 350 * static_cast<float>(i), -360}, {50, 50});
+      circle.rectTransform().Place({0.5F, 1}, {-350 + 350 * static_cast<float>(i), -385}, {50, 50});
       circle.SetColor(pal::kGreen);
       popup._sliderParameters.push_back({kFillAmounts[i], circle.gameObject()});
     }

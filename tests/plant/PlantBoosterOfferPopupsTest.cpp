@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "plant/PlantsOfferManager.h"
 #include "shell/Purchases.h"
 #include "shell/RewardedVideo.h"
+#include "shell/TimerText.h"
 
 namespace {
 
@@ -96,6 +98,38 @@ TEST_F(PlantBoosterOfferPopupsTest, BoosterTilesFollowTheChainFromNoneToEveryBoo
   EXPECT_FLOAT_EQ(popup.ProgressSlider().Value(), popup.SliderParametersList()[1].FillAmount);
   EXPECT_FALSE(second.AdButtonContent().ActiveSelf());
   EXPECT_FALSE(second.DummyAdButtonContent().ActiveSelf());
+}
+
+TEST_F(PlantBoosterOfferPopupsTest, TheTimerKeepsItsCountdownOnOneLineAndItsBarClearOfIconAndTexts) {
+  auto video = std::make_shared<planttest::ScriptedVideo>();
+  RewardedVideo::Use(video);
+  PlantDailyBoosterPopup& popup = OpenBoosters();
+  Settle();
+  ASSERT_FALSE(video->completions.empty());
+  video->completions[0]();
+  Settle();
+  ASSERT_TRUE(popup.TimerContent().ActiveInHierarchy());
+  engine::Text& countdown = *popup.TimerContent().GetComponent<TimerText>()->TimerLabel();
+  const auto rect = [](const engine::Component& part) {
+    const auto corners = part.gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  // The longest countdown any language writes.
+  countdown.SetText("59 Min. 59 Sek.");
+  EXPECT_LE(countdown.PreferredWidth(), rect(countdown).width) << "one line";
+  const std::vector<std::pair<std::string, engine::Rect>> parts = {{"icon", rect(popup.TimerImage())},
+                                                                   {"countdown", rect(countdown)},
+                                                                   {"bonus", rect(popup.TimerCurrencyText())},
+                                                                   {"bar", rect(popup.TimerBarImage())}};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      EXPECT_FALSE(overlap(parts[i].second, parts[j].second)) << parts[i].first << " and " << parts[j].first;
+    }
+  }
+  EXPECT_GE(rect(popup.TimerBarImage()).height, 12) << "a bar, not a hairline";
 }
 
 TEST_F(PlantBoosterOfferPopupsTest, TheTilesStandSideBySideEachWideEnoughForItsTexts) {
