@@ -8,6 +8,14 @@
 #include "plant/PlantsConfigManager.h"
 
 namespace plant {
+namespace {
+
+// As wide as the card's picture area, so the pill never spills over the card's edges.
+constexpr float kTimerWidth = 170;
+constexpr float kTimerPadding = 8;
+constexpr float kTimerFontSize = 30;
+
+}  // namespace
 
 PlantCardOfferView& PlantCardOfferView::Create(engine::GameObject& parent) {
   engine::RectTransform& root = engine::Widgets::CreateElement(parent, "PlantCardOfferView");
@@ -17,9 +25,11 @@ PlantCardOfferView& PlantCardOfferView::Create(engine::GameObject& parent) {
   view._offerImage->SetPreserveAspect(true);
   engine::Image& pill =
       engine::Widgets::CreatePanel(root.gameObject(), "Timer", engine::palette::kCounter, "pill");
-  pill.rectTransform().Place({0.5F, 0}, {0, 0}, {220, 56});
-  engine::Text& label = engine::Widgets::CreateText(pill.gameObject(), "Text", "", {.fontSize = 32});
-  label.rectTransform().Stretch();
+  pill.rectTransform().Place({0.5F, 0}, {0, 0}, {kTimerWidth, 50});
+  engine::Text& label =
+      engine::Widgets::CreateText(pill.gameObject(), "Text", "", {.fontSize = kTimerFontSize});
+  label.SetWrap(false);
+  label.rectTransform().Stretch(kTimerPadding, 0, kTimerPadding, 0);
   view._timerText = pill.gameObject().AddComponent<::TimerText>();
   view._timerText->SetTimerLabel(&label);
   return view;
@@ -33,6 +43,20 @@ void PlantCardOfferView::Init(const std::string& plantOfferId) {
 
 void PlantCardOfferView::SetTimer(int seconds) {
   _timerText->UpdateTimer(seconds);
+  FitTimerText();
+}
+
+void PlantCardOfferView::FitTimerText() {
+  engine::Text* label = _timerText->TimerLabel();
+  if (label == nullptr || label->GetText() == _fittedText) {
+    return;
+  }
+  _fittedText = label->GetText();
+  label->SetFontSize(kTimerFontSize);
+  const float room = kTimerWidth - 2 * kTimerPadding;
+  if (const float needed = label->PreferredWidth(); needed > room) {
+    label->SetFontSize(kTimerFontSize * room / needed);
+  }
 }
 
 }  // namespace plant

@@ -30,6 +30,7 @@
 #include "plant/PlantsOfferManager.h"
 #include "plant/PlantsVideoManager.h"
 #include "shell/DataManager.h"
+#include "shell/TimerText.h"
 #include "support/SentEvents.h"
 
 namespace {
@@ -522,6 +523,27 @@ TEST_F(PlantViewTest,
     scenario_->RunFor(1);
     for (const engine::LogLine& line : log.Lines()) {
       EXPECT_EQ(line.text.find("is missing from Localization/terms.csv"), std::string::npos) << line.text;
+    }
+  }
+}
+
+TEST_F(PlantViewTest, TheOfferCardsLongestCountdownFitsInsideTheCardInAllFiveLanguages) {
+  UseShippedTerms(folder_);
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    engine::Settings::Current().SetString("LocalizationLanguage", language);
+    NewRun();
+    Run();
+    PlantCardOfferView* card = View().gameObject().GetComponentInChildren<PlantCardOfferView>(true);
+    ASSERT_NE(card, nullptr);
+    TimerText* timer = card->gameObject().GetComponentInChildren<TimerText>(true);
+    ASSERT_NE(timer, nullptr);
+    const float width = engine::RectTransform::Of(card->gameObject()).Size().x;
+    for (int seconds : {23 * 3600 + 43 * 60, 6 * 86400 + 23 * 3600, 59 * 60 + 59}) {
+      card->SetTimer(seconds);
+      SCOPED_TRACE(std::string(language) + " " + timer->TimerLabel()->GetText());
+      EXPECT_LE(engine::RectTransform::Of(timer->gameObject()).Size().x, width);
+      EXPECT_LE(timer->TimerLabel()->PreferredWidth(),
+                engine::RectTransform::Of(timer->gameObject()).Size().x);
     }
   }
 }
