@@ -1,11 +1,15 @@
-// Every term of the shipped table has a text in each of the five interface languages.
+// Every term of the shipped table has a text in all five languages, items' reward words included.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TermsTable.h"
+#include "shell/Extentions/ResourceItemExtensions.h"
+#include "shell/ResourceItem.h"
 
 namespace {
 
@@ -23,6 +27,22 @@ TEST(TermsCompletenessTest, EveryTermHasANonEmptyTextInAllFiveLanguages) {
     for (std::size_t i = 0; i < table.languages.size(); ++i) {
       const bool present = i + 1 < row.size() && !row[i + 1].empty();
       EXPECT_TRUE(present) << "\"" << term << "\" has no " << table.languages[i] << " text";
+    }
+  }
+}
+
+// Reward messages name their item by a term of its own; a missing one shows the term to the player.
+TEST(TermsCompletenessTest, EveryItemsRewardWordIsInTheTable) {
+  const std::map<std::string, std::string> english = apptest::TermsTable::Shipped().Column("en");
+  for (const ResourceItem item : kAllResourceItems) {
+    std::string term;
+    try {
+      term = Extentions::ResourceItemExtensions::GetRewardResourcesLocalizationName(item);
+    } catch (const std::out_of_range&) {
+      continue;
+    }
+    if (!term.empty()) {
+      EXPECT_EQ(english.count(term), 1U) << term;
     }
   }
 }
