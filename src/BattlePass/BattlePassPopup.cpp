@@ -22,16 +22,18 @@ namespace pal = engine::palette;
 
 constexpr float kWidth = 900;
 constexpr float kHeight = 1400;
+// Half of what the icon on the left takes beyond the close button on the right.
+constexpr float kHeaderTextShift = 32;
 
 struct BattlePassPopupStatics {
   engine::Handle<BattlePassPopup> instance;
 };
 
-engine::Text& AddText(engine::GameObject& parent, std::string name, float y, engine::Vector2 size,
-                      float fontSize, bool bold = true) {
+engine::Text& AddText(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                      engine::Vector2 size, float fontSize, bool bold = true) {
   engine::Text& text =
       engine::Widgets::CreateText(parent, std::move(name), "", {.fontSize = fontSize, .bold = bold});
-  text.rectTransform().Place({0.5F, 1}, {0, y}, size);
+  text.rectTransform().Place({0.5F, 1}, position, size);
   return text;
 }
 
@@ -52,8 +54,9 @@ void BattlePassPopup::Register() {
     popup._backgroundImage = &panel;
     engine::GameObject& area = panel.gameObject();
 
-    popup._nameText = &AddText(area, "Name", -60, {560, 90}, 60);
-    popup._descriptionText = &AddText(area, "Description", -150, {600, 90}, 32, false);
+    // The name and the description keep between the pass's icon and the close button.
+    popup._nameText = &AddText(area, "Name", {kHeaderTextShift, -70}, {520, 70}, 48);
+    popup._descriptionText = &AddText(area, "Description", {kHeaderTextShift, -140}, {520, 80}, 28, false);
     engine::Image& timerChip = engine::Widgets::CreatePanel(area, "Timer", pal::kCounter, "pill");
     timerChip.rectTransform().Place({0.5F, 1}, {0, -228}, {300, 64});
     engine::Text& timerLabel =
@@ -80,7 +83,7 @@ void BattlePassPopup::Register() {
     premium.OnClick().Subscribe(popup, [&popup] { popup.PremiumClick(); });
     popup._premiumButton = &premium;
     popup._premiumInactive = &inactive.gameObject();
-    engine::Text& active = AddText(area, "Premium active", -380, {820, 110}, 40);
+    engine::Text& active = AddText(area, "Premium active", {0, -380}, {820, 110}, 40);
     active.SetText(engine::Localization::Translate("battle_pass_premium_active"));
     active.SetColor(pal::kYellow);
     popup._premiumActive = &active.gameObject();

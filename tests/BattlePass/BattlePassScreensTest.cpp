@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BattlePass/BattlePassPopup.h"
@@ -13,8 +14,10 @@
 #include "BattlePassFixture.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/ScriptedInput.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
 #include "engine/Widgets.h"
 #include "shell/Purchases.h"
 #include "support/ScriptedPurchases.h"
@@ -132,6 +135,48 @@ TEST_F(BattlePassScreensTest, RowsRunFromTheSecondLastRewardDownToTheFirstAndThe
   EXPECT_EQ(popup.LevelsCompletedText().GetText(), "3");
   EXPECT_EQ(popup.DescriptionText().GetText(), "BattlePass/battle_pass_description")
       << "no such term in the test table";
+}
+
+TEST_F(BattlePassScreensTest, TheLongestNameAndDescriptionStayInTheirLinesClearOfTheIconAndTheClose) {
+  BattlePassPopup& popup = OpenPopup();
+  // Each named part once; the popup itself stands in for a missing one, which then fails the checks.
+  const auto part = [&popup](std::string_view name) -> engine::GameObject& {
+    for (engine::RectTransform* child :
+         popup.gameObject().GetComponentsInChildren<engine::RectTransform>(true)) {
+      if (child->gameObject().Name() == name) {
+        return child->gameObject();
+      }
+    }
+    return popup.gameObject();
+  };
+  const auto rect = [](const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  // The longest shipped name and description (Russian and German), the name on one line, the
+  // description on two.
+  const struct {
+    std::string_view object;
+    std::string text;
+  } cases[] = {
+      {"Name", "Зимний пропуск"},
+      {"Description", "Решайте уровни, собирайте листочки и забирайте награды"},
+      {"Description", "Löse Level, sammle Blätter und hol dir die Belohnungen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Text* found = part(c.object).GetComponent<engine::Text>();
+    ASSERT_NE(found, nullptr);
+    engine::Text& text = *found;
+    text.SetText(c.text);
+    EXPECT_LE(text.PreferredHeight(), rect(text.gameObject()).height) << "no line spills out";
+    EXPECT_FALSE(overlap(rect(text.gameObject()), rect(part("Icon"))));
+    EXPECT_FALSE(overlap(rect(text.gameObject()), rect(part("Close"))));
+  }
+  EXPECT_FALSE(overlap(rect(part("Name")), rect(part("Description"))));
 }
 
 TEST_F(BattlePassScreensTest, TheTrackScrollsByOneRowPitchPerRowToTheRewardToClaimAfterTwoFrames) {
