@@ -52,12 +52,12 @@ void PiggyBankPopup::Register() {
     PopupLayout::AddCloseButton(panel.panel).OnClick().Subscribe(popup, [&popup] { popup.Hide(); });
 
     engine::Image& pig = engine::Widgets::CreateImage(panel.panel, "Pig", "piggy");
-    pig.rectTransform().Place({0.5F, 1}, {0, -200}, {300, 300});
+    pig.rectTransform().Place({0.5F, 1}, {0, -180}, {240, 240});
     pig.SetRaycastTarget(false);
     popup._coinsSpawnPoint = &pig.rectTransform();
 
     engine::Image& coins = engine::Widgets::CreatePanel(panel.panel, "Coins", pal::kCounter, "pill");
-    coins.rectTransform().Place({0.5F, 1}, {0, -540}, {320, 96});
+    coins.rectTransform().Place({0.5F, 1}, {0, -450}, {320, 96});
     engine::Image& coin = engine::Widgets::CreateImage(coins.gameObject(), "Coin", "piggy_coin");
     coin.rectTransform().Place({0, 0.5F}, {12, 0}, {76, 76});
     engine::Text& amount = engine::Widgets::CreateText(
@@ -68,14 +68,15 @@ void PiggyBankPopup::Register() {
     engine::Text& full =
         engine::Widgets::CreateText(panel.panel, "Full", engine::Localization::Translate("piggy_full"),
                                     {.fontSize = 60, .color = pal::kYellow});
-    full.rectTransform().Place({0.5F, 1}, {0, -540}, {700, 96});
+    full.rectTransform().Place({0.5F, 1}, {0, -450}, {700, 96});
     popup._fullObject = &full.gameObject();
 
     engine::RectTransform& bar = engine::Widgets::CreateElement(panel.panel, "Bar");
-    bar.Place({0.5F, 1}, {0, -690}, {kBarWidth, 80});
+    bar.Place({0.5F, 1}, {0, -600}, {kBarWidth, 80});
     popup._progressBar = PiggyBankProgressBarUpdater::Build(bar.gameObject(), kBarWidth);
 
-    panel.message.rectTransform().Place({0.5F, 0}, {0, 272}, {780, 140});
+    // Room for three lines of the longest message between the points' amounts and the button.
+    panel.message.rectTransform().Place({0.5F, 0}, {0, 272}, {780, 190});
     popup._infoText = &panel.message;
     engine::Button& buy = PopupLayout::AddButton(panel.panel, "Buy", "", 0, pal::kGreen);
     engine::RectTransform::Of(buy.gameObject()).SetSizeDelta({700, 140});

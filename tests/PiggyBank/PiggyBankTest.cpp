@@ -11,7 +11,9 @@
 #include "PiggyBank/PiggyBankButton.h"
 #include "PiggyBank/PiggyBankPopup.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
 #include "shell/DataManager.h"
@@ -75,6 +77,41 @@ TEST_F(PiggyBankTest, ThePopupsTextsAndPayoutControlFollowTheBanksCoins) {
     popup.Hide();
     Run().RunFor(1);
   }
+}
+
+// The bank in Russian, whose empty-bank message is the longest.
+class PiggyBankLayoutTest : public testing_support::PlayerFixture {
+ protected:
+  PiggyBankLayoutTest()
+      : PlayerFixture(
+            "Term,ru,en\npiggy_info_empty,\"Решайте уровни: копилку можно разбить, когда она наполнится "
+            "наполовину\",x\n",
+            {"resources/GameMode/GameModeSettings.json", "resources/QuexvaneKVX.json"}, "ru") {}
+};
+
+TEST_F(PiggyBankLayoutTest, TheLongestMessageFitsBetweenThePointsAmountsAndThePayoutControl) {
+  PiggyBankPopup::Show(false);
+  ASSERT_NE(PiggyBankPopup::Instance(), nullptr);
+  const PiggyBankPopup& popup = *PiggyBankPopup::Instance();
+  const auto rect = [](const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const engine::Text& info = popup.InfoText();
+  ASSERT_EQ(info.GetText().rfind("Решайте", 0), 0U);
+  EXPECT_LE(info.PreferredHeight(), rect(info.gameObject()).height) << "no line spills out";
+  EXPECT_FALSE(overlap(rect(info.gameObject()), rect(popup.BuyButton().gameObject())));
+  int amounts = 0;
+  for (const engine::Text* text : popup.gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    if (text->gameObject().Name().rfind("Coins ", 0) == 0) {
+      ++amounts;
+      EXPECT_FALSE(overlap(rect(info.gameObject()), rect(text->gameObject()))) << text->gameObject().Name();
+    }
+  }
+  EXPECT_GT(amounts, 0) << "the points show their amounts";
 }
 
 TEST_F(PiggyBankTest, TheBarFillsBetweenItsPointsAndStaysOffBothEndsOfAPartBank) {
