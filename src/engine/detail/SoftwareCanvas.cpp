@@ -90,6 +90,27 @@ Uint8 Multiply(Uint32 channel, Uint8 by) {
   return static_cast<Uint8>(((channel & 0xFF) * by + 127) / 255);
 }
 
+// The smallest box holding the positions of `count` vertices; all zero for none.
+struct Box {
+  float minX = 0;
+  float maxX = 0;
+  float minY = 0;
+  float maxY = 0;
+};
+Box PositionBox(const DrawVertex* v, std::uint32_t count) {
+  if (count == 0) {
+    return {};
+  }
+  Box box{v[0].position.x, v[0].position.x, v[0].position.y, v[0].position.y};
+  for (std::uint32_t i = 1; i < count; ++i) {
+    box.minX = std::min(box.minX, v[i].position.x);
+    box.maxX = std::max(box.maxX, v[i].position.x);
+    box.minY = std::min(box.minY, v[i].position.y);
+    box.maxY = std::max(box.maxY, v[i].position.y);
+  }
+  return box;
+}
+
 // The pixel size at which an SVG is rasterised for a command. A command that maps the sprite evenly (a
 // whole simple image, a turned one, the wedges of a radial fill) gets the size the whole sprite has on
 // screen, so its edges are smooth at any scale; the slices of a panel, mapped unevenly, get the sprite's own
@@ -121,16 +142,7 @@ std::pair<int, int> RasterSize(const Sprite& sprite, const DrawList& list, const
     width = std::hypot(v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y);
     height = std::hypot(v[1].position.x - v[0].position.x, v[1].position.y - v[0].position.y);
   } else {
-    float minX = v[0].position.x;
-    float maxX = minX;
-    float minY = v[0].position.y;
-    float maxY = minY;
-    for (std::uint32_t i = 1; i < count; ++i) {
-      minX = std::min(minX, v[i].position.x);
-      maxX = std::max(maxX, v[i].position.x);
-      minY = std::min(minY, v[i].position.y);
-      maxY = std::max(maxY, v[i].position.y);
-    }
+    const auto [minX, maxX, minY, maxY] = PositionBox(v, count);
     if (maxU - minU < 0.05F || maxV - minV < 0.05F) {
       return own;
     }
@@ -153,16 +165,7 @@ SDL_Rect GeometryArea(const DrawList& list, const DrawCommand& command, float sc
   if (count == 0) {
     return {};
   }
-  float minX = v[0].position.x;
-  float maxX = minX;
-  float minY = v[0].position.y;
-  float maxY = minY;
-  for (std::uint32_t i = 1; i < count; ++i) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
-  }
+  const auto [minX, maxX, minY, maxY] = PositionBox(v, count);
   const int left = static_cast<int>(std::floor(minX * scale)) - 1;
   const int top = static_cast<int>(std::floor(height - maxY * scale)) - 1;
   return {left, top, static_cast<int>(std::ceil(maxX * scale)) + 1 - left,
