@@ -68,7 +68,10 @@ void BattlePassPremiumPopup::Register() {
 
     engine::Button& unlock =
         PopupLayout::AddButton(area, "Unlock", "battle_pass_premium_unlock", 0, pal::kGreen);
-    engine::RectTransform::Of(unlock.gameObject()).SetSizeDelta({480, 140});
+    engine::RectTransform::Of(unlock.gameObject()).SetSizeDelta({560, 140});
+    // The label keeps clear of the rounded ends; a longer one wraps instead of touching them.
+    engine::RectTransform& label = PopupLayout::LabelOf(unlock).rectTransform();
+    label.SetSizeDelta({-60, label.SizeDelta().y});
     unlock.OnClick().Subscribe(popup, [&popup] { popup.UnlockClick(); });
   });
 }
