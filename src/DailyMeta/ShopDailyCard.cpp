@@ -103,11 +103,12 @@ ShopDailyCard& ShopDailyCard::Build(engine::GameObject& slot, std::string_view v
   card._specifiedLetters = AddBlock(area, "Keys", "battlepasses/reward_specifiedletter");
 
   engine::Image& sticker = engine::Widgets::CreatePanel(area, "Sticker", pal::kRed, "pill");
-  sticker.rectTransform().Place({1, 1}, {16, 20}, {150, 56});
+  // Ends at the card's edge, where the strip would cut the third card's, and holds the longest word for free.
+  sticker.rectTransform().Place({1, 1}, {0, 12}, {200, 56});
   sticker.rectTransform().SetRotation(-12);
   sticker.SetRaycastTarget(false);
   engine::Text& stickerText =
-      engine::Widgets::CreateText(sticker.gameObject(), "Label", "", {.fontSize = 32});
+      engine::Widgets::CreateText(sticker.gameObject(), "Label", "", {.fontSize = 30});
   stickerText.rectTransform().Stretch();
   card._offerSticker = &sticker.gameObject();
   card._offerStickerText = &stickerText;

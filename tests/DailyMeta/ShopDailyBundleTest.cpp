@@ -3,6 +3,7 @@
 // the strip open or the clock moved back, and stored values that do not read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "DailyMeta/ShopDailyBundle.h"
 #include "DailyMeta/ShopDailyCard.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Widgets.h"
 #include "lang/Random.h"
@@ -227,6 +230,31 @@ TEST_F(ShopDailyBundleTest, AStoredEndTooFarAheadRenewsAndUnreadableStoredValues
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"free_daily_coins_received\""));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"daily_shop_rewarded_showed\""));
   EXPECT_TRUE(ShopDailyBundle::RenewIfNeeded());
+}
+
+// The strip in Russian, whose word for free is the longest sticker.
+class ShopDailyBundleLayoutTest : public testing_support::PlayerFixture {
+ protected:
+  ShopDailyBundleLayoutTest()
+      : PlayerFixture("Term,ru,en\ndaily_free,Бесплатно,Free\n",
+                      {"resources/GameMode/GameModeSettings.json", "resources/QuexvaneKVX.json"}, "ru") {}
+};
+
+TEST_F(ShopDailyBundleLayoutTest, TheThirdCardsStickerHoldsItsWordAndEndsAtTheCardsEdge) {
+  engine::GameObject& canvas = engine::Widgets::CreateCanvas("Canvas").gameObject();
+  ShopDailyCard& card =
+      ShopDailyBundle::Build(engine::Widgets::CreateElement(canvas, "Strip").gameObject()).ExternalItemCard();
+  const engine::Text& label = card.StickerText();
+  ASSERT_EQ(label.GetText(), "Бесплатно");
+  const auto& sticker = *label.gameObject().Parent()->GetComponent<engine::RectTransform>();
+  EXPECT_LE(label.PreferredWidth(), sticker.Size().x) << "the word stays on its sticker";
+  float right = -1e9F;
+  for (const engine::Vector2& corner : sticker.GetWorldCorners()) {
+    right = std::max(right, corner.x);
+  }
+  // The strip's edge lies 10 beyond its last card; past it the shop's list cuts the sticker off.
+  const float cardRight = card.gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners()[2].x;
+  EXPECT_LE(right, cardRight + 10);
 }
 
 TEST_F(ShopDailyBundleTest, TheThirdCardGivesTheOtherCandidateForOneVideoThenIsFinished) {
