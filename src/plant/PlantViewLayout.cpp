@@ -326,8 +326,9 @@ PlantInteractWaitingView& BuildPlantInteractWaitingView(engine::GameObject& rect
 
   engine::Button& complete =
       Widgets::CreateButton(panel.gameObject(), "Complete", "",
-                            {.color = pal::kYellow, .label = {.fontSize = 44, .color = pal::kLetterOnColor}});
-  engine::RectTransform::Of(complete.gameObject()).Place({0.5F, 0}, {0, 14}, {520, 96});
+                            {.color = pal::kYellow, .label = {.fontSize = 40, .color = pal::kLetterOnColor}});
+  // Wide enough for the longest free form ("Завершить", coin, "бесплатно") on one line.
+  engine::RectTransform::Of(complete.gameObject()).Place({0.5F, 0}, {0, 14}, {600, 96});
   complete.gameObject().AddComponent<ImageScaleColor>();
   parts.completeInteractButton = &complete.gameObject();
   parts.completeInteractAnimationButton = &complete;

@@ -527,6 +527,21 @@ TEST_F(PlantViewTest,
   }
 }
 
+TEST_F(PlantViewTest, TheFreeSkipsLabelStaysOnOneLineInsideItsButtonInAllFiveLanguages) {
+  UseShippedTerms(folder_);
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    engine::Settings::Current().SetString("LocalizationLanguage", language);
+    NewRun();
+    Run();
+    View().StartInteract();
+    scenario_->Step();
+    const engine::Text& label = Parts().plantInteractWaitingView->CompleteInteractText();
+    SCOPED_TRACE(std::string(language) + " " + label.GetText());
+    ASSERT_NE(label.GetText().find("<sprite name=coin>"), std::string::npos) << "the free form";
+    EXPECT_LE(label.PreferredWidth(), label.rectTransform().Size().x);
+  }
+}
+
 TEST_F(PlantViewTest, TheOfferCardsLongestCountdownFitsInsideTheCardInAllFiveLanguages) {
   UseShippedTerms(folder_);
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
