@@ -251,9 +251,10 @@ PlantInteractWaitingWidgetView& BuildWidget(engine::GameObject& area) {
   inner.rectTransform().Stretch(22, 22, 22, 22);
   engine::Image& type = Widgets::CreateImage(circle.gameObject(), "Type", "plant_sun");
   type.SetRaycastTarget(false);
-  type.rectTransform().Place({0.5F, 0.5F}, {0, 24}, {90, 90});
-  engine::Text& time = Label(circle.gameObject(), "Time", "", 32);
-  time.rectTransform().Place({0.5F, 0.5F}, {0, -48}, {200, 44});
+  type.rectTransform().Place({0.5F, 0.5F}, {0, 44}, {64, 64});
+  // Two lines inside the inner disc; a number keeps to its unit, so each line is one part of the countdown.
+  engine::Text& time = Label(circle.gameObject(), "Time", "", 26);
+  time.rectTransform().Place({0.5F, 0.5F}, {0, -22}, {130, 64});
   auto& timerText = circle.gameObject().AddComponent<TimerText>();
   timerText.SetTimerLabel(&time);
   auto& timer = circle.gameObject().AddComponent<PlantTimerView>();

@@ -3,6 +3,7 @@
 // one-tap tutorials, the change-plant queue after purchases and the oxygen popup after a solved level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -523,6 +524,42 @@ TEST_F(PlantViewTest,
     scenario_->RunFor(1);
     for (const engine::LogLine& line : log.Lines()) {
       EXPECT_EQ(line.text.find("is missing from Localization/terms.csv"), std::string::npos) << line.text;
+    }
+  }
+}
+
+TEST_F(PlantViewTest, TheCollapsedWidgetsCountdownStaysInsideItsInnerDiscInAllFiveLanguages) {
+  UseShippedTerms(folder_);
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    engine::Settings::Current().SetString("LocalizationLanguage", language);
+    NewRun();
+    Run();
+    engine::GameObject& widget = Parts().plantInteractWaitingWidgetView->gameObject();
+    TimerText* timer = widget.GetComponent<TimerText>();
+    ASSERT_NE(timer, nullptr);
+    engine::Text& label = *timer->TimerLabel();
+    const engine::RectTransform* inner = nullptr;
+    for (engine::RectTransform* child : widget.GetComponentsInChildren<engine::RectTransform>(true)) {
+      inner = child->gameObject().Name() == "Inner" ? child : inner;
+    }
+    ASSERT_NE(inner, nullptr);
+    const auto disc = inner->GetWorldCorners();
+    const engine::Vector2 centre{(disc[0].x + disc[2].x) / 2, (disc[0].y + disc[2].y) / 2};
+    const float radius = (disc[2].x - disc[0].x) / 2;
+    for (int seconds : {29 * 60 + 59, 1 * 3600 + 59 * 60}) {
+      timer->UpdateTimer(seconds);
+      const std::string countdown = label.GetText();
+      SCOPED_TRACE(std::string(language) + " " + countdown);
+      EXPECT_LE(label.PreferredHeight(), label.rectTransform().Size().y) << "two lines at most";
+      // Lines break only between the parts (a number and its unit), and each part fits the width.
+      std::istringstream parts(countdown);
+      for (std::string part; std::getline(parts, part, ' ');) {
+        label.SetText(part);
+        EXPECT_LE(label.PreferredWidth(), label.rectTransform().Size().x) << part;
+      }
+      for (const engine::Vector2& corner : label.rectTransform().GetWorldCorners()) {
+        EXPECT_LE(std::hypot(corner.x - centre.x, corner.y - centre.y), radius);
+      }
     }
   }
 }
