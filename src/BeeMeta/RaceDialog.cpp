@@ -36,6 +36,9 @@ void RaceDialog::Register() {
 
 void RaceDialog::Build(engine::GameObject& root) {
   PopupLayout::Panel panel = PopupLayout::CreatePanel(root, kPanelHeight, "locked_popup_bee_race", {});
+  // One line above the countdown, so no second line falls under it.
+  panel.title.SetFontSize(52);
+  panel.title.rectTransform().Place({0.5F, 1}, {0, -60}, {600, 100});
   auto& popup = root.AddComponent<RaceDialog>();
   engine::Image& pill = engine::Widgets::CreatePanel(panel.panel, "Timer", pal::kCounter, "pill");
   pill.rectTransform().Place({0.5F, 1}, {0, -210}, {340, 76});
@@ -53,11 +56,12 @@ void RaceDialog::Build(engine::GameObject& root) {
   for (int i = 0; i < 3; ++i) {
     engine::Image& prize = engine::Widgets::CreateImage(panel.panel, "Prize " + std::to_string(i + 1),
                                                         "prize_" + std::to_string(i + 1));
-    prize.rectTransform().Place({0.5F, 1}, {static_cast<float>(i - 1) * 300 - 100, -430}, {80, 80});
+    prize.rectTransform().Place({0.5F, 1}, {static_cast<float>(i - 1) * 300 - 110, -430}, {56, 56});
+    // Room for "200 Münzen" before the next prize.
     engine::Text& text = engine::Widgets::CreateText(
         prize.gameObject(), "Text", "",
-        {.fontSize = 36, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-    text.rectTransform().Place({1, 0.5F}, {190, 0}, {180, 60});
+        {.fontSize = 30, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
+    text.rectTransform().Place({1, 0.5F}, {228, 0}, {220, 60});
     popup._prizeTexts[static_cast<std::size_t>(i)] = &text;
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@
 #include "BeeRaceFixture.h"
 #include "engine/Button.h"
 #include "engine/HttpRouteTable.h"
+#include "engine/Localization.h"
 #include "engine/Popup.h"
 #include "engine/PopupManager.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
 #include "engine/Widgets.h"
 #include "lang/StringHash.h"
 #include "shell/DataManager.h"
@@ -143,6 +148,51 @@ TEST_F(BeeRaceViewsTest, StartingPreparesARaceThatOutlivesThePopup) {
   Settle();
   EXPECT_TRUE(BeeMetaManager::MetaStarted());
   EXPECT_TRUE(StartDialog::Instance() == nullptr || StartDialog::Instance()->IsNotVisible());
+}
+
+TEST_F(BeeRaceViewsTest, TheRacesTitleAndPrizesKeepToTheirPlacesInTheLongestLanguages) {
+  Folder().Write("resources/Localization/terms.csv",
+                 "Term,ru,de,en\nlocked_popup_bee_race,Пчелиные гонки,Bienenrennen,Bee race\n"
+                 "coins,монет,Münzen,coins\n");
+  engine::Resources::ClearCache();
+  StoreRace({{2, 30}, {1, 10}, {0, 0}, {3, 40}}, 1, 20, 100);
+  Connect();
+  const auto rect = [](const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const char* language : {"ru", "de"}) {
+    SCOPED_TRACE(language);
+    engine::Localization::SetCurrentLanguageCode(language);
+    RaceDialog::Show();
+    RaceDialog* race = RaceDialog::Instance();
+    ASSERT_NE(race, nullptr);
+    std::map<std::string, const engine::GameObject*> parts;
+    for (const engine::RectTransform* child :
+         race->gameObject().GetComponentsInChildren<engine::RectTransform>(true)) {
+      parts.emplace(child->gameObject().Name(), &child->gameObject());
+    }
+    ASSERT_TRUE(parts.count("Title") && parts.count("Timer") && parts.count("Panel"));
+    const engine::Text& title = *parts["Title"]->GetComponent<engine::Text>();
+    EXPECT_LE(title.PreferredWidth(), rect(title.gameObject()).width) << "one line";
+    EXPECT_FALSE(overlap(rect(title.gameObject()), rect(*parts["Timer"])));
+    const engine::Rect panel = rect(*parts["Panel"]);
+    for (int i = 0; i < 3; ++i) {
+      const engine::Text& prize = race->PrizeText(i);
+      SCOPED_TRACE(prize.GetText());
+      EXPECT_LE(prize.PreferredWidth(), rect(prize.gameObject()).width);
+      EXPECT_LE(rect(prize.gameObject()).x + rect(prize.gameObject()).width, panel.x + panel.width);
+      if (i < 2) {
+        EXPECT_FALSE(overlap(rect(prize.gameObject()), rect(*race->PrizeText(i + 1).gameObject().Parent())))
+            << "clear of the next prize";
+      }
+    }
+    race->OnExitClicked();
+    Settle();
+  }
 }
 
 TEST_F(BeeRaceViewsTest, ARunningRaceShowsEveryLaneAndItsExitOnlyCloses) {
