@@ -11,6 +11,7 @@
 #include "BeeMeta/BeeButton.h"
 #include "BeeMeta/BeeMeta.h"
 #include "BeeMeta/BeeMetaManager.h"
+#include "BeeMeta/EventButtonFace.h"
 #include "BeeMeta/RaceDialog.h"
 #include "BeeMeta/RacingBeeUnit.h"
 #include "BeeMeta/StartDialog.h"
@@ -193,6 +194,25 @@ TEST_F(BeeRaceViewsTest, TheRacesTitleAndPrizesKeepToTheirPlacesInTheLongestLang
     race->OnExitClicked();
     Settle();
   }
+}
+
+TEST_F(BeeRaceViewsTest, TheEventFacesLongestWordsFitTheirPillAndBadgeAtAFontNoLargerThanBuilt) {
+  engine::Button& button = engine::Widgets::CreateButton(engine::GameObject::Create("Menu"), "Bee", "");
+  const EventButtonFace face = EventButtonFace::Create(button.gameObject());
+  engine::Text& label = *face.timer.TimerLabel();
+  const float built = label.FontSize();
+  for (const char* text : {"Гонка окончена", "13 Std. 59 Min.", "Играть"}) {
+    SCOPED_TRACE(text);
+    face.timer.SetCustomText(text);
+    Settle();
+    EXPECT_LE(label.PreferredWidth(), label.rectTransform().Size().x);
+    EXPECT_LE(label.FontSize(), built);
+    EXPECT_GE(label.FontSize(), 0.6F * built) << "still readable";
+  }
+  face.placeText.SetText("100");
+  Settle();
+  EXPECT_LE(face.placeText.PreferredWidth(), face.placeText.rectTransform().Size().x)
+      << "a three-digit place";
 }
 
 TEST_F(BeeRaceViewsTest, ARunningRaceShowsEveryLaneAndItsExitOnlyCloses) {
