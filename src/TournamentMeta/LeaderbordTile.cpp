@@ -5,6 +5,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/Widgets.h"
 #include "lang/Format.h"
+#include "shell/FitLabelToWidth.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ LeaderbordTile& LeaderbordTile::Create(engine::GameObject& parent, std::string n
   engine::Text& nickname = engine::Widgets::CreateText(
       outline.gameObject(), "Name", "",
       {.fontSize = 34, .color = pal::kLetter, .alignment = engine::TextAnchor::MiddleLeft, .wrap = false});
-  nickname.rectTransform().Place({0, 0.5F}, {236, 0}, {270, 70});
+  // Ends before the prize; a longer name (players choose their own) shrinks instead of running under it.
+  nickname.rectTransform().Place({0, 0.5F}, {236, 0}, {224, 70});
+  FitLabelToWidth::AddTo(nickname);
   tile._name = &nickname;
 
   engine::Image& starOutline =

@@ -18,7 +18,9 @@
 #include "engine/HttpRouteTable.h"
 #include "engine/Popup.h"
 #include "engine/PopupManager.h"
+#include "engine/RectTransform.h"
 #include "engine/ScriptedInput.h"
+#include "engine/Text.h"
 #include "engine/Widgets.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/ProfileDialog.h"
@@ -199,6 +201,28 @@ TEST_F(TournamentViewsTest, RowsShowPrizesByPlaceAndThePlayersColours) {
         EXPECT_EQ(tile.StarBackground().Color(), LeaderbordTile::kStarBackground);
       }
     }
+  }
+}
+
+TEST_F(TournamentViewsTest, ALongNameShrinksToEndBeforeTheRowsPrize) {
+  engine::GameObject& canvas = engine::Widgets::CreateCanvas("Canvas").gameObject();
+  LeaderbordTile& tile =
+      LeaderbordTile::Create(engine::Widgets::CreateElement(canvas, "List").gameObject(), "Tile");
+  const auto rect = [](const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  // The longest shipped nickname, and one a player could choose.
+  for (const char* name : {"Константин К.", "Superlongnickname_2026"}) {
+    SCOPED_TRACE(name);
+    TournamentPlayerData participant(5, PlayerInfo(name, 0, 0), false, 12, 0);
+    participant.CurrentPlace = 0;
+    tile.Init(participant);
+    Run().Step();
+    const engine::Text& text = tile.NameText();
+    EXPECT_LE(text.PreferredWidth(), rect(text.gameObject()).width);
+    EXPECT_LE(rect(text.gameObject()).x + rect(text.gameObject()).width, rect(tile.Prize(0)).x)
+        << "the name ends before the trophy";
   }
 }
 
