@@ -124,6 +124,12 @@ class PlantViewTest : public planttest::PlantsConfigFixture {
   }
   // Rebuilds the screen as the next menu show does, before the plant timers' next pass.
   void Rebuild() { View().Init(); }
+  // A new start of the game in `language`, the screen built.
+  void StartIn(const char* language) {
+    engine::Settings::Current().SetString("LocalizationLanguage", language);
+    NewRun();
+    Run();
+  }
 
   std::shared_ptr<ScriptedEvents> events_;
   PlantView* view_ = nullptr;
@@ -531,9 +537,7 @@ TEST_F(PlantViewTest,
 TEST_F(PlantViewTest, TheCollapsedWidgetsCountdownStaysInsideItsInnerDiscInAllFiveLanguages) {
   UseShippedTerms(folder_);
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
-    engine::Settings::Current().SetString("LocalizationLanguage", language);
-    NewRun();
-    Run();
+    StartIn(language);
     engine::GameObject& widget = Parts().plantInteractWaitingWidgetView->gameObject();
     TimerText* timer = widget.GetComponent<TimerText>();
     ASSERT_NE(timer, nullptr);
@@ -567,9 +571,7 @@ TEST_F(PlantViewTest, TheCollapsedWidgetsCountdownStaysInsideItsInnerDiscInAllFi
 TEST_F(PlantViewTest, TheFreeSkipsLabelStaysOnOneLineInsideItsButtonInAllFiveLanguages) {
   UseShippedTerms(folder_);
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
-    engine::Settings::Current().SetString("LocalizationLanguage", language);
-    NewRun();
-    Run();
+    StartIn(language);
     View().StartInteract();
     scenario_->Step();
     const engine::Text& label = Parts().plantInteractWaitingView->CompleteInteractText();
@@ -582,9 +584,7 @@ TEST_F(PlantViewTest, TheFreeSkipsLabelStaysOnOneLineInsideItsButtonInAllFiveLan
 TEST_F(PlantViewTest, TheOfferCardsLongestCountdownFitsInsideTheCardInAllFiveLanguages) {
   UseShippedTerms(folder_);
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
-    engine::Settings::Current().SetString("LocalizationLanguage", language);
-    NewRun();
-    Run();
+    StartIn(language);
     PlantCardOfferView* card = View().gameObject().GetComponentInChildren<PlantCardOfferView>(true);
     ASSERT_NE(card, nullptr);
     TimerText* timer = card->gameObject().GetComponentInChildren<TimerText>(true);
