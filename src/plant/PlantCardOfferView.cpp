@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/Widgets.h"
 #include "plant/PlantsConfigManager.h"
+#include "shell/FitLabelToWidth.h"
 
 namespace plant {
 namespace {
@@ -30,6 +31,8 @@ PlantCardOfferView& PlantCardOfferView::Create(engine::GameObject& parent) {
       engine::Widgets::CreateText(pill.gameObject(), "Text", "", {.fontSize = kTimerFontSize});
   label.SetWrap(false);
   label.rectTransform().Stretch(kTimerPadding, 0, kTimerPadding, 0);
+  // The longest countdowns ("23 Std. 43 Min.") are wider than the card.
+  FitLabelToWidth::AddTo(label);
   view._timerText = pill.gameObject().AddComponent<::TimerText>();
   view._timerText->SetTimerLabel(&label);
   return view;
@@ -43,20 +46,6 @@ void PlantCardOfferView::Init(const std::string& plantOfferId) {
 
 void PlantCardOfferView::SetTimer(int seconds) {
   _timerText->UpdateTimer(seconds);
-  FitTimerText();
-}
-
-void PlantCardOfferView::FitTimerText() {
-  engine::Text* label = _timerText->TimerLabel();
-  if (label == nullptr || label->GetText() == _fittedText) {
-    return;
-  }
-  _fittedText = label->GetText();
-  label->SetFontSize(kTimerFontSize);
-  const float room = kTimerWidth - 2 * kTimerPadding;
-  if (const float needed = label->PreferredWidth(); needed > room) {
-    label->SetFontSize(kTimerFontSize * room / needed);
-  }
 }
 
 }  // namespace plant

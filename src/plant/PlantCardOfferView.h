@@ -23,12 +23,8 @@ class PlantCardOfferView : public engine::Component {
   ::TimerText& TimerText() const { return *_timerText; }
 
  private:
-  // The countdown's longest texts ("23 Std. 43 Min.") are wider than the card: the font shrinks to fit.
-  void FitTimerText();
-
   engine::Handle<engine::Image> _offerImage;
   engine::Handle<::TimerText> _timerText;
-  std::string _fittedText;
 };
 
 }  // namespace plant

@@ -590,13 +590,17 @@ TEST_F(PlantViewTest, TheOfferCardsLongestCountdownFitsInsideTheCardInAllFiveLan
     TimerText* timer = card->gameObject().GetComponentInChildren<TimerText>(true);
     ASSERT_NE(timer, nullptr);
     const float width = engine::RectTransform::Of(card->gameObject()).Size().x;
+    // The screen writes the real countdown every frame; held, it leaves the card the values below.
+    View().SetEnabled(false);
     for (int seconds : {23 * 3600 + 43 * 60, 6 * 86400 + 23 * 3600, 59 * 60 + 59}) {
       card->SetTimer(seconds);
-      SCOPED_TRACE(std::string(language) + " " + timer->TimerLabel()->GetText());
+      scenario_->Step(1);
+      engine::Text& label = *timer->TimerLabel();
+      SCOPED_TRACE(std::string(language) + " " + label.GetText());
       EXPECT_LE(engine::RectTransform::Of(timer->gameObject()).Size().x, width);
-      EXPECT_LE(timer->TimerLabel()->PreferredWidth(),
-                engine::RectTransform::Of(timer->gameObject()).Size().x);
+      EXPECT_LE(label.PreferredWidth(), label.rectTransform().Size().x);
     }
+    View().SetEnabled(true);
   }
 }
 
