@@ -100,7 +100,7 @@ ShopDailyCard& ShopDailyCard::Build(engine::GameObject& slot, std::string_view v
   card._letters = AddBlock(area, "Letters", "battlepasses/reward_letter");
   card._words = AddBlock(area, "Words", "battlepasses/reward_word");
   card._rockets = AddBlock(area, "Rockets", "battlepasses/reward_rocket");
-  card._specifiedLetters = AddBlock(area, "Keys", "battlepasses/reward_specifiedletter");
+  card._specifiedLetters = AddBlock(area, "Keys", "battlepasses/reward_key");
 
   engine::Image& sticker = engine::Widgets::CreatePanel(area, "Sticker", pal::kRed, "pill");
   // Ends at the card's edge, where the strip would cut the third card's, and holds the longest word for free.

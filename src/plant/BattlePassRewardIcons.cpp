@@ -27,7 +27,10 @@ std::string BattlePassRewardIcons::TemplateName(ResourceItem item) {
 
 void BattlePassRewardIcons::Register() {
   for (ResourceItem item : kItems) {
-    std::string sprite = "battlepasses/reward_" + std::string(EnumMemberName(item));
+    // The letter the player picks is the key hint everywhere the game shows it.
+    std::string sprite = item == ResourceItem::SpecifiedLetter
+                             ? "battlepasses/reward_key"
+                             : "battlepasses/reward_" + std::string(EnumMemberName(item));
     for (char& c : sprite) {
       c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }

@@ -360,7 +360,7 @@ def sprite_files():
         files[f"plants/{booster_id}_timer.svg"] = sun_art(colour, "timer")
         files[f"plants/{booster_id}_menu.svg"] = sun_art(colour, "menu")
     for item in PASS_REWARD_ITEMS:
-        files[f"battlepasses/reward_{item.lower()}.svg"] = reward_icon_art(item)
+        files[f"battlepasses/{reward_icon_name(item)}.svg"] = reward_icon_art(item)
     for pass_id, _, _, colour, _ in PASSES:
         season = pass_id.split("_", 1)[1]
         emblem = SEASON_EMBLEMS[season]
@@ -414,6 +414,11 @@ def placed(emblem, x, y, scale, fill="#FFFFFF", opacity=1.0):
     """An emblem centred at (x, y) at `scale` of its 100-unit box."""
     body = emblem.replace("{fill}", fill).replace("{opacity}", f"{opacity:g}")
     return f'  <g transform="translate({x} {y}) scale({scale:g})">{body}</g>\n'
+
+
+def reward_icon_name(item):
+    # The letter the player picks is the key hint everywhere the game shows it.
+    return "reward_key" if item == "SpecifiedLetter" else f"reward_{item.lower()}"
 
 
 def reward_icon_art(item):
