@@ -72,7 +72,10 @@ void BattlePassPopup::Register() {
     engine::Text& badges = engine::Widgets::CreateBadge(icon.gameObject(), "Badges", "0");
     engine::RectTransform::Of(*badges.gameObject().Parent()).Place({1, 0}, {20, -20}, {84, 84});
     popup._levelsCompletedText = &badges;
-    PopupLayout::AddCloseButton(area).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
+    // The pass's light art and yellow header would swallow the default light circle.
+    PopupLayout::AddCloseButton(area, pal::kCounter).OnClick().Subscribe(popup, [&popup] {
+      popup.CloseClick();
+    });
 
     engine::RectTransform& inactive = engine::Widgets::CreateElement(area, "Premium inactive");
     inactive.Place({0.5F, 1}, {0, -380}, {820, 110});

@@ -55,7 +55,10 @@ void BattlePassPremiumPopup::Register() {
     engine::RectTransform& icon = engine::Widgets::CreateElement(header.gameObject(), "Icon");
     icon.Place({0.5F, 1}, {0, -135}, {110, 110});
     popup._iconContent = &icon.gameObject();
-    PopupLayout::AddCloseButton(area).OnClick().Subscribe(popup, [&popup] { popup.CloseClick(); });
+    // The pass's light art and yellow header would swallow the default light circle.
+    PopupLayout::AddCloseButton(area, pal::kCounter).OnClick().Subscribe(popup, [&popup] {
+      popup.CloseClick();
+    });
 
     engine::Image& reward = engine::Widgets::CreatePanel(area, "Reward", pal::kYellow);
     reward.rectTransform().Place({0.5F, 1}, {0, -300}, {760, 260});

@@ -41,9 +41,9 @@ engine::Button& AddButton(engine::GameObject& panel, std::string name, std::stri
   return button;
 }
 
-engine::Button& AddCloseButton(engine::GameObject& panel) {
-  engine::Button& close = engine::Widgets::CreateButton(
-      panel, "Close", "✕", {.sprite = "circle", .color = engine::palette::kChip});
+engine::Button& AddCloseButton(engine::GameObject& panel, engine::Color color) {
+  engine::Button& close =
+      engine::Widgets::CreateButton(panel, "Close", "✕", {.sprite = "circle", .color = color});
   engine::RectTransform::Of(close.gameObject()).Place({1, 1}, {-36, -36}, {100, 100});
   return close;
 }

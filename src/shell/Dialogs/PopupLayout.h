@@ -26,8 +26,8 @@ Panel CreatePanel(engine::GameObject& root, float height, std::string_view title
 // `labelTerm`.
 engine::Button& AddButton(engine::GameObject& panel, std::string name, std::string_view labelTerm, float x,
                           engine::Color color = engine::palette::kBlue);
-// The cross in the panel's top right corner.
-engine::Button& AddCloseButton(engine::GameObject& panel);
+// The cross in the panel's top right corner; a light panel needs a darker circle than the default.
+engine::Button& AddCloseButton(engine::GameObject& panel, engine::Color color = engine::palette::kChip);
 // The text child of a button made by AddButton.
 engine::Text& LabelOf(engine::Button& button);
 
