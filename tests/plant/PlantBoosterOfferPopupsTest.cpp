@@ -63,8 +63,10 @@ TEST_F(PlantBoosterOfferPopupsTest, BoosterTilesFollowTheChainFromNoneToEveryBoo
     return shown;
   };
 
-  // None activated: only the unlocked booster offers a video, which is still loading.
+  // None activated: only the unlocked booster offers a video, which is still loading. The progress bar
+  // shows no knob: it takes no drag.
   EXPECT_FLOAT_EQ(popup.ProgressSlider().Value(), 0);
+  EXPECT_FALSE(popup.ProgressSlider().HandleRect()->gameObject().ActiveInHierarchy());
   EXPECT_EQ(circles(), 0);
   EXPECT_FALSE(popup.TimerContent().ActiveSelf());
   EXPECT_TRUE(first.AdButtonContent().ActiveSelf());
