@@ -10,9 +10,9 @@ and leaves; then the board goes and the game's title ("kvx_game_title" of the te
 cell. Timings are in seconds from the clip's start; hand points are in cell units (column, row) with row 0
 at the top, so the player lays them out on its own board. Sounds name clips of data/files/sounds.
 
-The words are picked by a fixed rule (the game words of the length sorted, stepped through from an index
-taken from the language code's CRC), so every run writes the same bytes. --check compares the committed
-files without writing.
+The words are picked by a fixed rule (of the most common game words of the length, the one with the least
+CRC of the language code and the word), so every run writes the same bytes, and blocking some other word
+leaves the pick as it was. --check compares the committed files without writing.
 """
 import csv
 import json
@@ -28,6 +28,7 @@ import build_wordlists as bw  # noqa: E402
 
 LANGUAGES = ("ru", "en", "de", "id", "pt-BR")
 TERMS = ROOT / "data" / "resources" / "Localization" / "terms.csv"
+COMMON_WORDS = 40
 OUT = ROOT / "data" / "resources" / "AdClip"
 SIZE = 5
 FIRST_LENGTH = 5
@@ -61,11 +62,12 @@ def game_words(code, key):
 
 
 def pick(words, length, code, skip=()):
-    # Plain letters only: a word with a hyphen or a space would not read as one on the cells.
-    fitting = sorted(w for w in words.get(length, []) if w.isalpha() and w not in skip)
+    # Plain letters only: a word with a hyphen or a space would not read as one on the cells. The lists run
+    # from the most common word, which is what a clip should show.
+    fitting = [w for w in words.get(length, []) if w.isalpha() and w not in skip][:COMMON_WORDS]
     if not fitting:
         raise bw.BuildError(f"{code}: no game word of {length} letters")
-    return fitting[zlib.crc32(code.encode("ascii")) % len(fitting)]
+    return min(fitting, key=lambda w: zlib.crc32(f"{code}/{w}".encode("utf-8")))
 
 
 def filler(words, code, count, skip):
