@@ -32,8 +32,7 @@ struct Overlay {
   engine::Button& tap;
 };
 
-Overlay CreateOverlay(engine::GameObject& screen, const std::string& name, const char* captionTerm,
-                      float captionY) {
+Overlay CreateOverlay(engine::GameObject& screen, const std::string& name, const char* captionTerm) {
   engine::RectTransform& root = engine::Widgets::CreateElement(screen, name);
   root.Stretch();
   engine::RectTransform& container = engine::Widgets::CreateElement(root.gameObject(), "Container");
@@ -44,7 +43,8 @@ Overlay CreateOverlay(engine::GameObject& screen, const std::string& name, const
   engine::Button& tap = backdrop.gameObject().AddComponent<engine::Button>();
   engine::Text& caption = engine::Widgets::CreateText(
       container.gameObject(), "Caption", engine::Localization::Translate(captionTerm), {.fontSize = 52});
-  caption.rectTransform().Place({0.5F, 0.5F}, {0, captionY}, {940, 300});
+  // Above the board on every screen shape: read across the dimmed letter tiles, a caption is hard to read.
+  caption.rectTransform().Place({0.5F, 0.5F}, {0, 620}, {940, 300});
   caption.SetRaycastTarget(false);
   container.gameObject().SetActive(false);
   return {root.gameObject(), container.gameObject(), tap};
@@ -122,7 +122,7 @@ std::shared_ptr<engine::AnimatorController> TapController(const char* name,
 }
 
 FirstTutorial& BuildFirst(engine::GameObject& screen, GameGrid* levelGrid) {
-  Overlay overlay = CreateOverlay(screen, "First tutorial", "tutorial_first_caption", 620);
+  Overlay overlay = CreateOverlay(screen, "First tutorial", "tutorial_first_caption");
   auto& tutorial = overlay.root.AddComponent<FirstTutorial>();
   engine::Image& board = engine::Widgets::CreatePanel(overlay.container, "Board", pal::kBoard);
   board.SetRaycastTarget(false);
@@ -148,7 +148,7 @@ FirstTutorial& BuildFirst(engine::GameObject& screen, GameGrid* levelGrid) {
 }
 
 BonusTutorial& BuildBonus(engine::GameObject& screen) {
-  Overlay overlay = CreateOverlay(screen, "Bonus tutorial", "tutorial_bonus_caption", 0);
+  Overlay overlay = CreateOverlay(screen, "Bonus tutorial", "tutorial_bonus_caption");
   auto& tutorial = overlay.root.AddComponent<BonusTutorial>();
   engine::RectTransform& copies = engine::Widgets::CreateElement(overlay.container, "Copies");
   copies.Stretch();
@@ -165,7 +165,7 @@ BonusTutorial& BuildBonus(engine::GameObject& screen) {
 }
 
 FoundAccidentallyAppearedWordTutorial& BuildExtraCoins(engine::GameObject& screen) {
-  Overlay overlay = CreateOverlay(screen, "Extra coins tutorial", "tutorial_extra_coins_caption", 200);
+  Overlay overlay = CreateOverlay(screen, "Extra coins tutorial", "tutorial_extra_coins_caption");
   auto& tutorial = overlay.root.AddComponent<FoundAccidentallyAppearedWordTutorial>();
   tutorial.container = &overlay.container;
   auto& animator = overlay.root.AddComponent<engine::Animator>();
@@ -178,7 +178,7 @@ FoundAccidentallyAppearedWordTutorial& BuildExtraCoins(engine::GameObject& scree
 }
 
 PackWordTutorial& BuildPackWord(engine::GameObject& screen) {
-  Overlay overlay = CreateOverlay(screen, "Pack word tutorial", "tutorial_pack_word_caption", 0);
+  Overlay overlay = CreateOverlay(screen, "Pack word tutorial", "tutorial_pack_word_caption");
   auto& tutorial = overlay.root.AddComponent<PackWordTutorial>();
   tutorial.container = &overlay.container;
   auto& animator = overlay.root.AddComponent<engine::Animator>();

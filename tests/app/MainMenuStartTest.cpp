@@ -210,6 +210,24 @@ TEST_P(ScreenShapesTest, TheCoinsOfferSitsBesideTheHintButtonsUnderTheTutorials)
   EXPECT_LT(offer->SiblingIndex(), tutorial->SiblingIndex());
 }
 
+// The tutorials' captions stand above the board, so no line of them is read across the letter tiles.
+TEST_P(ScreenShapesTest, TheTutorialCaptionsLieClearOfTheBoard) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  BootIntoTheMenu();
+  Tap("Canvas/Main/Play");
+  ASSERT_EQ(Visibility("Game"), engine::VisibilityState::Visible);
+  const engine::Rect board = WorldRect(*engine::GameObject::Find("Canvas/Game/Board area/Board"));
+  for (const char* path : {"Canvas/Game/First tutorial", "Canvas/Game/Bonus tutorial",
+                           "Canvas/Game/Extra coins tutorial", "Canvas/Game/Pack word tutorial"}) {
+    engine::GameObject* tutorial = engine::GameObject::Find(path);
+    ASSERT_NE(tutorial, nullptr) << path;
+    // The caption is the overlay's one text, hidden until the tutorial shows.
+    engine::Text* caption = tutorial->GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(caption, nullptr) << path;
+    EXPECT_FALSE(Overlap(WorldRect(caption->gameObject()), board)) << path;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1200}, ScreenSize{600, 800},
                                            ScreenSize{1280, 720}, ScreenSize{1024, 768}),
