@@ -34,6 +34,8 @@ namespace {
 
 constexpr float kPanelHeight = 1560;
 constexpr float kBarWidth = 720;
+// The event buttons beside the title; their countdown pills, wider than the buttons, end inside the panel.
+constexpr float kFaceX = 340;
 constexpr float kBarHeight = 56;
 constexpr double kCountDelay = 0.8;
 constexpr float kCountSeconds = 0.8F;
@@ -79,8 +81,11 @@ engine::GameObject& Placeholder(engine::GameObject& parent, std::string name, st
 }
 
 // A round event button on the panel's top edge, hidden until its event shows it.
-engine::GameObject& EventFace(engine::GameObject& panel, std::string name, std::string icon, float x) {
+// In the menu's colour of the event, so that the countdown's dark pill reads over the face as it does there.
+engine::GameObject& EventFace(engine::GameObject& panel, std::string name, std::string icon, float x,
+                              engine::Color color) {
   engine::Image& face = engine::Widgets::CreateImage(panel, std::move(name), "circle");
+  face.SetColor(color);
   face.rectTransform().Place({0.5F, 0.5F}, {x, 690}, {150, 150});
   face.gameObject().AddComponent<engine::Button>().SetTargetGraphic(&face);
   engine::Image& picture = engine::Widgets::CreateImage(face.gameObject(), "Icon", std::move(icon));
@@ -146,11 +151,11 @@ void EndGameDialog::Build(engine::GameObject& root) {
       PopupLayout::AddButton(panel.panel, "Next", "end_game_next", 210, engine::palette::kGreen);
   next.OnClick().Subscribe(dialog, [&dialog] { dialog.OnNextClick(); });
 
-  engine::GameObject& bee = EventFace(panel.panel, "Bee race", "mode_bee", -360);
+  engine::GameObject& bee = EventFace(panel.panel, "Bee race", "mode_bee", -kFaceX, engine::palette::kOrange);
   dialog._beeMetaButton = &bee;
   EndGameNeighbours::Current().BuildBeeRace(bee, root);
   EndGameNeighbours::Current().BuildTournamentWidget(
-      EventFace(panel.panel, "Tournament", "mode_trophy", 360));
+      EventFace(panel.panel, "Tournament", "mode_trophy", kFaceX, engine::palette::kBlue));
   // Under the title, clear of the buttons and of the words count below the sphere.
   dialog._battlePassWidgetView = &Placeholder(panel.panel, "Battle pass", "", {0, 510}, {kBarWidth, 110});
   dialog.customBanner = &Placeholder(root, "Custom banner", "", {0, -870}, {900, 140});
