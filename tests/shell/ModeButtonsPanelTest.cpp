@@ -51,8 +51,8 @@ TEST_F(ModeButtonsPanelTest, BelowEveryStartLevelEachButtonShowsItsModesLockedNo
 
   const std::vector<std::pair<LockedPopupType, int>> notices{{LockedPopupType::BeeRace, kBeeRaceStart},
                                                              {LockedPopupType::Tournament, kTournamentStart},
-                                                             {LockedPopupType::Calendar, CalendarLevel()},
-                                                             {LockedPopupType::Plant, kPlantsStart},
+                                                             {LockedPopupType::Calendar, CalendarLevel() + 1},
+                                                             {LockedPopupType::Plant, kPlantsStart + 1},
                                                              {LockedPopupType::Profile, kBeeRaceStart}};
   const std::vector<const ModeButton*> buttons = Buttons();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -100,6 +100,23 @@ TEST_F(ModeButtonsPanelTest, EachButtonUnlocksAtItsOwnLevel) {
     EXPECT_EQ(Locks(panel), c.locks);
     engine::Destroy(panel.gameObject());
     scenario.Step();
+  }
+}
+
+// A locked notice names the first level, as the play button numbers them, at which its mode opens.
+TEST_F(ModeButtonsPanelTest, EachLockedNoticeNamesTheFirstLevelItsModeOpensAt) {
+  for (std::size_t mode = 0; mode < 5; ++mode) {
+    const int named = LockedPopup::StartLevel(static_cast<LockedPopupType>(mode));
+    for (const auto& [level, open] : {std::pair{named - 1, false}, std::pair{named, true}}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " at level " << level);
+      // The play button shows the next level's 0-based index plus one.
+      SetLevel(level - 1);
+      ModeButtonsPanel& panel = NewPanel();
+      scenario.Step();
+      EXPECT_EQ(!Locks(panel)[mode], open);
+      engine::Destroy(panel.gameObject());
+      scenario.Step();
+    }
   }
 }
 

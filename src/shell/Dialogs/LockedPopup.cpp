@@ -90,10 +90,11 @@ int LockedPopup::StartLevel(LockedPopupType popupType) {
       return DataManager::BeeRaceStartLevel();
     case LockedPopupType::Tournament:
       return DataManager::TournamentStartLevel();
+    // Both open once that many levels are done, so at the level after it.
     case LockedPopupType::Calendar:
-      return RCManager::GetCachedInt(RCManager::CALENDAR_AVAILABLE_AFTER_LEVEL);
+      return RCManager::GetCachedInt(RCManager::CALENDAR_AVAILABLE_AFTER_LEVEL) + 1;
     case LockedPopupType::Plant:
-      return DataManager::PlantsStartLevel();
+      return DataManager::PlantsStartLevel() + 1;
     case LockedPopupType::Profile:
       return std::min(DataManager::BeeRaceStartLevel(), DataManager::TournamentStartLevel());
   }

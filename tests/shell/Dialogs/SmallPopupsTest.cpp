@@ -168,8 +168,8 @@ TEST_F(SmallPopupsTest, LockedNoticeShowsTheModesViewAndTheLevelItOpensAt) {
   };
   const std::vector<Case> cases{{LockedPopupType::BeeRace, 20},
                                 {LockedPopupType::Tournament, 30},
-                                {LockedPopupType::Calendar, calendar},
-                                {LockedPopupType::Plant, 10},
+                                {LockedPopupType::Calendar, calendar + 1},
+                                {LockedPopupType::Plant, 11},
                                 {LockedPopupType::Profile, 20}};
   const std::string screen = AndroidIosFirebaseAnalyticsManager::LastScreenName();
   for (const Case& c : cases) {
@@ -193,7 +193,7 @@ TEST_F(SmallPopupsTest, LockedNoticeShowsTheModesViewAndTheLevelItOpensAt) {
 TEST_F(SmallPopupsTest, TheCalendarLevelIsTheValueFirstSeenOnThisDevice) {
   engine::Settings::Current().SetInt(RCManager::CALENDAR_AVAILABLE_AFTER_LEVEL, 7);
   LockedPopup::Show(LockedPopupType::Calendar);
-  EXPECT_EQ(LockedPopup::Instance()->MessageText().GetText(), "Opens at level 7");
+  EXPECT_EQ(LockedPopup::Instance()->MessageText().GetText(), "Opens at level 8") << "after level 7";
 }
 
 }  // namespace
