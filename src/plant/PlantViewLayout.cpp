@@ -99,18 +99,23 @@ RewardRow BuildRewardRow(engine::GameObject& parent, float top, float height) {
   engine::RectTransform& area = Widgets::CreateElement(parent, "Reward");
   area.Place({0.5F, 1}, {0, -top}, {560, height});
   engine::RectTransform& oxygen = Widgets::CreateElement(area.gameObject(), "Oxygen");
+  // Each half centred on its quarter: with the pivot left at the anchor the two halves would overlap.
   oxygen.Place({0.25F, 0.5F}, {0, 0}, {260, height});
+  oxygen.SetPivot({0.5F, 0.5F});
   row.oxygenImage = &Widgets::CreateImage(oxygen.gameObject(), "Icon", "oxygen");
   row.oxygenImage->rectTransform().Place({0, 0.5F}, {40, 0}, {height - 10, height - 10});
   row.oxygenText = &Label(oxygen.gameObject(), "Amount", "", 48, engine::TextAnchor::MiddleLeft);
-  row.oxygenText->rectTransform().Stretch(height + 10, 0, 0, 0);
+  // The icon's left edge sits 40 in (a placed element's pivot is its anchor): the amount starts past it.
+  const float amountLeft = 40 + (height - 10) + 10;
+  row.oxygenText->rectTransform().Stretch(amountLeft, 0, 0, 0);
   engine::RectTransform& item = Widgets::CreateElement(area.gameObject(), "Item");
   item.Place({0.75F, 0.5F}, {0, 0}, {260, height});
+  item.SetPivot({0.5F, 0.5F});
   row.itemContent = &item.gameObject();
   row.itemImage = &Widgets::CreateImage(item.gameObject(), "Icon", "coin");
   row.itemImage->rectTransform().Place({0, 0.5F}, {40, 0}, {height - 10, height - 10});
   row.itemText = &Label(item.gameObject(), "Amount", "", 48, engine::TextAnchor::MiddleLeft);
-  row.itemText->rectTransform().Stretch(height + 10, 0, 0, 0);
+  row.itemText->rectTransform().Stretch(amountLeft, 0, 0, 0);
   return row;
 }
 

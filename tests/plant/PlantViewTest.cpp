@@ -534,6 +534,38 @@ TEST_F(PlantViewTest,
   }
 }
 
+// In every reward row of the panel, each amount begins right of its icon instead of over its edge, and the
+// oxygen and the item keep to their own halves.
+TEST_F(PlantViewTest, EachRewardAmountStandsClearOfItsIcon) {
+  int amounts = 0;
+  for (engine::RectTransform* row :
+       View().gameObject().GetComponentsInChildren<engine::RectTransform>(true)) {
+    if (row->gameObject().Name() != "Oxygen" && row->gameObject().Name() != "Item") {
+      continue;
+    }
+    const engine::RectTransform* icon = nullptr;
+    const engine::RectTransform* amount = nullptr;
+    for (engine::GameObject* child : row->gameObject().Children()) {
+      icon = child->Name() == "Icon" ? &engine::RectTransform::Of(*child) : icon;
+      amount = child->Name() == "Amount" ? &engine::RectTransform::Of(*child) : amount;
+    }
+    if (icon == nullptr || amount == nullptr) {
+      continue;
+    }
+    ++amounts;
+    EXPECT_GE(amount->GetWorldCorners()[0].x, icon->GetWorldCorners()[2].x) << row->gameObject().Name();
+    // The oxygen half ends where the item half begins.
+    if (row->gameObject().Name() == "Oxygen") {
+      for (engine::GameObject* other : row->gameObject().Parent()->Children()) {
+        if (other->Name() == "Item") {
+          EXPECT_LE(row->GetWorldCorners()[2].x, engine::RectTransform::Of(*other).GetWorldCorners()[0].x);
+        }
+      }
+    }
+  }
+  EXPECT_GE(amounts, 4) << "the reward views' oxygen and item, at least";
+}
+
 TEST_F(PlantViewTest, TheCollapsedWidgetsCountdownStaysInsideItsInnerDiscInAllFiveLanguages) {
   UseShippedTerms(folder_);
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
