@@ -22,6 +22,8 @@ void DestroyChildren(engine::GameObject& slot) {
   }
 }
 
+constexpr engine::Color kTileFace{0.16F, 0.14F, 0.28F, 0.92F};
+
 }  // namespace
 
 BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape shape) {
@@ -32,8 +34,13 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   auto& widget = slot.AddComponent<BattlePassWidgetView>();
   engine::RectTransform& body = engine::Widgets::CreateElement(slot, "Battle pass widget");
   body.Stretch();
-  // The whole tile opens the pass.
-  body.gameObject().AddComponent<engine::Image>().SetColor(bar ? engine::Color{1, 1, 1, 0} : pal::kChip);
+  // The whole tile opens the pass. A tile wears the dark card of the plant screen's side buttons it stands
+  // among: a light one left its yellow label hard to read.
+  engine::Image& face = body.gameObject().AddComponent<engine::Image>();
+  face.SetColor(bar ? engine::Color{1, 1, 1, 0} : kTileFace);
+  if (!bar) {
+    face.SetSprite("tile");
+  }
   body.gameObject().AddComponent<engine::Button>().OnClick().Subscribe(widget,
                                                                        [&widget] { widget.OpenClick(); });
 
