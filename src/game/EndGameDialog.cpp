@@ -24,6 +24,7 @@
 #include "game/GameDialog.h"
 #include "shell/DataManager.h"
 #include "shell/Dialogs/PopupLayout.h"
+#include "shell/FitLabelToWidth.h"
 #include "shell/MainDialog.h"
 #include "shell/MainMenuFeatures.h"
 #include "shell/StaticBackground.h"
@@ -36,6 +37,7 @@ constexpr float kPanelHeight = 1560;
 constexpr float kBarWidth = 720;
 // The event buttons beside the title; their countdown pills, wider than the buttons, end inside the panel.
 constexpr float kFaceX = 340;
+constexpr float kFaceSize = 150;
 constexpr float kBarHeight = 56;
 constexpr double kCountDelay = 0.8;
 constexpr float kCountSeconds = 0.8F;
@@ -86,7 +88,7 @@ engine::GameObject& EventFace(engine::GameObject& panel, std::string name, std::
                               engine::Color color) {
   engine::Image& face = engine::Widgets::CreateImage(panel, std::move(name), "circle");
   face.SetColor(color);
-  face.rectTransform().Place({0.5F, 0.5F}, {x, 690}, {150, 150});
+  face.rectTransform().Place({0.5F, 0.5F}, {x, 690}, {kFaceSize, kFaceSize});
   face.gameObject().AddComponent<engine::Button>().SetTargetGraphic(&face);
   engine::Image& picture = engine::Widgets::CreateImage(face.gameObject(), "Icon", std::move(icon));
   picture.rectTransform().Place({0.5F, 0.5F}, {0, 6}, {100, 100});
@@ -107,6 +109,9 @@ void EndGameDialog::Build(engine::GameObject& root) {
   PopupLayout::Panel panel = PopupLayout::CreatePanel(root, kPanelHeight, "", "");
   auto& dialog = root.AddComponent<EndGameDialog>();
   panel.title.SetFontSize(76);
+  // Between the event buttons, and shrunk to one line when a language's compliment is long.
+  panel.title.rectTransform().SetSizeDelta({2 * (kFaceX - kFaceSize / 2) - 20, 120});
+  FitLabelToWidth::AddTo(panel.title);
   panel.message.gameObject().SetActive(false);
 
   engine::RectTransform& sphereArea = engine::Widgets::CreateElement(panel.panel, "Sphere area");

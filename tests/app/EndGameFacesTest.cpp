@@ -5,7 +5,9 @@
 
 #include "BeeMeta/EventButtonFace.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "game/EndGameDialog.h"
 #include "game/GameScreenFixture.h"
 
@@ -43,6 +45,45 @@ TEST_F(EndGameFacesTest, TheEventButtonsCountdownsAndBadgesLieInsideThePanel) {
       const engine::Rect rect = WorldRect(part->gameObject());
       EXPECT_TRUE(rect.x >= inside.x && rect.x + rect.width <= inside.x + inside.width)
           << name << "/" << part->gameObject().Name();
+    }
+  }
+}
+
+// The compliment stands between the two event buttons on one line, however long it is in any language.
+TEST_F(EndGameFacesTest, EveryComplimentFitsBetweenTheEventButtonsInAllFiveLanguages) {
+  endPopup.Unsubscribe();
+  EndGameDialog* popup = EndGameDialog::Show(*PacksDataManager::GetPackId(0), 3, nullptr);
+  ASSERT_NE(popup, nullptr);
+  // Past the popup's opening scale.
+  scenario.RunFor(1);
+  engine::GameObject* panel = nullptr;
+  for (engine::GameObject* child : popup->gameObject().Children()) {
+    panel = child->Name() == "Panel" ? child : panel;
+  }
+  ASSERT_NE(panel, nullptr);
+  engine::Text* title = nullptr;
+  engine::GameObject* bee = nullptr;
+  engine::GameObject* tournament = nullptr;
+  for (engine::GameObject* child : panel->Children()) {
+    title = child->Name() == "Title" ? child->GetComponent<engine::Text>() : title;
+    bee = child->Name() == "Bee race" ? child : bee;
+    tournament = child->Name() == "Tournament" ? child : tournament;
+  }
+  ASSERT_TRUE(title != nullptr && bee != nullptr && tournament != nullptr);
+  const float left = WorldRect(*bee).x + WorldRect(*bee).width;
+  const float right = WorldRect(*tournament).x;
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(language));
+    for (const std::string& term :
+         engine::Localization::TermsOfCategory(EndGameDialog::kComplimentsCategory)) {
+      title->SetText(engine::Localization::Translate(term));
+      scenario.Step();
+      SCOPED_TRACE(std::string(language) + " " + title->GetText());
+      const engine::Rect rect = WorldRect(title->gameObject());
+      EXPECT_LE(title->PreferredWidth(), title->rectTransform().Size().x);
+      EXPECT_LE(title->PreferredHeight(), title->rectTransform().Size().y) << "one line";
+      EXPECT_GE(rect.x, left);
+      EXPECT_LE(rect.x + rect.width, right);
     }
   }
 }
