@@ -11,6 +11,7 @@
 #include "shell/DataManager.h"
 #include "shell/Dialogs/PopupLayout.h"
 #include "shell/Dialogs/ShopDialog.h"
+#include "shell/FitLabelToWidth.h"
 
 namespace {
 
@@ -32,10 +33,13 @@ void HintShopDialog::Build(engine::GameObject& root, HintShopDialog& dialog, std
     row.rectTransform().Place({0.5F, 1}, {0, -280 - 190 * static_cast<float>(offer)}, {780, 160});
     engine::Text& title = engine::Widgets::CreateText(
         row.gameObject(), "Title", "", {.fontSize = 48, .alignment = engine::TextAnchor::MiddleLeft});
-    title.rectTransform().Place({0, 0.5F}, {260, 0}, {440, 120});
+    // A placed element's pivot is its anchor: the title runs from the row's left end, the button ends at
+    // its right end, and the two keep apart.
+    title.rectTransform().Place({0, 0.5F}, {40, 0}, {440, 120});
+    FitLabelToWidth::AddTo(title);
     engine::Button& buy = engine::Widgets::CreateButton(row.gameObject(), "Buy", "",
                                                         {.color = pal::kGreen, .label = {.fontSize = 44}});
-    engine::RectTransform::Of(buy.gameObject()).Place({1, 0.5F}, {-150, 0}, {260, 120});
+    engine::RectTransform::Of(buy.gameObject()).Place({1, 0.5F}, {-20, 0}, {260, 120});
     buy.OnClick().Subscribe(dialog, [&dialog, offer] { dialog.OnBuyClick(offer); });
     *titles[index] = &title;
     *prices[index] = &PopupLayout::LabelOf(buy);

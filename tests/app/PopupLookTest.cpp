@@ -2,14 +2,18 @@
 // a dimmed backdrop that covers the screen, or an opaque picture over the whole screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/PopupDatabase.h"
 #include "engine/RectTransform.h"
 #include "engine/Scenario.h"
 #include "engine/Templates.h"
+#include "engine/Text.h"
 #include "game/BonusShopDialog.h"
 #include "game/CompletePackDialog.h"
 #include "game/EndGameDialog.h"
@@ -51,8 +55,7 @@ const engine::GameObject* ChildNamed(const engine::GameObject& parent, const std
   return nullptr;
 }
 
-TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScreen) {
-  engine::Scenario scenario;
+void RegisterPopups() {
   BonusShopDialog::Register();
   CompletePackDialog::Register();
   EndGameDialog::Register();
@@ -72,6 +75,11 @@ TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScre
   ResetPackProgressConfirmDialog::Register();
   RateDialog::Register();
   PreRateDialog::Register();
+}
+
+TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScreen) {
+  engine::Scenario scenario;
+  RegisterPopups();
   ASSERT_GE(engine::PopupDatabase::PopupNames().size(), 14U);
 
   for (const std::string& name : engine::PopupDatabase::PopupNames()) {
@@ -93,6 +101,45 @@ TEST(PopupLookTest, EveryPopupHasAnOpaquePanelOverADimmedBackdropOrCoversTheScre
     }
     engine::Destroy(*root);
     scenario.Step(1);
+  }
+}
+
+// Every button's label, in every shipped language, fits its button: on one line, or wrapped within its
+// height.
+TEST(PopupLookTest, EveryButtonLabelFitsItsButtonInAllFiveLanguages) {
+  engine::Scenario scenario;
+  RegisterPopups();
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(language));
+    for (const std::string& name : engine::PopupDatabase::PopupNames()) {
+      engine::GameObject* root = engine::Templates::Instantiate(engine::PopupDatabase::TemplateName(name));
+      ASSERT_NE(root, nullptr);
+      scenario.Step(1);
+      for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+        for (engine::Text* label : button->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+          const std::string text = label->GetText();
+          if (text.empty()) {
+            continue;
+          }
+          SCOPED_TRACE(std::string(language) + " " + name + ": " + text);
+          const engine::Vector2 room = label->rectTransform().Size();
+          if (!label->Wrap()) {
+            EXPECT_LE(label->PreferredWidth(), room.x);
+            continue;
+          }
+          // A wrapping label may take several lines, but each word must fit the width.
+          EXPECT_LE(label->PreferredHeight(), room.y);
+          std::istringstream words(text);
+          for (std::string word; words >> word;) {
+            label->SetText(word);
+            EXPECT_LE(label->PreferredWidth(), room.x) << word;
+          }
+          label->SetText(text);
+        }
+      }
+      engine::Destroy(*root);
+      scenario.Step(1);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/Localization.h"
 #include "engine/Widgets.h"
+#include "shell/FitLabelToWidth.h"
 
 namespace PopupLayout {
 
@@ -38,6 +39,10 @@ engine::Button& AddButton(engine::GameObject& panel, std::string name, std::stri
   engine::Button& button =
       engine::Widgets::CreateButton(panel, std::move(name), TranslateOrEmpty(labelTerm), {.color = color});
   engine::RectTransform::Of(button.gameObject()).Place({0.5F, 0}, {x, 120}, {360, 140});
+  // A language's longer label shrinks to one line inside the button's rounded ends.
+  engine::Text& label = LabelOf(button);
+  label.rectTransform().SetSizeDelta({-48, label.rectTransform().SizeDelta().y});
+  FitLabelToWidth::AddTo(label);
   return button;
 }
 
