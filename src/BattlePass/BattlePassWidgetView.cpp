@@ -60,16 +60,14 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   mark.SetRaycastTarget(false);
   widget._markImage = &mark;
 
-  engine::Slider& progress = engine::Widgets::CreateSlider(body.gameObject(), "Progress", 0, 1, 0);
+  engine::Slider& progress = engine::Widgets::CreateProgressBar(body.gameObject(), "Progress");
   if (bar) {
     progress.rectTransform().Place({0, 0.5F}, {130, 12}, {360, 36});
   } else {
     progress.rectTransform().Place({0.5F, 0}, {0, 34}, {150, 16});
   }
-  progress.SetInteractable(false);
-  // A bar only: no handle, and taps on it open the pass like the rest of the tile.
+  // Taps on the bar open the pass like the rest of the tile.
   for (engine::GameObject* child : progress.gameObject().Children()) {
-    child->SetActive(child->Name() != "Handle Area");
     if (auto* track = child->GetComponent<engine::Image>()) {
       track->SetRaycastTarget(false);
     }

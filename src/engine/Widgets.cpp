@@ -119,6 +119,13 @@ Slider& Widgets::CreateSlider(GameObject& parent, std::string name, float min, f
   return slider;
 }
 
+Slider& Widgets::CreateProgressBar(GameObject& parent, std::string name, float min, float max, float value) {
+  Slider& slider = CreateSlider(parent, std::move(name), min, max, value);
+  slider.SetInteractable(false);
+  slider.HandleRect()->Parent()->gameObject().SetActive(false);
+  return slider;
+}
+
 InputField& Widgets::CreateInputField(GameObject& parent, std::string name, std::string placeholder) {
   Image& box = CreatePanel(parent, std::move(name), palette::kWhite);
   box.rectTransform().SetSizeDelta({600, 110});

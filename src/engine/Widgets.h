@@ -60,6 +60,9 @@ class Widgets {
   // A track with a fill and a round handle ("Track/Fill", "Handle Area/Handle"), 600 × 48.
   static Slider& CreateSlider(GameObject& parent, std::string name, float min = 0, float max = 1,
                               float value = 0.5F);
+  // The same slider shown as a bar only: its handle hidden, and no press or drag moves it.
+  static Slider& CreateProgressBar(GameObject& parent, std::string name, float min = 0, float max = 1,
+                                   float value = 0);
   // A panel with a text, a placeholder and a caret, 600 × 110.
   static InputField& CreateInputField(GameObject& parent, std::string name, std::string placeholder);
   // A clipped viewport with a "Content" child that stacks its children top to bottom and grows to hold them

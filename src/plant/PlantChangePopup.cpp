@@ -122,9 +122,8 @@ void PlantChangePopup::Register() {
     popup._levelText->rectTransform().SetSizeDelta({80, 88});
     popup._levelNextText = Label(body, "LevelNext", {330, -230}, 44);
     popup._levelNextText->rectTransform().SetSizeDelta({80, 88});
-    popup._progressSlider = engine::Widgets::CreateSlider(body, "Progress", 0, 1, 0);
+    popup._progressSlider = engine::Widgets::CreateProgressBar(body, "Progress");
     popup._progressSlider->rectTransform().Place({0.5F, 0.5F}, {0, -230}, {520, 40});
-    popup._progressSlider->SetInteractable(false);
 
     const RewardRow reward = BuildRewardRow(body);
     popup._oxygensRewardText = reward.oxygen;

@@ -65,11 +65,8 @@ void PlantDailyBoosterPopup::Register() {
     inactive.rectTransform().Place({0.5F, 1}, {0, -230}, {800, 90});
     popup._timerInactiveContent = inactive.gameObject();
 
-    popup._progressSlider = engine::Widgets::CreateSlider(body, "Progress", 0, 1, 0);
+    popup._progressSlider = engine::Widgets::CreateProgressBar(body, "Progress");
     popup._progressSlider->rectTransform().Place({0.5F, 1}, {0, -385}, {700, 30});
-    popup._progressSlider->SetInteractable(false);
-    // A progress bar: a knob would invite a drag it does not take.
-    popup._progressSlider->HandleRect()->gameObject().SetActive(false);
     for (std::size_t i = 0; i < std::size(kFillAmounts); ++i) {
       engine::Image& circle = engine::Widgets::CreateImage(body, "Circle", "circle");
       circle.rectTransform().Place({0.5F, 1}, {-350 + 350 * static_cast<float>(i), -385}, {50, 50});

@@ -209,14 +209,8 @@ PlantProgressSliderView& BuildSliderView(engine::GameObject& rect) {
   CanvasGroupFade* fade = nullptr;
   engine::GameObject& content = FadeRoot(object, fade);
   auto& view = object.AddComponent<PlantProgressSliderView>();
-  engine::Slider& slider = Widgets::CreateSlider(content, "Slider");
-  slider.SetInteractable(false);
+  engine::Slider& slider = Widgets::CreateProgressBar(content, "Slider");
   engine::RectTransform::Of(slider.gameObject()).Place({0.5F, 0.5F}, {50, 0}, {520, 56});
-  for (engine::Image* image : slider.gameObject().GetComponentsInChildren<engine::Image>(true)) {
-    if (image->gameObject().Name() == "Handle") {
-      image->gameObject().SetActive(false);
-    }
-  }
   engine::Image& circle = Widgets::CreateImage(content, "Circle", "circle");
   circle.rectTransform().Place({0.5F, 0.5F}, {-250, 0}, {120, 120});
   engine::Text& level = Label(circle.gameObject(), "Level", "", 56);

@@ -40,6 +40,18 @@ TEST(WidgetsTest, ASliderFollowsPressesAndDragsAndShowsItsValue) {
   EXPECT_FLOAT_EQ(slider.HandleRect()->AnchorMin().x, 0.3F);
 }
 
+TEST(WidgetsTest, AProgressBarShowsItsValueWithoutAHandleAndIgnoresDrags) {
+  InterfaceFixture ui;
+  Slider& bar = Widgets::CreateProgressBar(ui.Root(), "Progress");
+  bar.rectTransform().Place({0, 0}, {100, 500}, {600, 48});
+  ScriptedInput::Drag({AlongTrack(bar, 0.2F), AlongTrack(bar, 0.8F)});
+  ui.scenario.Step(4);
+  EXPECT_FLOAT_EQ(bar.Value(), 0);
+  bar.SetValue(0.4F);
+  EXPECT_FLOAT_EQ(bar.FillRect()->AnchorMax().x, 0.4F);
+  EXPECT_FALSE(bar.HandleRect()->gameObject().ActiveInHierarchy());
+}
+
 TEST(WidgetsTest, AnInputFieldTakesTypingAfterAClickUntilReturn) {
   InterfaceFixture ui;
   InputField& field = Widgets::CreateInputField(ui.Root(), "Name", "Your name");
