@@ -2,8 +2,10 @@
 // a dimmed backdrop that covers the screen, or an opaque picture over the whole screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -140,6 +142,53 @@ TEST(PopupLookTest, EveryButtonLabelFitsItsButtonInAllFiveLanguages) {
       engine::Destroy(*root);
       scenario.Step(1);
     }
+  }
+}
+
+// The part of a text's rectangle its lines take, by its alignment (world units, y up).
+engine::Rect InkOf(const engine::Text& text, engine::Rect rect) {
+  const float width = std::min(text.PreferredWidth(), rect.width);
+  const float height = std::min(text.PreferredHeight(), rect.height);
+  const int anchor = static_cast<int>(text.Alignment());
+  const float column = static_cast<float>(anchor % 3) / 2;
+  const float row = static_cast<float>(anchor / 3) / 2;
+  return {rect.x + (rect.width - width) * column, rect.y + (rect.height - height) * (1 - row), width, height};
+}
+
+// No text lies under a button beside it: a placed element's pivot is its anchor, which once moved offer names
+// under their price buttons.
+TEST(PopupLookTest, NoTextOverlapsAButtonBesideIt) {
+  engine::Scenario scenario;
+  RegisterPopups();
+  auto rectOf = [](engine::GameObject& object) {
+    const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
+    return engine::Rect::MinMax(corners[0], corners[2]);
+  };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const std::string& name : engine::PopupDatabase::PopupNames()) {
+    engine::GameObject* root = engine::Templates::Instantiate(engine::PopupDatabase::TemplateName(name));
+    ASSERT_NE(root, nullptr);
+    scenario.Step(1);
+    for (engine::RectTransform* parent : root->GetComponentsInChildren<engine::RectTransform>(true)) {
+      const std::vector<engine::GameObject*> children = parent->gameObject().Children();
+      for (engine::GameObject* text : children) {
+        const engine::Text* label = text->GetComponent<engine::Text>();
+        if (label == nullptr || label->GetText().empty()) {
+          continue;
+        }
+        for (engine::GameObject* button : children) {
+          if (button != text && button->GetComponent<engine::Button>() != nullptr && button->ActiveSelf() &&
+              text->ActiveSelf()) {
+            EXPECT_FALSE(overlap(InkOf(*label, rectOf(*text)), rectOf(*button)))
+                << name << ": \"" << label->GetText() << "\" under " << button->Name();
+          }
+        }
+      }
+    }
+    engine::Destroy(*root);
+    scenario.Step(1);
   }
 }
 

@@ -207,6 +207,47 @@ TEST_F(MinorGamePopupsTest, AHintShopShowsCountsWithTheirWordsAndPricesReadOnceA
   }
 }
 
+// Each offer's name fits on one line left of its price button, in every language and for the longest
+// price.
+TEST_F(MinorGamePopupsTest, AHintShopsOfferNamesStandClearOfTheirPriceButtonsInAllFiveLanguages) {
+  RemotePrices("99999", "99999");
+  auto world = [](engine::Text& text) {
+    const auto corners = engine::RectTransform::Of(text.gameObject()).GetWorldCorners();
+    return std::pair{corners[0].x, corners[2].x};
+  };
+  for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(language));
+    for (const bool words : {false, true}) {
+      HintShopDialog* shop = words ? static_cast<HintShopDialog*>(WordBonusShopDialog::Show())
+                                   : static_cast<HintShopDialog*>(BonusShopDialog::Show());
+      ASSERT_NE(shop, nullptr);
+      scenario.RunFor(1);
+      for (const int count : HintShopDialog::kCounts) {
+        engine::GameObject* row = nullptr;
+        for (engine::RectTransform* rect :
+             shop->gameObject().GetComponentsInChildren<engine::RectTransform>()) {
+          row = rect->gameObject().Name() == "Offer" + std::to_string(count) ? &rect->gameObject() : row;
+        }
+        ASSERT_NE(row, nullptr);
+        engine::Text* name = nullptr;
+        engine::GameObject* button = nullptr;
+        for (engine::GameObject* child : row->Children()) {
+          name = child->Name() == "Title" ? child->GetComponent<engine::Text>() : name;
+          button = child->Name() == "Buy" ? child : button;
+        }
+        ASSERT_TRUE(name != nullptr && button != nullptr);
+        SCOPED_TRACE(std::string(language) + " " + name->GetText());
+        EXPECT_LE(name->PreferredWidth(), name->rectTransform().Size().x);
+        EXPECT_LE(world(*name).second, engine::RectTransform::Of(*button).GetWorldCorners()[0].x);
+        const engine::Text& price = *button->GetComponentInChildren<engine::Text>();
+        EXPECT_LE(price.PreferredWidth(), price.rectTransform().Size().x) << price.GetText();
+      }
+      shop->OnOkClick();
+      scenario.RunFor(1);
+    }
+  }
+}
+
 TEST_F(MinorGamePopupsTest, TheWordsCatcherIsDarkByDefaultLitInTutorialModeAndBusyWhileItsShowPlays) {
   engine::Canvas& canvas = engine::Widgets::CreateCanvas("Canvas");
   engine::GameObject& object = engine::GameObject::Create("Catcher", &canvas.gameObject());
