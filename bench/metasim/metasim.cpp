@@ -24,6 +24,7 @@
 #include "engine/Random.h"
 #include "lang/DateTime.h"
 #include "lang/TimeSpan.h"
+#include "shell/DataManager.h"
 #include "shell/ShellAnalyticsSources.h"
 #include "shell/pack/PacksDataManager.h"
 
@@ -182,6 +183,11 @@ int main(int argc, char** argv) {
     } else if (options->language && !engine::Localization::SetCurrentLanguageCode(*options->language)) {
       std::cerr << "metasim: the terms table has no language " << *options->language << "\n";
     } else {
+      // A fresh profile's name and avatar are drawn so that they never repeat; the run takes fixed ones, so
+      // that the same inputs give the same output.
+      if (!engine::Settings::Current().HasKey("playerInfo")) {
+        DataManager::SetPlayerInfo(PlayerInfo(engine::Localization::Translate("player") + "-1234", 0, 0));
+      }
       AnalyticsSources::Use(std::make_shared<ShellAnalyticsSources>());
       PacksDataManager::InitPacks();
       PlayedLevelsDataManager::Init();

@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "lang/NumberText.h"
+#include "lang/Random.h"
 #include "shell/DataManagerStore.h"
 #include "shell/PlayerDataSources.h"
 #include "shell/StoredRecord.h"
@@ -56,9 +57,12 @@ std::string DailyCandyKey(lang::DateTime day) {
 }
 
 PlayerInfo NewPlayerInfo() {
-  const std::string number = std::to_string(engine::Random::Range(1234, 9876));
-  const int symbol = engine::Random::Range(0, PlayerDataSources::Current().AvatarSymbolsCount());
-  const int background = engine::Random::Range(0, PlayerDataSources::Current().AvatarBackgroundsCount());
+  // Not the engine's shared generator: the word load seeds it with a fixed value, which gave every install
+  // the same name and avatar.
+  lang::Random random;
+  const std::string number = std::to_string(random.Next(1234, 9876));
+  const int symbol = random.Next(0, PlayerDataSources::Current().AvatarSymbolsCount());
+  const int background = random.Next(0, PlayerDataSources::Current().AvatarBackgroundsCount());
   return PlayerInfo(engine::Localization::Translate("player") + "-" + number, symbol, background);
 }
 

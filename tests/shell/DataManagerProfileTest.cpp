@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Log.h"
@@ -31,7 +32,8 @@ class DataManagerProfileTest : public shelltest::PlayerDataFixture {
   }
 };
 
-TEST_F(DataManagerProfileTest, ProfileIsCreatedOnceFromTheSharedGenerator) {
+TEST_F(DataManagerProfileTest,
+       ProfileIsCreatedOnceAndDiffersBetweenInstallsThoughTheSharedGeneratorIsSeededAlike) {
   struct TwelveByFive : PlayerDataSources {
     int AvatarSymbolsCount() override { return 12; }
     int AvatarBackgroundsCount() override { return 5; }
@@ -39,27 +41,31 @@ TEST_F(DataManagerProfileTest, ProfileIsCreatedOnceFromTheSharedGenerator) {
   PlayerDataSources::Use(std::make_shared<TwelveByFive>());
   int changes = 0;
   engine::Subscription counting = DataManager::PlayerInfoChanged().Subscribe([&] { ++changes; });
+  // The word load leaves the shared generator in the same state on every install.
   engine::Random::InitState(3);
-  const int number = engine::Random::Range(1234, 9876);
-  const int symbol = engine::Random::Range(0, 12);
-  const int background = engine::Random::Range(0, 5);
-  engine::Random::InitState(3);
-
   const PlayerInfo created = DataManager::GetPlayerInfo();
-  EXPECT_EQ(created, PlayerInfo("Игрок-" + std::to_string(number), symbol, background));
+  EXPECT_EQ(created.Name.rfind("Игрок-", 0), 0U) << created.Name;
+  EXPECT_LT(created.Symbol, 12);
+  EXPECT_LT(created.Background, 5);
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(Store().GetString("playerInfo"), R"({"Name":"Игрок-)" + std::to_string(number) +
-                                                 R"(","Background":)" + std::to_string(background) +
-                                                 R"(,"Symbol":)" + std::to_string(symbol) + "}");
-
+  EXPECT_EQ(Store().GetString("playerInfo"), R"({"Name":")" + created.Name + R"(","Background":)" +
+                                                 std::to_string(created.Background) + R"(,"Symbol":)" +
+                                                 std::to_string(created.Symbol) + "}");
   NewRun();
   EXPECT_EQ(DataManager::GetPlayerInfo(), created);
+
+  std::set<std::string> names;
+  for (int install = 0; install < 5; ++install) {
+    Store().DeleteKey("playerInfo");
+    engine::Random::InitState(3);
+    names.insert(DataManager::GetPlayerInfo().Name);
+  }
+  EXPECT_GT(names.size(), 1U) << "five installs, one name";
 }
 
 TEST_F(DataManagerProfileTest, NameNumbersStayWithinTheirRange) {
-  for (int seed = 0; seed < 200; ++seed) {
+  for (int install = 0; install < 200; ++install) {
     Store().DeleteKey("playerInfo");
-    engine::Random::InitState(seed);
     const std::string name = DataManager::GetPlayerInfo().Name;
     const int number = std::stoi(name.substr(name.find('-') + 1));
     ASSERT_GE(number, 1234) << name;
