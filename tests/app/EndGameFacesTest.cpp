@@ -1,4 +1,5 @@
-// The end-of-level popup's event buttons with the look the program gives them: every part inside the panel.
+// The end-of-level popup's event buttons with the look the program gives them, and the compliment between
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,27 +19,35 @@ engine::Rect WorldRect(engine::GameObject& object) {
   return engine::Rect::MinMax(corners[0], corners[2]);
 }
 
-class EndGameFacesTest : public gametest::GameScreenFixture {};
-
-TEST_F(EndGameFacesTest, TheEventButtonsCountdownsAndBadgesLieInsideThePanel) {
-  endPopup.Unsubscribe();
-  const std::string id = *PacksDataManager::GetPackId(0);
-  EndGameDialog* popup = EndGameDialog::Show(id, 3, nullptr);
-  ASSERT_NE(popup, nullptr);
-  scenario.Step(2);
-  engine::GameObject* panel = nullptr;
-  for (engine::GameObject* child : popup->gameObject().Children()) {
-    if (child->Name() == "Panel") {
-      panel = child;
+engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name) {
+  for (engine::GameObject* child : parent.Children()) {
+    if (child->Name() == name) {
+      return child;
     }
   }
+  return nullptr;
+}
+
+class EndGameFacesTest : public gametest::GameScreenFixture {
+ protected:
+  // The panel of the popup shown after the first pack's level, past its opening scale.
+  engine::GameObject* ShowPanel() {
+    endPopup.Unsubscribe();
+    EndGameDialog* popup = EndGameDialog::Show(*PacksDataManager::GetPackId(0), 3, nullptr);
+    if (popup == nullptr) {
+      return nullptr;
+    }
+    scenario.RunFor(1);
+    return ChildNamed(popup->gameObject(), "Panel");
+  }
+};
+
+TEST_F(EndGameFacesTest, TheEventButtonsCountdownsAndBadgesLieInsideThePanel) {
+  engine::GameObject* panel = ShowPanel();
   ASSERT_NE(panel, nullptr);
   const engine::Rect inside = WorldRect(*panel);
   for (const char* name : {"Bee race", "Tournament"}) {
-    engine::GameObject* face = nullptr;
-    for (engine::GameObject* child : panel->Children()) {
-      face = child->Name() == name ? child : face;
-    }
+    engine::GameObject* face = ChildNamed(*panel, name);
     ASSERT_NE(face, nullptr) << name;
     EventButtonFace::Create(*face);
     for (engine::Image* part : face->GetComponentsInChildren<engine::Image>(true)) {
@@ -51,37 +60,25 @@ TEST_F(EndGameFacesTest, TheEventButtonsCountdownsAndBadgesLieInsideThePanel) {
 
 // The compliment stands between the two event buttons on one line, however long it is in any language.
 TEST_F(EndGameFacesTest, EveryComplimentFitsBetweenTheEventButtonsInAllFiveLanguages) {
-  endPopup.Unsubscribe();
-  EndGameDialog* popup = EndGameDialog::Show(*PacksDataManager::GetPackId(0), 3, nullptr);
-  ASSERT_NE(popup, nullptr);
-  // Past the popup's opening scale.
-  scenario.RunFor(1);
-  engine::GameObject* panel = nullptr;
-  for (engine::GameObject* child : popup->gameObject().Children()) {
-    panel = child->Name() == "Panel" ? child : panel;
-  }
+  engine::GameObject* panel = ShowPanel();
   ASSERT_NE(panel, nullptr);
-  engine::Text* title = nullptr;
-  engine::GameObject* bee = nullptr;
-  engine::GameObject* tournament = nullptr;
-  for (engine::GameObject* child : panel->Children()) {
-    title = child->Name() == "Title" ? child->GetComponent<engine::Text>() : title;
-    bee = child->Name() == "Bee race" ? child : bee;
-    tournament = child->Name() == "Tournament" ? child : tournament;
-  }
+  engine::GameObject* title = ChildNamed(*panel, "Title");
+  engine::GameObject* bee = ChildNamed(*panel, "Bee race");
+  engine::GameObject* tournament = ChildNamed(*panel, "Tournament");
   ASSERT_TRUE(title != nullptr && bee != nullptr && tournament != nullptr);
+  engine::Text& text = *title->GetComponent<engine::Text>();
   const float left = WorldRect(*bee).x + WorldRect(*bee).width;
   const float right = WorldRect(*tournament).x;
   for (const char* language : {"ru", "en", "de", "id", "pt-BR"}) {
     ASSERT_TRUE(engine::Localization::SetCurrentLanguageCode(language));
     for (const std::string& term :
          engine::Localization::TermsOfCategory(EndGameDialog::kComplimentsCategory)) {
-      title->SetText(engine::Localization::Translate(term));
+      text.SetText(engine::Localization::Translate(term));
       scenario.Step();
-      SCOPED_TRACE(std::string(language) + " " + title->GetText());
-      const engine::Rect rect = WorldRect(title->gameObject());
-      EXPECT_LE(title->PreferredWidth(), title->rectTransform().Size().x);
-      EXPECT_LE(title->PreferredHeight(), title->rectTransform().Size().y) << "one line";
+      SCOPED_TRACE(std::string(language) + " " + text.GetText());
+      const engine::Rect rect = WorldRect(*title);
+      EXPECT_LE(text.PreferredWidth(), text.rectTransform().Size().x);
+      EXPECT_LE(text.PreferredHeight(), text.rectTransform().Size().y) << "one line";
       EXPECT_GE(rect.x, left);
       EXPECT_LE(rect.x + rect.width, right);
     }
