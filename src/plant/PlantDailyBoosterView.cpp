@@ -40,8 +40,14 @@ PlantDailyBoosterView& PlantDailyBoosterView::Create(engine::GameObject& parent)
   view._markImage->rectTransform().Place({1, 1}, {-50, -50}, {70, 70});
   view._timeText = engine::Widgets::CreateText(root, "Time", "", {.fontSize = 40});
   view._timeText->rectTransform().Place({0.5F, 1}, {0, -275}, {250, 70});
-  view._currencyText = engine::Widgets::CreateText(root, "Oxygen", "", {.fontSize = 40});
-  view._currencyText->rectTransform().Place({0.5F, 1}, {0, -335}, {250, 70});
+  // The oxygen bonus reads "+5" and the oxygen icon, the two centred together: the amount ends just right
+  // of the centre, where a short amount and the icon balance.
+  view._currencyText = engine::Widgets::CreateText(
+      root, "Oxygen", "", {.fontSize = 40, .alignment = engine::TextAnchor::MiddleRight});
+  view._currencyText->rectTransform().Place({0.5F, 1}, {-70, -335}, {150, 70});
+  engine::Image& oxygen = engine::Widgets::CreateImage(root, "OxygenIcon", "oxygen");
+  oxygen.rectTransform().Place({0.5F, 1}, {35, -346}, {48, 48});
+  oxygen.SetRaycastTarget(false);
 
   engine::RectTransform& ad = engine::Widgets::CreateElement(root, "AdButtonContent");
   ad.Stretch();

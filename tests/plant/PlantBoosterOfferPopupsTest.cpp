@@ -147,6 +147,17 @@ TEST_F(PlantBoosterOfferPopupsTest, TheTilesStandSideBySideEachWideEnoughForItsT
   const auto text = popup.DailyBoosterViews()[0]->TimeText().rectTransform().GetWorldCorners();
   EXPECT_GE(corners(0)[2].x - corners(0)[0].x, text[2].x - text[0].x);
   EXPECT_LT(corners(0)[2].x, corners(1)[0].x) << "no tile overlaps the next";
+  // The bonus reads as oxygen: its icon stands right of the amount, inside the tile.
+  const PlantDailyBoosterView& tile = *popup.DailyBoosterViews()[0];
+  engine::GameObject* icon = nullptr;
+  for (engine::GameObject* child : tile.gameObject().Children()) {
+    icon = child->Name() == "OxygenIcon" ? child : icon;
+  }
+  ASSERT_NE(icon, nullptr);
+  const auto mark = engine::RectTransform::Of(*icon).GetWorldCorners();
+  const auto amount = tile.CurrencyText().rectTransform().GetWorldCorners();
+  EXPECT_GE(mark[0].x, amount[2].x);
+  EXPECT_LE(mark[2].x, corners(0)[2].x);
 }
 
 TEST_F(PlantBoosterOfferPopupsTest, TheThirdManualShowReportsThreeAndLeavesTheAutomaticCount) {
