@@ -22,8 +22,6 @@ void DestroyChildren(engine::GameObject& slot) {
   }
 }
 
-constexpr engine::Color kTileFace{0.16F, 0.14F, 0.28F, 0.92F};
-
 }  // namespace
 
 BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape shape) {
@@ -37,7 +35,7 @@ BattlePassWidgetView& BattlePassWidgetView::Of(engine::GameObject& slot, Shape s
   // The whole tile opens the pass. A tile wears the dark card of the plant screen's side buttons it stands
   // among: a light one left its yellow label hard to read.
   engine::Image& face = body.gameObject().AddComponent<engine::Image>();
-  face.SetColor(bar ? engine::Color{1, 1, 1, 0} : kTileFace);
+  face.SetColor(bar ? engine::Color{1, 1, 1, 0} : pal::kDarkCard);
   if (!bar) {
     face.SetSprite("tile");
   }

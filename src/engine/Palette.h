@@ -35,10 +35,11 @@ inline constexpr Color kRed = kFoundWordColors[3];
 inline constexpr Color kViolet = kFoundWordColors[4];
 inline constexpr Color kOrange = kFoundWordColors[5];
 
-inline constexpr Color kBoard = Rgb(0xFFFFFF, 0.08F);       // the board's panel on the backdrop
-inline constexpr Color kChip = Rgb(0xFFFFFF, 0.11F);        // masked word chips, light buttons
-inline constexpr Color kHeaderChip = Rgb(0xFFFFFF, 0.13F);  // the back button
-inline constexpr Color kCounter = Rgb(0x000000, 0.25F);     // the coin counter's pill
-inline constexpr Color kBadge = kRed;                       // count badges on buttons
+inline constexpr Color kBoard = Rgb(0xFFFFFF, 0.08F);          // the board's panel on the backdrop
+inline constexpr Color kChip = Rgb(0xFFFFFF, 0.11F);           // masked word chips, light buttons
+inline constexpr Color kHeaderChip = Rgb(0xFFFFFF, 0.13F);     // the back button
+inline constexpr Color kCounter = Rgb(0x000000, 0.25F);        // the coin counter's pill
+inline constexpr Color kDarkCard{0.16F, 0.14F, 0.28F, 0.92F};  // the plant screen's panels and side tiles
+inline constexpr Color kBadge = kRed;                          // count badges on buttons
 
 }  // namespace engine::palette

@@ -24,7 +24,7 @@ namespace {
 namespace pal = engine::palette;
 using engine::Widgets;
 
-constexpr engine::Color kPanel{0.16F, 0.14F, 0.28F, 0.92F};
+constexpr engine::Color kPanel = pal::kDarkCard;
 constexpr engine::Color kModifyPanel{0.13F, 0.25F, 0.22F, 0.92F};
 constexpr engine::Color kTimerTrack{1, 1, 1, 0.15F};
 

@@ -11,13 +11,11 @@
 #include "engine/Text.h"
 #include "game/EndGameDialog.h"
 #include "game/GameScreenFixture.h"
+#include "support/WorldRects.h"
 
 namespace {
 
-engine::Rect WorldRect(engine::GameObject& object) {
-  const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
-  return engine::Rect::MinMax(corners[0], corners[2]);
-}
+using testing_support::WorldRect;
 
 engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name) {
   for (engine::GameObject* child : parent.Children()) {

@@ -37,17 +37,12 @@
 #include "shell/StaticBackground.h"
 #include "shell/pack/PacksDataManager.h"
 #include "support/TutorialsSeen.h"
+#include "support/WorldRects.h"
 
 namespace {
 
-engine::Rect WorldRect(engine::GameObject& object) {
-  const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
-  return engine::Rect::MinMax(corners[0], corners[2]);
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using testing_support::Overlap;
+using testing_support::WorldRect;
 
 // The sky picture's moon (its first circle) as a fraction of the picture, y from the top; none in a sky
 // without one near the top.

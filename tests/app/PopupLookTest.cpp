@@ -35,6 +35,7 @@
 #include "shell/Dialogs/ShopDialog.h"
 #include "shell/Dialogs/SimpleSecretDialog.h"
 #include "shell/pack/ResetPackProgressConfirmDialog.h"
+#include "support/WorldRects.h"
 
 namespace {
 
@@ -160,13 +161,6 @@ engine::Rect InkOf(const engine::Text& text, engine::Rect rect) {
 TEST(PopupLookTest, NoTextOverlapsAButtonBesideIt) {
   engine::Scenario scenario;
   RegisterPopups();
-  auto rectOf = [](engine::GameObject& object) {
-    const auto corners = engine::RectTransform::Of(object).GetWorldCorners();
-    return engine::Rect::MinMax(corners[0], corners[2]);
-  };
-  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  };
   for (const std::string& name : engine::PopupDatabase::PopupNames()) {
     engine::GameObject* root = engine::Templates::Instantiate(engine::PopupDatabase::TemplateName(name));
     ASSERT_NE(root, nullptr);
@@ -181,7 +175,8 @@ TEST(PopupLookTest, NoTextOverlapsAButtonBesideIt) {
         for (engine::GameObject* button : children) {
           if (button != text && button->GetComponent<engine::Button>() != nullptr && button->ActiveSelf() &&
               text->ActiveSelf()) {
-            EXPECT_FALSE(overlap(InkOf(*label, rectOf(*text)), rectOf(*button)))
+            EXPECT_FALSE(testing_support::Overlap(InkOf(*label, testing_support::WorldRect(*text)),
+                                                  testing_support::WorldRect(*button)))
                 << name << ": \"" << label->GetText() << "\" under " << button->Name();
           }
         }
