@@ -160,23 +160,24 @@ void CompletePackDialog::Register() {
     pages.SetDots(dotObjects);
     dialog.paginationContainer = &pages;
 
-    engine::Button& prev = PopupLayout::AddButton(panel.panel, "Prev", {}, -300, pal::kChip);
+    engine::Button& prev = PopupLayout::AddButton(panel.panel, "Prev", {}, -345, pal::kChip);
     PopupLayout::LabelOf(prev).SetText("◀");
     prev.OnClick().Subscribe(dialog, [&dialog] { dialog.OnPrevClick(); });
     dialog.prevButton = &prev;
-    engine::Button& next = PopupLayout::AddButton(panel.panel, "Next", {}, 300, pal::kChip);
+    engine::Button& next = PopupLayout::AddButton(panel.panel, "Next", {}, 345, pal::kChip);
     PopupLayout::LabelOf(next).SetText("▶");
     next.OnClick().Subscribe(dialog, [&dialog] { dialog.OnNextClick(); });
     dialog.nextButton = &next;
-    engine::RectTransform::Of(prev.gameObject()).SetSize({200, 140});
-    engine::RectTransform::Of(next.gameObject()).SetSize({200, 140});
-    engine::Button& menu = PopupLayout::AddButton(panel.panel, "Menu", "end_game_home", -110);
-    engine::RectTransform::Of(menu.gameObject()).SetSize({200, 140});
+    // The arrows narrow to the panel's edges, so "Поделиться" keeps a readable size between them.
+    engine::RectTransform::Of(prev.gameObject()).SetSize({150, 140});
+    engine::RectTransform::Of(next.gameObject()).SetSize({150, 140});
+    engine::Button& menu = PopupLayout::AddButton(panel.panel, "Menu", "end_game_home", -130);
+    engine::RectTransform::Of(menu.gameObject()).SetSize({240, 140});
     menu.OnClick().Subscribe(dialog, [&dialog] { dialog.OnHomeClick(); });
     dialog.menuButton = &menu.gameObject();
     engine::Button& share =
-        PopupLayout::AddButton(panel.panel, "Share", "complete_pack_share", 110, pal::kGreen);
-    engine::RectTransform::Of(share.gameObject()).SetSize({200, 140});
+        PopupLayout::AddButton(panel.panel, "Share", "complete_pack_share", 130, pal::kGreen);
+    engine::RectTransform::Of(share.gameObject()).SetSize({240, 140});
     share.OnClick().Subscribe(dialog, [&dialog] { dialog.OnShareClick(); });
     dialog.shareButton = &share.gameObject();
 
